@@ -1,0 +1,97 @@
+#include "engine/core/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+std::atomic<bool> g_failWrites{false};
+std::atomic<bool> g_failFsync{false};
+
+std::string Reason(const char* what, const std::filesystem::path& path, int err) {
+  return std::string(what) + " " + path.string() + ": " + std::strerror(err);
+}
+
+bool WriteAll(int fd, std::string_view data) {
+  if (g_failWrites) {
+    errno = ENOSPC;
+    return false;
+  }
+  while (!data.empty()) {
+    ssize_t n = ::write(fd, data.data(), data.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+bool Sync(int fd) {
+  if (g_failFsync) {
+    errno = EIO;
+    return false;
+  }
+  return ::fsync(fd) == 0;
+}
+}  // namespace
+
+void FileFaults::FailWrites(bool fail) { g_failWrites = fail; }
+void FileFaults::FailFsync(bool fail) { g_failFsync = fail; }
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream out;
+  out << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return out.str();
+}
+
+std::optional<std::string> WriteFileAtomic(const std::filesystem::path& path, std::string_view data) {
+  std::filesystem::path dir = path.parent_path();
+  if (dir.empty()) dir = ".";
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  std::string tmpl = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
+  int fd = ::mkstemp(tmpl.data());
+  if (fd < 0) return Reason("cannot create a temporary file in", dir, errno);
+  std::filesystem::path tmp(tmpl);
+  auto fail = [&](const char* what) {
+    int err = errno;
+    ::close(fd);
+    std::filesystem::remove(tmp, ec);
+    return Reason(what, tmp, err);
+  };
+  if (!WriteAll(fd, data)) return fail("cannot write");
+  if (!Sync(fd)) return fail("cannot flush");
+  if (::fchmod(fd, 0644) != 0) return fail("cannot set the mode of");
+  if (::close(fd) != 0) {
+    int err = errno;
+    std::filesystem::remove(tmp, ec);
+    return Reason("cannot close", tmp, err);
+  }
+  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    int err = errno;
+    std::filesystem::remove(tmp, ec);
+    return Reason("cannot replace", path, err);
+  }
+  int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dirFd >= 0) {
+    bool synced = Sync(dirFd);
+    int err = errno;
+    ::close(dirFd);
+    if (!synced) return Reason("cannot flush the folder", dir, err);
+  }
+  return std::nullopt;
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// Where the game's files live: the per-user data folder and the bundled assets.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct Paths {
+  std::filesystem::path dataDir;                 // saves and settings
+  std::vector<std::filesystem::path> assetRoots;  // searched in order
+  std::filesystem::path contentDir;              // built level files and configuration
+
+  // The first existing file at `relative` under the asset roots.
+  std::optional<std::filesystem::path> FindAsset(const std::filesystem::path& relative) const;
+  std::optional<std::string> ReadTextAsset(const std::filesystem::path& relative) const;
+};
+
+// --data-dir when given; else $XDG_DATA_HOME/vajeh when that is an absolute path;
+// else ~/.local/share/vajeh.
+std::filesystem::path DefaultDataDir(const char* appName);
+
+}  // namespace engine

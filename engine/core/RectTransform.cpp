@@ -1,0 +1,93 @@
+#include "engine/core/RectTransform.h"
+
+#include <algorithm>
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+Rect RectTransform::parentRect() const {
+  if (const GameObject* p = owner_->parent()) return p->rect().rect();
+  return owner_->world().canvasRect();
+}
+
+Rect RectTransform::rect() const {
+  Rect pr = parentRect();
+  Vec2 span{(anchorMax.x - anchorMin.x) * pr.width, (anchorMax.y - anchorMin.y) * pr.height};
+  Vec2 size = span + sizeDelta;
+  return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Vec2 RectTransform::localPosition() const {
+  Rect pr = parentRect();
+  Vec2 aMin{pr.x + anchorMin.x * pr.width, pr.y + anchorMin.y * pr.height};
+  Vec2 aMax{pr.x + anchorMax.x * pr.width, pr.y + anchorMax.y * pr.height};
+  Vec2 ref{aMin.x + (aMax.x - aMin.x) * pivot.x, aMin.y + (aMax.y - aMin.y) * pivot.y};
+  return ref + anchoredPosition;
+}
+
+void RectTransform::SetLocalPosition(Vec2 p) { anchoredPosition += p - localPosition(); }
+
+Affine2D RectTransform::LocalMatrix() const {
+  return Affine2D::TRS(localPosition(), localRotationZ, localScale);
+}
+
+Affine2D RectTransform::WorldMatrix() const {
+  Affine2D m = LocalMatrix();
+  for (const GameObject* p = owner_->parent(); p; p = p->parent()) m = p->rect().LocalMatrix() * m;
+  return m;
+}
+
+void RectTransform::SetWorldPosition(Vec2 world) {
+  Vec2 inParent = world;
+  if (const GameObject* p = owner_->parent()) {
+    bool ok = false;
+    Affine2D inv = p->rect().WorldMatrix().Inverse(&ok);
+    if (!ok) return;
+    inParent = inv.Apply(world);
+  }
+  SetLocalPosition(inParent);
+}
+
+bool RectTransform::WorldToLocal(Vec2 world, Vec2& local) const {
+  bool ok = false;
+  Affine2D inv = WorldMatrix().Inverse(&ok);
+  if (ok) local = inv.Apply(world);
+  return ok;
+}
+
+Rect RectTransform::WorldBounds() const {
+  Affine2D m = WorldMatrix();
+  Rect r = rect();
+  Vec2 corners[4] = {m.Apply({r.x, r.y}), m.Apply({r.xMax(), r.y}), m.Apply({r.xMax(), r.yMax()}),
+                     m.Apply({r.x, r.yMax()})};
+  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+  for (const Vec2& c : corners) {
+    x0 = std::min(x0, c.x); x1 = std::max(x1, c.x);
+    y0 = std::min(y0, c.y); y1 = std::max(y1, c.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool RectTransform::ContainsWorldPoint(Vec2 world) const {
+  Vec2 local;
+  return WorldToLocal(world, local) && rect().Contains(local);
+}
+
+void RectTransform::StretchToParent(Vec2 offsetMin, Vec2 offsetMax) {
+  anchorMin = {0, 0};
+  anchorMax = {1, 1};
+  // With pivot p, offsets min/max give sizeDelta = max - min and position between them.
+  sizeDelta = offsetMax - offsetMin;
+  anchoredPosition = {offsetMin.x * (1 - pivot.x) + offsetMax.x * pivot.x,
+                      offsetMin.y * (1 - pivot.y) + offsetMax.y * pivot.y};
+}
+
+void RectTransform::SetSize(Vec2 size) {
+  Rect pr = parentRect();
+  Vec2 span{(anchorMax.x - anchorMin.x) * pr.width, (anchorMax.y - anchorMin.y) * pr.height};
+  sizeDelta = size - span;
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// Stored settings: small key-value pairs kept in one JSON file in the data folder.
+// Changes are written atomically at the end of the frame in which they were made.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class Clock;
+
+class Settings {
+ public:
+  // An empty path keeps the settings in memory only.
+  explicit Settings(std::filesystem::path file = {});
+
+  // Reads the file. A file that is not a JSON object is logged, moved aside under
+  // a dated name and replaced by defaults, so the bad file is never overwritten.
+  void Load(const Clock* clock = nullptr);
+
+  bool HasKey(std::string_view key) const;
+  int64_t GetInt(std::string_view key, int64_t fallback = 0) const;
+  double GetFloat(std::string_view key, double fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  void SetInt(std::string_view key, int64_t value);
+  void SetFloat(std::string_view key, double value);
+  void SetString(std::string_view key, std::string_view value);
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  bool dirty() const { return dirty_; }
+  // Writes now when anything changed; the error when the write failed.
+  std::optional<std::string> Save();
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  std::filesystem::path file_;
+  nlohmann::ordered_json values_ = nlohmann::ordered_json::object();
+  bool dirty_ = false;
+};
+
+}  // namespace engine

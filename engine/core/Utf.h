@@ -1,0 +1,20 @@
+#pragma once
+// Game text is UTF-16 (one code unit is one letter and one tile); files, JSON,
+// logs and fonts speak UTF-8. These convert at the edges.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Invalid UTF-8 yields nullopt; use this for outside input.
+std::optional<std::u16string> TryUtf8ToUtf16(std::string_view utf8);
+// Invalid sequences become U+FFFD.
+std::u16string Utf8ToUtf16(std::string_view utf8);
+// Unpaired surrogates become U+FFFD.
+std::string Utf16ToUtf8(std::u16string_view utf16);
+
+bool IsValidUtf8(std::string_view utf8);
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+#pragma once
+// The running game: every object and component, and the frame loop that drives them.
+//
+// [SECTION] Objects: creation, copies, destruction, lookup
+// [SECTION] Frame: one step of the loop, application events
+// [SECTION] Subsystems: time, clock, input, routines, tweens, events, scenes, settings
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Input.h"
+#include "engine/core/Object.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Random.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Services.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class EventSystem;
+class SceneManager;
+class Settings;
+class TweenManager;
+class LayoutSystem;
+
+struct WorldOptions {
+  Paths paths;
+  std::shared_ptr<Clock> clock;     // default: the system clock
+  uint64_t randomSeed = 0;          // 0: seeded from the clock
+  Vec2 canvasSize{1080, 1920};      // reference resolution, portrait
+  bool advanceClockWithTime = false;  // headless runs: the device clock follows game time
+};
+
+class World {
+ public:
+  explicit World(WorldOptions options = {});
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+  ~World();
+
+  // ------------------------------------------------------------------------
+  // [SECTION] Objects
+  // ------------------------------------------------------------------------
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  // Deep copy of an object tree (components through Clone()) under `parent`.
+  GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+  // Deferred to the end of the frame.
+  void Destroy(GameObject* object);
+  void Destroy(Component* component);
+  void DontDestroyOnLoad(GameObject& root);
+  // "Canvas/Menu/Play": a root by name, then children by name.
+  GameObject* Find(std::string_view path) const;
+  const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+  template <class T>
+  T* FindComponent(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> FindComponents(bool includeInactive = false) const;
+
+  // ------------------------------------------------------------------------
+  // [SECTION] Frame
+  // ------------------------------------------------------------------------
+  // One frame of `dt` seconds; `draw` runs after layout and before end-of-frame routines.
+  void Step(double dt, const std::function<void()>& draw = {});
+  void SendApplicationPause(bool paused);
+  void SendApplicationFocus(bool focused);
+  // Asks the program to end; it sends OnApplicationQuit and tears the world down.
+  void RequestQuit() { quitRequested_ = true; }
+  // Called at the start of every frame, before input is delivered (backends poll
+  // audio and web requests here). Returns an id for RemoveFrameHook.
+  int AddFrameHook(std::function<void(double dt)> hook);
+  void RemoveFrameHook(int id);
+  bool quitRequested() const { return quitRequested_; }
+  // OnApplicationQuit to every component, then every object is destroyed.
+  void Shutdown();
+  bool isShutDown() const { return shutDown_; }
+
+  // ------------------------------------------------------------------------
+  // [SECTION] Subsystems
+  // ------------------------------------------------------------------------
+  const Time& time() const { return time_; }
+  Time& mutableTime() { return time_; }
+  Clock& clock() const { return *clock_; }
+  const std::shared_ptr<Clock>& sharedClock() const { return clock_; }
+  Input& input() { return input_; }
+  Random& random() { return random_; }
+  RoutineScheduler& routines() { return routines_; }
+  TweenManager& tweens() { return *tweens_; }
+  EventSystem& events() { return *events_; }
+  SceneManager& scenes() { return *scenes_; }
+  Settings& settings() { return *settings_; }
+  LayoutSystem& layout() { return *layout_; }
+  const Paths& paths() const { return options_.paths; }
+  Services& services() { return services_; }
+  Vec2 canvasSize() const { return options_.canvasSize; }
+  Rect canvasRect() const { return {0, 0, options_.canvasSize.x, options_.canvasSize.y}; }
+
+  // Called by objects and components.
+  void OnComponentAdded(Component& component);
+  int activeSceneId() const { return activeSceneId_; }
+  void SetActiveSceneId(int id) { activeSceneId_ = id; }
+  // Destroys every root of the given scene at once (scene switches).
+  void DestroySceneRoots(int sceneId);
+  void AddRoot(std::unique_ptr<GameObject> root, int index = -1);
+  std::unique_ptr<GameObject> RemoveRoot(GameObject& root);
+  int RootIndex(const GameObject& root) const;
+
+ private:
+  void CollectComponents(std::vector<Component*>& out) const;
+  void RunStarts();
+  void RunUpdates(void (Component::*callback)());
+  void FlushDestroyed();
+  void DestroyNow(GameObject& object);
+  void TearDown(GameObject& object);
+
+  WorldOptions options_;
+  std::shared_ptr<Clock> clock_;
+  Time time_;
+  double fixedAccumulator_ = 0;
+  double clockRemainder_ = 0;
+  Input input_;
+  Random random_;
+  RoutineScheduler routines_;
+  Services services_;
+  std::unique_ptr<TweenManager> tweens_;
+  std::unique_ptr<EventSystem> events_;
+  std::unique_ptr<SceneManager> scenes_;
+  std::unique_ptr<Settings> settings_;
+  std::unique_ptr<LayoutSystem> layout_;
+  std::vector<std::unique_ptr<GameObject>> roots_;
+  std::vector<Handle<GameObject>> pendingObjects_;
+  std::vector<Handle<Component>> pendingComponents_;
+  std::vector<std::pair<int, std::function<void(double)>>> frameHooks_;
+  int nextHookId_ = 1;
+  int activeSceneId_ = 0;
+  bool quitRequested_ = false;
+  bool shutDown_ = false;
+};
+
+template <class T>
+T* World::FindComponent(bool includeInactive) const {
+  for (const auto& root : roots_) {
+    if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::FindComponents(bool includeInactive) const {
+  std::vector<T*> out;
+  for (const auto& root : roots_) {
+    for (T* c : root->GetComponentsInChildren<T>(includeInactive)) out.push_back(c);
+  }
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+// Turns raw pointer input into UI events: hit tests in reverse draw order, then
+// delivery to the first object up the parent chain that handles the event.
+//
+// Press: the press handler (or, failing one, the click handler) takes the press.
+// Moving a held pointer past the drag threshold begins a drag on the drag handler.
+// Release: up to the object that took the press, a click when the release lands
+// on the same click handler, and the end of a drag. Enter and exit follow the
+// object under the pointer.
+
+#include <map>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/ui/Pointer.h"
+
+namespace engine {
+
+class World;
+
+class EventSystem {
+ public:
+  explicit EventSystem(World& world) : world_(world) {}
+
+  enum class RawKind { Press, Move, Release };
+  // Backends queue input; the world delivers it at the start of the next frame.
+  void Queue(RawKind kind, int pointerId, Vec2 canvasPosition);
+  void ProcessQueued();
+
+  // The topmost object whose graphic is an input target at the point, or null.
+  GameObject* Raycast(Vec2 canvasPosition) const;
+  std::vector<GameObject*> RaycastAll(Vec2 canvasPosition) const;
+
+  float dragThreshold = 10;  // canvas units
+  bool enabled = true;
+
+ private:
+  struct Raw {
+    RawKind kind;
+    int pointerId;
+    Vec2 position;
+  };
+  void Press(PointerEventData& e);
+  void Move(PointerEventData& e);
+  void Release(PointerEventData& e);
+  void UpdateHover(PointerEventData& e, GameObject* over);
+
+  World& world_;
+  std::vector<Raw> queue_;
+  std::map<int, PointerEventData> pointers_;
+  std::map<int, bool> pressed_;
+};
+
+// The first object from `start` up the parent chain with a component of type T.
+template <class T>
+GameObject* FindHandler(GameObject* start);
+
+}  // namespace engine
+
+#include "engine/core/Object.h"
+
+namespace engine {
+template <class T>
+GameObject* FindHandler(GameObject* start) {
+  for (GameObject* o = start; o; o = o->parent()) {
+    for (const auto& c : o->components()) {
+      if (!c->isActiveAndEnabled()) continue;
+      if (dynamic_cast<T*>(c.get())) return o;
+    }
+  }
+  return nullptr;
+}
+}  // namespace engine

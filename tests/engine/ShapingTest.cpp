@@ -1,0 +1,83 @@
+#include "engine/text/Shaping.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Utf.h"
+
+namespace engine {
+namespace {
+
+struct Case {
+  const char* readingOrder;
+  const char* stored;  // the caption as the game stores it, already shaped
+};
+
+// Every stored caption of the level types, and two captions of the loading and heart screens.
+const Case kCaptions[] = {
+    {"کلمه های مرتبط با موضوع", "ﻉﻮﺿﻮﻣ ﺎﺑ ﻂﺒﺗﺮﻣ ﯼﺎﻫ ﻪﻤﻠﮐ"},
+    {"کلمات مرتبط با موضوع", "ﻉﻮﺿﻮﻣ ﺎﺑ ﻂﺒﺗﺮﻣ ﺕﺎﻤﻠﮐ"},
+    {"ضرب المثل مرتبط با موضوع", "ﻉﻮﺿﻮﻣ ﺎﺑ ﻂﺒﺗﺮﻣ ﻞﺜﻤﻟﺍ ﺏﺮﺿ"},
+    {"حدس ضرب المثل", "ﻞﺜﻤﻟﺍ ﺏﺮﺿ ﺱﺪﺣ"},
+    {"مصرع اول بیت ", " ﺖﯿﺑ ﻝﻭﺍ ﻉﺮﺼﻣ"},
+    {"مصراع اول نیم بیت", "ﺖﯿﺑ ﻢﯿﻧ ﻝﻭﺍ ﻉﺍﺮﺼﻣ"},
+    {"مصرع دوم بیت ", " ﺖﯿﺑ ﻡﻭﺩ ﻉﺮﺼﻣ"},
+    {"مصراع دوم نیم بیت", "ﺖﯿﺑ ﻢﯿﻧ ﻡﻭﺩ ﻉﺍﺮﺼﻣ"},
+    {"کلمه ها ساخته شده با حروف", "ﻑﻭﺮﺣ ﺎﺑ ﻩﺪﺷ ﻪﺘﺧﺎﺳ ﺎﻫ ﻪﻤﻠﮐ"},
+    {"کلمه با حروف پایین،", "،ﻦﯿﯾﺎﭘ ﻑﻭﺮﺣ ﺎﺑ ﻪﻤﻠﮐ"},
+    {"لغات خارجی مرتبط با", "ﺎﺑ ﻂﺒﺗﺮﻣ ﯽﺟﺭﺎﺧ ﺕﺎﻐﻟ"},
+    {"کلمه انگلیسی،", "،ﯽﺴﯿﻠﮕﻧﺍ ﻪﻤﻠﮐ"},
+    {"کلمه عربی،", "،ﯽﺑﺮﻋ ﻪﻤﻠﮐ"},
+    {"جمله یا کلمات با موضوع", "ﻉﻮﺿﻮﻣ ﺎﺑ ﺕﺎﻤﻠﮐ ﺎﯾ ﻪﻠﻤﺟ"},
+    {"حدس کلمه و عبارت", "ﺕﺭﺎﺒﻋ ﻭ ﻪﻤﻠﮐ ﺱﺪﺣ"},
+    {"معنی آیه ی ", " ﯼ ﻪﯾﺁ ﯽﻨﻌﻣ"},
+    {"مشکل اتصال به اینترنت.", ".ﺖﻧﺮﺘﻨﯾﺍ ﻪﺑ ﻝﺎﺼﺗﺍ ﻞﮑﺸﻣ"},
+    {"کامل", "ﻞﻣﺎﮐ"},
+};
+
+std::string Hex(const std::u16string& s) {
+  std::string out;
+  char buf[8];
+  for (char16_t c : s) {
+    std::snprintf(buf, sizeof buf, "%04X ", static_cast<unsigned>(c));
+    out += buf;
+  }
+  return out;
+}
+
+TEST(Shaping, ReadingOrderCaptionsGiveTheStoredCodePoints) {
+  for (const Case& c : kCaptions) {
+    std::u16string shaped = ShapeRtl(Utf8ToUtf16(c.readingOrder));
+    std::u16string expected = Utf8ToUtf16(c.stored);
+    EXPECT_EQ(Hex(shaped), Hex(expected)) << c.readingOrder;
+  }
+}
+
+TEST(Shaping, DigitsBecomePersianAndKeepTheirOrder) {
+  // "level 12" in Persian: the number reads left to right inside the right-to-left line.
+  std::u16string shaped = ShapeRtl(u"مرحله 12");
+  EXPECT_EQ(shaped.substr(0, 2), u"\u06F1\u06F2");
+  EXPECT_EQ(ToPersianDigits(u"a0b9"), u"a\u06F0b\u06F9");
+  ShapeOptions western;
+  western.persianDigits = false;
+  EXPECT_EQ(ShapeRtl(u"12", western), u"12");
+}
+
+TEST(Shaping, VowelMarksAreLeftOutUnlessAsked) {
+  std::u16string withMarks = u"\u0628\u064E\u0627\u0628";  // بَاب
+  std::u16string plain = ShapeRtl(withMarks);
+  EXPECT_EQ(plain.find(u'\u064E'), std::u16string::npos);
+  EXPECT_EQ(plain, ShapeRtl(u"\u0628\u0627\u0628"));
+  ShapeOptions keep;
+  keep.keepVowelMarks = true;
+  EXPECT_NE(ShapeRtl(withMarks, keep).find(u'\u064E'), std::u16string::npos);
+}
+
+TEST(Shaping, LinesAreShapedOneByOne) {
+  EXPECT_EQ(ShapeRtl(u"کامل\nکامل"), ShapeRtl(u"کامل") + u"\n" + ShapeRtl(u"کامل"));
+  EXPECT_EQ(ShapeRtl(u""), u"");
+  // Latin text in a right-to-left line keeps its own order.
+  EXPECT_EQ(ShapeRtl(u"ABC"), u"ABC");
+}
+
+}  // namespace
+}  // namespace engine
