@@ -103,6 +103,7 @@ void World::Destroy(GameObject* object) {
     GameObject* o = stack.back();
     stack.pop_back();
     o->destroyPending_ = true;
+    for (auto& c : o->components_) routines_.StopAllFor(c.get());
     for (auto& c : o->children_) stack.push_back(c.get());
   }
   pendingObjects_.emplace_back(object);
@@ -111,6 +112,7 @@ void World::Destroy(GameObject* object) {
 void World::Destroy(Component* component) {
   if (!component || component->destroyPending_) return;
   component->destroyPending_ = true;
+  routines_.StopAllFor(component);
   pendingComponents_.emplace_back(component);
 }
 

@@ -17,16 +17,15 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Services.h"
+#include "engine/core/Settings.h"
 #include "engine/core/Time.h"
+#include "engine/core/Tween.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Layout.h"
 
 namespace engine {
-
-class EventSystem;
-class SceneManager;
-class Settings;
-class TweenManager;
-class LayoutSystem;
 
 struct WorldOptions {
   Paths paths;
@@ -34,6 +33,12 @@ struct WorldOptions {
   uint64_t randomSeed = 0;          // 0: seeded from the clock
   Vec2 canvasSize{1080, 1920};      // reference resolution, portrait
   bool advanceClockWithTime = false;  // headless runs: the device clock follows game time
+
+  static WorldOptions Seeded(uint64_t seed) {
+    WorldOptions o;
+    o.randomSeed = seed;
+    return o;
+  }
 };
 
 class World {

@@ -1,0 +1,72 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace vajeh {
+
+const char* UsageText() {
+  return "usage: vajeh [OPTIONS]\n"
+         "\n"
+         "Starts the game in a window. With --headless it runs without a window at a\n"
+         "fixed frame step and executes a script (see the README for its commands).\n"
+         "\n"
+         "options:\n"
+         "  --headless          run without a window (needs --script)\n"
+         "  --script FILE       commands to run, one per line; '-' reads standard input\n"
+         "                      and answers each command before reading the next\n"
+         "  --data-dir DIR      where saves and settings live (default: the per-user folder)\n"
+         "  --content DIR       the built level content (default: next to the program)\n"
+         "  --assets DIR        the art, fonts and sounds (default: next to the program)\n"
+         "  --seed N            seed of the shared random generator in headless runs (default 1)\n"
+         "  --dev               development build: developer switches and console\n"
+         "  --help              this text\n"
+         "  --version           the version\n"
+         "\n"
+         "exit codes of scripted runs: 0 the script ran to its end, 1 an expect failed,\n"
+         "2 a script error (reported with its line number)\n";
+}
+
+std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args, CommandLine& out) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& into) -> std::optional<std::string> {
+      if (i + 1 >= args.size()) return a + " needs a value";
+      into = args[++i];
+      return std::nullopt;
+    };
+    std::optional<std::string> error;
+    if (a == "--headless") {
+      out.headless = true;
+    } else if (a == "--dev") {
+      out.dev = true;
+    } else if (a == "--help" || a == "-h") {
+      out.help = true;
+    } else if (a == "--version") {
+      out.version = true;
+    } else if (a == "--script") {
+      error = value(out.script);
+    } else if (a == "--data-dir") {
+      error = value(out.dataDir);
+    } else if (a == "--content") {
+      error = value(out.contentDir);
+    } else if (a == "--assets") {
+      error = value(out.assetsDir);
+    } else if (a == "--seed") {
+      std::string text;
+      error = value(text);
+      if (!error) {
+        auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out.seed);
+        if (ec != std::errc() || p != text.data() + text.size()) error = "--seed needs a whole number";
+      }
+    } else {
+      error = "unknown option " + a;
+    }
+    if (error) return error;
+  }
+  if (out.headless && out.script.empty() && !out.help && !out.version) {
+    return "--headless needs --script FILE";
+  }
+  return std::nullopt;
+}
+
+}  // namespace vajeh

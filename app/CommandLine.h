@@ -1,0 +1,27 @@
+#pragma once
+// The program's command line.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vajeh {
+
+struct CommandLine {
+  bool headless = false;
+  bool dev = false;           // a development build's switches
+  std::string script;         // a file, or "-" for standard input
+  std::string dataDir;        // empty: the per-user data folder
+  std::string contentDir;     // empty: next to the program
+  std::string assetsDir;      // empty: next to the program
+  uint64_t seed = 1;          // the shared random generator's seed in headless runs
+  bool help = false;
+  bool version = false;
+};
+
+// Fills `out`; on a bad command line returns the message to show.
+std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args, CommandLine& out);
+const char* UsageText();
+
+}  // namespace vajeh

@@ -1,0 +1,295 @@
+#include "app/ScriptRunner.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <mutex>
+#include <ostream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/headless/FixedStepDriver.h"
+#include "engine/ui/EventSystem.h"
+
+namespace vajeh {
+
+using engine::World;
+
+namespace {
+
+struct Shape {
+  int minArgs;
+  int maxArgs;  // -1: any
+  const char* usage;
+};
+
+const std::map<std::string, Shape>& BuiltIns() {
+  static const std::map<std::string, Shape> shapes = {
+      {"wait", {1, 1, "wait SECONDS"}},
+      {"frames", {1, 1, "frames N"}},
+      {"press", {2, 2, "press X Y"}},
+      {"move", {2, 2, "move X Y"}},
+      {"release", {2, 2, "release X Y"}},
+      {"tap", {1, -1, "tap PATH"}},
+      {"key", {1, 1, "key NAME"}},
+      {"app", {1, 1, "app pause|resume|focus-lost|focus-gained|quit"}},
+      {"clock", {2, 2, "clock set TIME | clock advance SECONDS"}},
+      {"state", {0, 0, "state"}},
+      {"tree", {0, -1, "tree [PATH]"}},
+      {"screenshot", {1, 1, "screenshot FILE.png"}},
+      {"expect", {2, -1, "expect POINTER JSON"}},
+      {"log", {0, 0, "log"}},
+  };
+  return shapes;
+}
+
+bool ParseNumber(const std::string& s, double& out) {
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, out);
+  return ec == std::errc() && p == end && std::isfinite(out);
+}
+
+std::string Trim(std::string s) {
+  size_t a = s.find_first_not_of(" \t\r");
+  if (a == std::string::npos) return {};
+  size_t b = s.find_last_not_of(" \t\r");
+  return s.substr(a, b - a + 1);
+}
+
+// Checks the arguments that can be checked before the run.
+std::optional<std::string> CheckArguments(const ScriptCommand& c) {
+  double n = 0;
+  auto number = [&](size_t i) { return ParseNumber(c.args[i], n); };
+  if (c.name == "wait" && (!number(0) || n < 0)) return "wait needs a number of seconds >= 0";
+  if (c.name == "frames" && (!number(0) || n < 0 || n != std::floor(n))) return "frames needs a whole number";
+  if ((c.name == "press" || c.name == "move" || c.name == "release") && (!number(0) || !number(1))) {
+    return c.name + " needs two numbers";
+  }
+  if (c.name == "app") {
+    static const char* kinds[] = {"pause", "resume", "focus-lost", "focus-gained", "quit"};
+    if (std::find(std::begin(kinds), std::end(kinds), c.args[0]) == std::end(kinds)) {
+      return "app needs one of pause, resume, focus-lost, focus-gained, quit";
+    }
+  }
+  if (c.name == "clock") {
+    if (c.args[0] == "set") {
+      if (!engine::ParseIso8601(c.args[1])) return "clock set needs a time like 2026-12-23T10:00:00Z";
+    } else if (c.args[0] == "advance") {
+      if (!number(1)) return "clock advance needs a number of seconds";
+    } else {
+      return "clock needs set or advance";
+    }
+  }
+  if (c.name == "expect") {
+    std::string pointer = c.args[0];
+    if (!pointer.empty() && pointer[0] != '/') return "expect needs a JSON pointer such as /scene";
+    std::string json = Trim(c.rest.substr(c.rest.find(pointer) + pointer.size()));
+    if (nlohmann::json::parse(json, nullptr, false).is_discarded()) return "expect needs a JSON value";
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ScriptCommand> ParseScriptLine(const std::string& text, int line, const ScriptHooks& hooks,
+                                             std::string& error) {
+  error.clear();
+  std::string trimmed = Trim(text);
+  if (trimmed.empty() || trimmed[0] == '#') return std::nullopt;
+  ScriptCommand c;
+  c.line = line;
+  std::istringstream words(trimmed);
+  words >> c.name;
+  for (std::string w; words >> w;) c.args.push_back(w);
+  c.rest = Trim(trimmed.substr(c.name.size()));
+  int minArgs = 0, maxArgs = 0;
+  std::string usage;
+  if (auto it = BuiltIns().find(c.name); it != BuiltIns().end()) {
+    minArgs = it->second.minArgs;
+    maxArgs = it->second.maxArgs;
+    usage = it->second.usage;
+  } else if (auto extra = hooks.extraCommands.find(c.name); extra != hooks.extraCommands.end()) {
+    minArgs = extra->second.minArgs;
+    maxArgs = extra->second.maxArgs;
+    usage = extra->second.usage;
+  } else {
+    error = "unknown command '" + c.name + "'";
+    return std::nullopt;
+  }
+  int count = static_cast<int>(c.args.size());
+  if (count < minArgs || (maxArgs >= 0 && count > maxArgs)) {
+    error = "usage: " + usage;
+    return std::nullopt;
+  }
+  if (auto bad = CheckArguments(c)) {
+    error = *bad;
+    return std::nullopt;
+  }
+  return c;
+}
+
+struct ScriptRunner::LogBuffer {
+  std::mutex mutex;
+  std::vector<std::string> lines;
+};
+
+ScriptRunner::ScriptRunner(World& world, engine::FixedStepDriver& driver, std::ostream& out, ScriptHooks hooks)
+    : world_(world), driver_(driver), out_(out), hooks_(std::move(hooks)), logBuffer_(std::make_unique<LogBuffer>()) {
+  LogBuffer* buffer = logBuffer_.get();
+  logSubscription_ = engine::Log::Subscribe([buffer](engine::LogLevel level, std::string_view message) {
+    std::lock_guard lock(buffer->mutex);
+    buffer->lines.push_back("[" + std::string(engine::LogLevelName(level)) + "] " + std::string(message));
+  });
+}
+
+ScriptRunner::~ScriptRunner() { engine::Log::Unsubscribe(logSubscription_); }
+
+StepResult ScriptRunner::Fail(const ScriptCommand& c, const std::string& message) {
+  out_ << "script:" << c.line << ": " << message << std::endl;
+  return StepResult::Error;
+}
+
+void ScriptRunner::Pointer(int kind, float x, float yDown) {
+  engine::Vec2 p{x, world_.canvasSize().y - yDown};
+  world_.events().Queue(static_cast<engine::EventSystem::RawKind>(kind), 0, p);
+  driver_.Frames(1);
+}
+
+StepResult ScriptRunner::Execute(const ScriptCommand& c) {
+  double n = 0;
+  auto num = [&](size_t i) {
+    ParseNumber(c.args[i], n);
+    return n;
+  };
+  using Raw = engine::EventSystem::RawKind;
+  if (c.name == "wait") {
+    driver_.Advance(num(0));
+  } else if (c.name == "frames") {
+    driver_.Frames(static_cast<int>(num(0)));
+  } else if (c.name == "press" || c.name == "move" || c.name == "release") {
+    Raw kind = c.name == "press" ? Raw::Press : c.name == "move" ? Raw::Move : Raw::Release;
+    Pointer(static_cast<int>(kind), static_cast<float>(num(0)), static_cast<float>(num(1)));
+  } else if (c.name == "tap") {
+    engine::GameObject* target = world_.Find(c.rest);
+    if (!target || !target->activeInHierarchy()) return Fail(c, "no active object at " + c.rest);
+    engine::Vec2 centre = target->rect().WorldBounds().center();
+    float yDown = world_.canvasSize().y - centre.y;
+    Pointer(static_cast<int>(Raw::Press), centre.x, yDown);
+    Pointer(static_cast<int>(Raw::Release), centre.x, yDown);
+  } else if (c.name == "key") {
+    world_.input().QueueKeyDown(c.args[0]);
+    world_.input().QueueKeyUp(c.args[0]);
+    driver_.Frames(1);
+  } else if (c.name == "app") {
+    const std::string& what = c.args[0];
+    if (what == "pause") world_.SendApplicationPause(true);
+    if (what == "resume") world_.SendApplicationPause(false);
+    if (what == "focus-lost") world_.SendApplicationFocus(false);
+    if (what == "focus-gained") world_.SendApplicationFocus(true);
+    if (what == "quit") {
+      world_.Shutdown();
+      return StepResult::Quit;
+    }
+  } else if (c.name == "clock") {
+    auto* manual = dynamic_cast<engine::ManualClock*>(&world_.clock());
+    if (!manual) return Fail(c, "the device clock cannot be set in this run");
+    if (c.args[0] == "set") {
+      manual->Set(*engine::ParseIso8601(c.args[1]));
+    } else {
+      manual->Advance(engine::Millis(static_cast<int64_t>(std::llround(num(1) * 1000.0))));
+    }
+  } else if (c.name == "state") {
+    out_ << "state " << engine::CollectState(world_).dump() << std::endl;
+  } else if (c.name == "tree") {
+    const engine::GameObject* root = nullptr;
+    if (!c.rest.empty()) {
+      root = world_.Find(c.rest);
+      if (!root) return Fail(c, "no object at " + c.rest);
+    }
+    out_ << engine::DumpTree(world_, root) << std::flush;
+  } else if (c.name == "screenshot") {
+    if (!hooks_.screenshot) {
+      out_ << "screenshot: not available in this build" << std::endl;
+    } else if (auto error = hooks_.screenshot(world_, c.args[0])) {
+      return Fail(c, "screenshot failed: " + *error);
+    } else {
+      out_ << "screenshot " << c.args[0] << std::endl;
+    }
+  } else if (c.name == "expect") {
+    const std::string& pointer = c.args[0];
+    std::string jsonText = Trim(c.rest.substr(c.rest.find(pointer) + pointer.size()));
+    nlohmann::json expected = nlohmann::json::parse(jsonText);
+    nlohmann::json state = engine::CollectState(world_);
+    nlohmann::json::json_pointer ptr(pointer);
+    if (!state.contains(ptr)) {
+      out_ << "script:" << c.line << ": expect failed: " << pointer << " is missing, expected " << expected.dump()
+           << std::endl;
+      return StepResult::ExpectFailed;
+    }
+    const nlohmann::json& actual = state.at(ptr);
+    if (actual != expected) {
+      out_ << "script:" << c.line << ": expect failed: " << pointer << " is " << actual.dump() << ", expected "
+           << expected.dump() << std::endl;
+      return StepResult::ExpectFailed;
+    }
+  } else if (c.name == "log") {
+    std::vector<std::string> lines;
+    {
+      std::lock_guard lock(logBuffer_->mutex);
+      lines.swap(logBuffer_->lines);
+    }
+    for (const auto& l : lines) out_ << "log " << l << '\n';
+    out_ << std::flush;
+  } else if (auto extra = hooks_.extraCommands.find(c.name); extra != hooks_.extraCommands.end()) {
+    if (auto error = extra->second.run(world_, driver_, c, out_)) return Fail(c, *error);
+  }
+  return world_.isShutDown() ? StepResult::Quit : StepResult::Continue;
+}
+
+int ScriptRunner::RunScript(std::istream& in) {
+  std::vector<ScriptCommand> commands;
+  std::string text, error;
+  for (int line = 1; std::getline(in, text); ++line) {
+    auto c = ParseScriptLine(text, line, hooks_, error);
+    if (!error.empty()) {
+      out_ << "script:" << line << ": " << error << std::endl;
+      return 2;
+    }
+    if (c) commands.push_back(std::move(*c));
+  }
+  for (const auto& c : commands) {
+    switch (Execute(c)) {
+      case StepResult::Continue: break;
+      case StepResult::ExpectFailed: return 1;
+      case StepResult::Error: return 2;
+      case StepResult::Quit: return 0;
+    }
+  }
+  return 0;
+}
+
+int ScriptRunner::RunInteractive(std::istream& in) {
+  std::string text, error;
+  int status = 0;
+  for (int line = 1; std::getline(in, text); ++line) {
+    auto c = ParseScriptLine(text, line, hooks_, error);
+    if (!error.empty()) {
+      out_ << "error: script:" << line << ": " << error << std::endl;
+      status = 2;
+      continue;
+    }
+    if (!c) continue;
+    StepResult r = Execute(*c);
+    if (r == StepResult::ExpectFailed) status = status ? status : 1;
+    if (r == StepResult::Error) status = 2;
+    out_ << (r == StepResult::Continue || r == StepResult::Quit ? "ok" : "error") << std::endl;
+    if (r == StepResult::Quit) break;
+  }
+  return status;
+}
+
+}  // namespace vajeh

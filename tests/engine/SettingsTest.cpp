@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Files.h"
+#include "engine/core/Settings.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("vajeh-settings-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override {
+    FileFaults::FailWrites(false);
+    FileFaults::FailFsync(false);
+    fs::remove_all(dir);
+  }
+  fs::path dir;
+};
+
+TEST_F(SettingsTest, ValuesSurviveASaveAndReload) {
+  Settings s(dir / "settings.json");
+  s.Load();
+  s.SetInt("__V", 12);
+  s.SetString("GameExitTime", "2026-12-23T10:00:00Z");
+  s.SetFloat("volume", 0.5);
+  EXPECT_FALSE(s.Save().has_value());
+  Settings again(dir / "settings.json");
+  again.Load();
+  EXPECT_EQ(again.GetInt("__V"), 12);
+  EXPECT_EQ(again.GetString("GameExitTime"), "2026-12-23T10:00:00Z");
+  EXPECT_DOUBLE_EQ(again.GetFloat("volume"), 0.5);
+  EXPECT_EQ(again.GetInt("GameExitTime", -1), -1) << "a value of another type reads as the fallback";
+  EXPECT_FALSE(again.HasKey("missing"));
+}
+
+TEST_F(SettingsTest, AFailedWriteLeavesTheOldFileAsItWas) {
+  Settings s(dir / "settings.json");
+  s.Load();
+  s.SetInt("a", 1);
+  ASSERT_FALSE(s.Save().has_value());
+  auto before = ReadFile(dir / "settings.json");
+  s.SetInt("a", 2);
+  FileFaults::FailWrites(true);
+  EXPECT_TRUE(s.Save().has_value());
+  EXPECT_EQ(ReadFile(dir / "settings.json"), before);
+  FileFaults::FailWrites(false);
+  FileFaults::FailFsync(true);
+  EXPECT_TRUE(s.Save().has_value());
+  EXPECT_EQ(ReadFile(dir / "settings.json"), before);
+  FileFaults::FailFsync(false);
+  EXPECT_TRUE(s.dirty());
+  EXPECT_FALSE(s.Save().has_value());
+  int leftovers = 0;
+  for (const auto& e : fs::directory_iterator(dir)) leftovers += e.path().filename() != "settings.json";
+  EXPECT_EQ(leftovers, 0) << "no temporary file is left behind";
+}
+
+TEST_F(SettingsTest, ABadFileIsKeptAsideAndDefaultsAreUsed) {
+  {
+    std::ofstream(dir / "settings.json") << "{ not json";
+  }
+  ManualClock clock(*ParseIso8601("2026-12-23T10:00:00Z"));
+  Settings s(dir / "settings.json");
+  s.Load(&clock);
+  EXPECT_FALSE(s.HasKey("anything"));
+  EXPECT_FALSE(fs::exists(dir / "settings.json"));
+  auto aside = dir / "settings.json.bad-20261223T100000000Z";
+  ASSERT_TRUE(fs::exists(aside));
+  EXPECT_EQ(ReadFile(aside), "{ not json");
+  s.SetInt("x", 1);
+  EXPECT_FALSE(s.Save().has_value());
+  EXPECT_EQ(ReadFile(aside), "{ not json") << "the bad file is never overwritten";
+}
+
+TEST(Clock, ParsesAndFormatsIsoTimes) {
+  auto t = ParseIso8601("2026-12-23T13:30:00+03:30");
+  ASSERT_TRUE(t);
+  EXPECT_EQ(FormatIso8601(*t), "2026-12-23T10:00:00.000Z");
+  EXPECT_EQ(FormatIso8601(*ParseIso8601("2026-01-02T03:04:05.678Z")), "2026-01-02T03:04:05.678Z");
+  for (const char* bad : {"", "2026-13-01T00:00:00Z", "2026-02-30T00:00:00Z", "2026-12-23 10:00", "tomorrow",
+                          "2026-12-23T10:00:00Zjunk"}) {
+    EXPECT_FALSE(ParseIso8601(bad)) << bad;
+  }
+}
+
+}  // namespace
+}  // namespace engine
