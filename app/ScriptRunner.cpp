@@ -190,10 +190,7 @@ StepResult ScriptRunner::Execute(const ScriptCommand& c) {
     if (what == "resume") world_.SendApplicationPause(false);
     if (what == "focus-lost") world_.SendApplicationFocus(false);
     if (what == "focus-gained") world_.SendApplicationFocus(true);
-    if (what == "quit") {
-      world_.Shutdown();
-      return StepResult::Quit;
-    }
+    if (what == "quit") world_.RequestQuit();
   } else if (c.name == "clock") {
     auto* manual = dynamic_cast<engine::ManualClock*>(&world_.clock());
     if (!manual) return Fail(c, "the device clock cannot be set in this run");
@@ -246,6 +243,10 @@ StepResult ScriptRunner::Execute(const ScriptCommand& c) {
     out_ << std::flush;
   } else if (auto extra = hooks_.extraCommands.find(c.name); extra != hooks_.extraCommands.end()) {
     if (auto error = extra->second.run(world_, driver_, c, out_)) return Fail(c, *error);
+  }
+  if (world_.quitRequested() && !world_.isShutDown()) {
+    world_.Shutdown();
+    out_ << "quit" << std::endl;
   }
   return world_.isShutDown() ? StepResult::Quit : StepResult::Continue;
 }

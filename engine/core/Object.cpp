@@ -77,6 +77,7 @@ void GameObject::PropagateActivation(bool becameActive, bool isRoot) {
     if (becameActive) {
       if (!c->awoken_) {
         c->awoken_ = true;
+        c->BeforeAwake();
         c->Awake();
       }
       if (c->enabled_ && !c->enabledCalled_ && activeInHierarchy()) {

@@ -61,7 +61,9 @@ class Component {
   // After a tree is copied: point references into the source tree at the copy.
   virtual void RemapReferences(const CloneMap&) {}
 
-  // Called by the engine.
+  // Called by the engine. BeforeAwake is for framework base classes, which must
+  // act before a subclass's own Awake.
+  virtual void BeforeAwake() {}
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}

@@ -163,6 +163,7 @@ void World::OnComponentAdded(Component& c) {
   GameObject& o = c.gameObject();
   if (!o.activeInHierarchy()) return;
   c.awoken_ = true;
+  c.BeforeAwake();
   c.Awake();
   if (c.enabled_ && !c.enabledCalled_ && !c.destroyPending_ && o.activeInHierarchy()) {
     c.enabledCalled_ = true;

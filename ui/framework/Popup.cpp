@@ -1,0 +1,61 @@
+#include "ui/framework/Popup.h"
+
+#include "engine/core/World.h"
+#include "ui/framework/PopupManager.h"
+#include "ui/framework/UIAnimation.h"
+
+namespace vajeh {
+
+void Popup::Show(const std::any& inData, PopupClosed callback) {
+  callback_ = std::move(callback);
+  if (!isInitialized_) {
+    isInitialized_ = true;
+    Initialize();
+  }
+  isShowing_ = true;
+  gameObject().SetActive(true);
+  CG();
+  auto& fade = UIAnimation::Alpha(gameObject(), 0, 1, animDuration);
+  fade.style = UIAnimation::Style::EaseOut;
+  fade.startOnFirstFrame = true;
+  fade.OnAnimationFinished = nullptr;
+  fade.Play();
+  engine::GameObject& container = animContainer ? *animContainer : gameObject();
+  for (UIAnimation* scale : {&UIAnimation::ScaleX(container, 0, 1, animDuration),
+                             &UIAnimation::ScaleY(container, 0, 1, animDuration)}) {
+    scale->style = UIAnimation::Style::Custom;
+    scale->animationCurve = animCurve;
+    scale->startOnFirstFrame = true;
+    scale->Play();
+  }
+  OnShowing(inData);
+}
+
+void Popup::Hide(bool cancelled) {
+  if (onHideWithoutResult) onHideWithoutResult();
+  Hide(cancelled, {});
+}
+
+void Popup::Hide(bool cancelled, const std::any& outData) {
+  if (!isShowing_) return;
+  isShowing_ = false;
+  if (callback_) {
+    auto callback = std::move(callback_);
+    callback_ = nullptr;
+    callback(cancelled, outData);
+  }
+  auto& fade = UIAnimation::Alpha(gameObject(), 1, 0, animDuration);
+  fade.style = UIAnimation::Style::EaseOut;
+  fade.startOnFirstFrame = true;
+  fade.OnAnimationFinished = [this](engine::GameObject& popup) {
+    if (!isShowing_) popup.SetActive(false);
+  };
+  fade.Play();
+  OnHiding();
+}
+
+void Popup::OnHiding() {
+  if (auto* manager = PopupManager::Instance()) manager->OnPopupHiding(*this);
+}
+
+}  // namespace vajeh
