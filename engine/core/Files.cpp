@@ -56,7 +56,33 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   return out.str();
 }
 
+namespace {
+// Points `backup` at the current content of `path` without ever removing `path`.
+std::optional<std::string> KeepBackup(const std::filesystem::path& path, const std::filesystem::path& backup) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return std::nullopt;
+  std::filesystem::path staging = backup;
+  staging += ".tmp";
+  std::filesystem::remove(staging, ec);
+  if (::link(path.c_str(), staging.c_str()) != 0) {
+    std::filesystem::copy_file(path, staging, std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) return "cannot copy " + path.string() + " to " + staging.string() + ": " + ec.message();
+  }
+  if (::rename(staging.c_str(), backup.c_str()) != 0) {
+    int err = errno;
+    std::filesystem::remove(staging, ec);
+    return Reason("cannot keep the backup", backup, err);
+  }
+  return std::nullopt;
+}
+}  // namespace
+
 std::optional<std::string> WriteFileAtomic(const std::filesystem::path& path, std::string_view data) {
+  return WriteFileAtomic(path, data, {});
+}
+
+std::optional<std::string> WriteFileAtomic(const std::filesystem::path& path, std::string_view data,
+                                           const std::filesystem::path& backup) {
   std::filesystem::path dir = path.parent_path();
   if (dir.empty()) dir = ".";
   std::error_code ec;
@@ -78,6 +104,12 @@ std::optional<std::string> WriteFileAtomic(const std::filesystem::path& path, st
     int err = errno;
     std::filesystem::remove(tmp, ec);
     return Reason("cannot close", tmp, err);
+  }
+  if (!backup.empty()) {
+    if (auto error = KeepBackup(path, backup)) {
+      std::filesystem::remove(tmp, ec);
+      return error;
+    }
   }
   if (::rename(tmp.c_str(), path.c_str()) != 0) {
     int err = errno;

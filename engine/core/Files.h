@@ -14,6 +14,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 // it over `path` and fsyncs the folder. On failure the old file is untouched
 // and the reason is returned.
 std::optional<std::string> WriteFileAtomic(const std::filesystem::path& path, std::string_view data);
+// The same, and the file that was replaced stays as `backup` (itself replaced
+// atomically), so `path` exists at every moment once it has been written.
+std::optional<std::string> WriteFileAtomic(const std::filesystem::path& path, std::string_view data,
+                                           const std::filesystem::path& backup);
 
 // Test seam: the next write operations fail as a full disk would.
 struct FileFaults {

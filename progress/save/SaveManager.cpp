@@ -1,0 +1,97 @@
+#include "progress/save/SaveManager.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace vajeh {
+
+void SaveManager::Awake() { paths_ = SavePaths::In(world().paths().dataDir); }
+
+void SaveManager::OnEnable() {
+  if (loggedPath_) return;
+  loggedPath_ = true;
+  engine::Log::Info("Save file path: " + paths_.file.string());
+  engine::GameObject* root = &gameObject();
+  while (root->parent()) root = root->parent();
+  world().DontDestroyOnLoad(*root);
+}
+
+void SaveManager::Register(ISaveable& saveable) {
+  Entry entry{&saveable, {}, false, saveable.SaveId(), std::nullopt};
+  if (auto* component = dynamic_cast<engine::Component*>(&saveable)) {
+    entry.life = component->lifeToken();
+    entry.watched = true;
+  }
+  saveables_.push_back(std::move(entry));
+}
+
+void SaveManager::Unregister(ISaveable& saveable) {
+  for (Entry& e : saveables_) {
+    if (e.saveable != &saveable) continue;
+    e.last = saveable.Save();
+    e.saveable = nullptr;
+  }
+}
+
+// The part of a saveable that is gone is its last known state, so that tearing the
+// game down never drops a component's part from the file.
+nlohmann::ordered_json SaveManager::PartOf(Entry& e) {
+  bool alive = e.saveable && (!e.watched || !e.life.expired());
+  if (alive) {
+    e.last = e.saveable->Save();
+    return *e.last;
+  }
+  e.saveable = nullptr;
+  if (e.last) return *e.last;
+  if (loadedSave_) {
+    if (auto it = loadedSave_->find(e.id); it != loadedSave_->end()) return *it;
+  }
+  return nlohmann::ordered_json::object();
+}
+
+void SaveManager::EnsureLoaded() {
+  // The file is read once while a read succeeds.
+  if (loadedSave_) return;
+  loadedSave_ = ReadSave(paths_, world().settings(), world().clock());
+}
+
+const nlohmann::ordered_json* SaveManager::LoadSave(const ISaveable& saveable) {
+  EnsureLoaded();
+  if (!loadedSave_) return nullptr;
+  auto it = loadedSave_->find(saveable.SaveId());
+  return it == loadedSave_->end() ? nullptr : &*it;
+}
+
+std::optional<std::string> SaveManager::Save() {
+  if (world().scenes().activeSceneName() == "Loading") return std::nullopt;
+  nlohmann::ordered_json root = nlohmann::ordered_json::object();
+  std::set<std::string> seen;
+  for (Entry& e : saveables_) {
+    if (!seen.insert(e.id).second) {
+      std::string error = "the save id \"" + e.id + "\" is registered twice; nothing was written";
+      engine::Log::Error("[SaveManager] " + error);
+      return error;
+    }
+    root[e.id] = PartOf(e);
+  }
+  std::string text = root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (auto error = WriteSave(paths_, text)) {
+    engine::Log::Error("[SaveManager] could not write the save: " + *error);
+    return error;
+  }
+  return std::nullopt;
+}
+
+void SaveManager::OnApplicationPause(bool paused) {
+  if (paused) Save();
+}
+
+void SaveManager::OnApplicationQuit() { Save(); }
+
+void SaveManager::OnDestroy() { Save(); }
+
+}  // namespace vajeh

@@ -1,0 +1,55 @@
+#pragma once
+// The save file component: saveable components register with it, read their own
+// part back at start-up, and are all written to "save.json" when the application
+// pauses, quits or the component is torn down (never while "Loading" is active).
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "progress/save/ISaveable.h"
+#include "progress/save/SaveFile.h"
+#include "ui/framework/SingletonComponent.h"
+
+namespace vajeh {
+
+class SaveManager final : public SingletonComponent<SaveManager> {
+ public:
+  void Register(ISaveable& saveable);
+  // A saveable that goes away hands over its last state, which later saves keep.
+  void Unregister(ISaveable& saveable);
+  // The saveable's part of the file, or nothing.
+  const nlohmann::ordered_json* LoadSave(const ISaveable& saveable);
+  // Writes every registered part; the error when nothing could be written.
+  std::optional<std::string> Save();
+
+  const SavePaths& paths() const { return paths_; }
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+  void OnDestroy() override;
+
+ private:
+  void EnsureLoaded();
+
+  struct Entry {
+    ISaveable* saveable;  // null once unregistered
+    std::weak_ptr<const bool> life;
+    bool watched;  // the saveable is a component whose life can be watched
+    std::string id;
+    std::optional<nlohmann::ordered_json> last;
+  };
+  nlohmann::ordered_json PartOf(Entry& entry);
+
+  SavePaths paths_;
+  std::vector<Entry> saveables_;
+  std::optional<nlohmann::ordered_json> loadedSave_;
+  bool loggedPath_ = false;
+};
+
+}  // namespace vajeh

@@ -1,0 +1,127 @@
+#include "progress/save/SaveManager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Files.h"
+#include "engine/core/World.h"
+#include "tests/progress/SaveTestSupport.h"
+
+namespace vajeh {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A saveable whose state is a counter and a name, read back from its part.
+class Counter final : public engine::Component, public ISaveable {
+ public:
+  explicit Counter(std::string id) : id_(std::move(id)) {}
+  std::string SaveId() const override { return id_; }
+  nlohmann::ordered_json Save() override { return {{"count", count}, {"name", name}}; }
+  void Awake() override {
+    auto* saves = SaveManager::Instance();
+    if (const auto* part = saves->LoadSave(*this)) {
+      count = part->value("count", 0);
+      name = part->value("name", std::string());
+    }
+    saves->Register(*this);
+  }
+  int count = 0;
+  std::string name;
+
+ private:
+  std::string id_;
+};
+
+class SaveManagerTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<engine::World> MakeWorld() {
+    engine::WorldOptions options = engine::WorldOptions::Seeded(1);
+    options.paths.dataDir = dir.path();
+    auto world = std::make_unique<engine::World>(options);
+    world->scenes().Register({"Loading", [](engine::World& w) { w.CreateObject("save").AddComponent<SaveManager>(); }, {}});
+    world->scenes().Register({"Game", [](engine::World&) {}, {}});
+    world->scenes().LoadSceneNow(0);
+    return world;
+  }
+  std::string SaveText() { return engine::ReadFile(dir.path() / "save.json").value_or(""); }
+
+  testing::TempDir dir;
+};
+
+TEST_F(SaveManagerTest, WritesPartsInRegistrationOrderOnPauseOnly) {
+  auto world = MakeWorld();
+  world->scenes().LoadSceneNow(1);
+  world->CreateObject("b").AddComponent<Counter>("b_part").count = 2;
+  world->CreateObject("a").AddComponent<Counter>("a_part").count = 1;
+  world->SendApplicationFocus(false);
+  world->SendApplicationPause(false);
+  EXPECT_FALSE(fs::exists(dir.path() / "save.json")) << "focus and resume write nothing";
+  world->SendApplicationPause(true);
+  EXPECT_EQ(SaveText(), R"({"b_part":{"count":2,"name":""},"a_part":{"count":1,"name":""}})");
+}
+
+TEST_F(SaveManagerTest, NothingIsWrittenWhileLoadingIsActive) {
+  dir.Write("save.json", R"({"old":{}})");
+  auto world = MakeWorld();
+  world->CreateObject("c").AddComponent<Counter>("c");
+  world->SendApplicationPause(true);
+  EXPECT_EQ(SaveText(), R"({"old":{}})");
+}
+
+TEST_F(SaveManagerTest, ASaveReadBackAndWrittenAgainGivesTheSameBytes) {
+  {
+    auto world = MakeWorld();
+    world->scenes().LoadSceneNow(1);
+    auto& c = world->CreateObject("c").AddComponent<Counter>("counter");
+    c.count = 41;
+    c.name = "واژه";
+    world->SendApplicationPause(true);
+  }
+  std::string first = SaveText();
+  {
+    auto world = MakeWorld();
+    world->scenes().LoadSceneNow(1);
+    auto& c = world->CreateObject("c").AddComponent<Counter>("counter");
+    EXPECT_EQ(c.count, 41);
+    EXPECT_EQ(c.name, "واژه");
+    world->SendApplicationPause(true);
+  }
+  EXPECT_EQ(SaveText(), first);
+}
+
+TEST_F(SaveManagerTest, ARepeatedSaveIdWritesNothing) {
+  dir.Write("save.json", R"({"keep":{}})");
+  auto world = MakeWorld();
+  world->scenes().LoadSceneNow(1);
+  world->CreateObject("x").AddComponent<Counter>("same");
+  world->CreateObject("y").AddComponent<Counter>("same");
+  EXPECT_TRUE(SaveManager::Instance()->Save());
+  EXPECT_EQ(SaveText(), R"({"keep":{}})");
+}
+
+TEST_F(SaveManagerTest, QuitAndTeardownKeepThePartsOfComponentsAlreadyGone) {
+  {
+    auto world = MakeWorld();
+    world->scenes().LoadSceneNow(1);
+    world->CreateObject("c").AddComponent<Counter>("counter").count = 5;
+    world->Shutdown();  // quit writes; then the game scene goes first, the save manager last
+  }
+  EXPECT_EQ(SaveText(), R"({"counter":{"count":5,"name":""}})");
+}
+
+TEST_F(SaveManagerTest, AnOlderSettingIsWrittenToTheFileAtTheNextPause) {
+  {
+    engine::Settings settings(dir.path() / "settings.json");
+    settings.SetString("saveFile", R"({"counter":{"count":9,"name":"old"}})");
+    settings.Save();
+  }
+  auto world = MakeWorld();
+  world->scenes().LoadSceneNow(1);
+  EXPECT_EQ(world->CreateObject("c").AddComponent<Counter>("counter").count, 9);
+  world->SendApplicationPause(true);
+  EXPECT_EQ(SaveText(), R"({"counter":{"count":9,"name":"old"}})");
+  EXPECT_TRUE(world->settings().HasKey("saveFile")) << "the older setting is never removed";
+}
+
+}  // namespace
+}  // namespace vajeh
