@@ -1,0 +1,154 @@
+#include "engine/net/WebClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <mutex>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/net/CurlTransfer.h"
+#include "engine/net/SigpipeGuard.h"
+#include "engine/net/WebUrl.h"
+
+namespace engine {
+
+namespace {
+bool InitCurlOnce() {
+  static std::once_flag once;
+  static bool ok = false;
+  std::call_once(once, [] { ok = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
+  return ok;
+}
+
+void LogOutcome(const WebRequest::State& state) {
+  const WebResponse& r = state.response;
+  if (r.ok()) {
+    Log::Info("[WebClient] GET " + state.logUrl + ": " + std::to_string(r.status) + ", " +
+              std::to_string(r.body.size()) + " bytes");
+  } else {
+    Log::Warning("[WebClient] GET " + state.logUrl + " failed: " + r.message);
+  }
+}
+
+void Complete(WebRequest::State& state, WebResponse response) {
+  state.response = std::move(response);
+  state.done = true;
+  LogOutcome(state);
+}
+
+WebRequest Failed(std::shared_ptr<WebRequest::State> state, WebError error,
+                  const std::string& why) {
+  Complete(*state, {error, 0, {}, std::string(WebErrorName(error)) + ": " + why});
+  return WebRequest(std::move(state));
+}
+
+TransferSettings SettingsFor(const WebClientOptions& client, WebRequestOptions request) {
+  TransferSettings s;
+  s.proxy = client.proxy;
+  s.caBundle = client.caBundle;
+  s.userAgent = client.userAgent;
+  s.connectTimeoutMs = request.connectTimeoutMs > 0 ? request.connectTimeoutMs
+                                                    : client.connectTimeoutMs;
+  s.totalTimeoutMs = request.totalTimeoutMs > 0 ? request.totalTimeoutMs : client.totalTimeoutMs;
+  s.maxBodyBytes = request.maxBodyBytes > 0 ? request.maxBodyBytes : client.maxBodyBytes;
+  s.followRedirects = request.followRedirects;
+  s.headers = std::move(request.headers);
+  return s;
+}
+}  // namespace
+
+class WebClient::Transfers {
+ public:
+  Transfers() : multi_(InitCurlOnce() ? curl_multi_init() : nullptr) {}
+  Transfers(const Transfers&) = delete;
+  Transfers& operator=(const Transfers&) = delete;
+
+  ~Transfers() {
+    SigpipeGuard guard;
+    for (auto& transfer : running_) {
+      WebRequest::State& state = *transfer->state();
+      if (!state.done) Complete(state, {WebError::Cancelled, 0, {}, "cancelled: client closed"});
+      curl_multi_remove_handle(multi_, transfer->easy());
+    }
+    running_.clear();
+    if (multi_) curl_multi_cleanup(multi_);
+  }
+
+  CURLM* multi() const { return multi_; }
+  size_t count() const { return running_.size(); }
+
+  bool Add(std::unique_ptr<CurlTransfer> transfer) {
+    if (curl_multi_add_handle(multi_, transfer->easy()) != CURLM_OK) return false;
+    running_.push_back(std::move(transfer));
+    return true;
+  }
+
+  void Poll() {
+    if (running_.empty()) return;
+    SigpipeGuard guard;
+    int stillRunning = 0;
+    curl_multi_perform(multi_, &stillRunning);
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+      if (message->msg == CURLMSG_DONE) Finish(message->easy_handle, message->data.result);
+    }
+  }
+
+ private:
+  void Finish(CURL* easy, CURLcode code) {
+    auto it = std::find_if(running_.begin(), running_.end(),
+                           [easy](const auto& t) { return t->easy() == easy; });
+    if (it == running_.end()) return;
+    CurlTransfer& transfer = **it;
+    // A cancelled request already holds its final answer.
+    if (!transfer.state()->done) Complete(*transfer.state(), transfer.Result(code));
+    curl_multi_remove_handle(multi_, easy);
+    running_.erase(it);
+  }
+
+  CURLM* multi_;
+  std::vector<std::unique_ptr<CurlTransfer>> running_;
+};
+
+WebClient::WebClient(WebClientOptions options)
+    : options_(std::move(options)), transfers_(std::make_unique<Transfers>()) {
+  if (!transfers_->multi()) Log::Error("[WebClient] libcurl could not be set up");
+}
+
+WebClient::~WebClient() = default;
+
+std::shared_ptr<WebClient> WebClient::Install(World& world, WebClientOptions options) {
+  auto client = std::make_shared<WebClient>(std::move(options));
+  world.services().Set<WebClient>(client);
+  world.AddFrameHook([weak = std::weak_ptr<WebClient>(client)](double) {
+    if (auto live = weak.lock()) live->Poll();
+  });
+  return client;
+}
+
+WebRequest WebClient::Get(std::string_view url, WebRequestOptions options) {
+  auto state = std::make_shared<WebRequest::State>();
+  std::optional<std::string> safeUrl = LogSafeUrl(url);
+  state->logUrl = safeUrl.value_or("(not an http or https address)");
+  if (!safeUrl) return Failed(std::move(state), WebError::InvalidRequest, "bad address");
+  if (!transfers_->multi()) {
+    return Failed(std::move(state), WebError::TransferFailed, "libcurl is not set up");
+  }
+  TransferSettings settings = SettingsFor(options_, std::move(options));
+  auto transfer = std::make_unique<CurlTransfer>(state, settings.maxBodyBytes);
+  std::string whyNot;
+  if (!transfer->Configure(std::string(url), settings, whyNot)) {
+    return Failed(std::move(state), WebError::InvalidRequest, whyNot);
+  }
+  if (!transfers_->Add(std::move(transfer))) {
+    return Failed(std::move(state), WebError::TransferFailed, "could not start the transfer");
+  }
+  return WebRequest(std::move(state));
+}
+
+void WebClient::Poll() { transfers_->Poll(); }
+
+size_t WebClient::inFlight() const { return transfers_->count(); }
+
+}  // namespace engine
