@@ -158,7 +158,10 @@ WebResponse CurlTransfer::Result(CURLcode code) {
     return response;
   }
   response.error = bodyTooLarge_ ? WebError::BodyTooLarge : ErrorFor(code);
-  const char* detail = errorText_[0] != '\0' ? errorText_.data() : curl_easy_strerror(code);
+  std::string detail = errorText_[0] != '\0' ? errorText_.data() : curl_easy_strerror(code);
+  if (response.error == WebError::BodyTooLarge) {
+    detail = "more than " + std::to_string(maxBodyBytes_) + " bytes";
+  }
   response.message = std::string(WebErrorName(response.error)) + ": " + detail;
   return response;
 }

@@ -26,6 +26,8 @@ void LogOutcome(const WebRequest::State& state) {
   if (r.ok()) {
     Log::Info("[WebClient] GET " + state.logUrl + ": " + std::to_string(r.status) + ", " +
               std::to_string(r.body.size()) + " bytes");
+  } else if (r.error == WebError::Cancelled) {
+    Log::Info("[WebClient] GET " + state.logUrl + " " + r.message);
   } else {
     Log::Warning("[WebClient] GET " + state.logUrl + " failed: " + r.message);
   }
