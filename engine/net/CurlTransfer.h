@@ -5,10 +5,12 @@
 #include <curl/curl.h>
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "engine/net/WebClient.h"
 #include "engine/net/WebRequest.h"
 
 namespace engine {
@@ -40,6 +42,7 @@ class CurlTransfer {
  private:
   static size_t OnBody(char* data, size_t size, size_t count, void* self);
   static int OnProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
+  // Only a cancel finishes the request before its transfer has ended.
   bool cancelled() const { return state_->done; }
 
   std::shared_ptr<WebRequest::State> state_;

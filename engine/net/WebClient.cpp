@@ -21,27 +21,9 @@ bool InitCurlOnce() {
   return ok;
 }
 
-void LogOutcome(const WebRequest::State& state) {
-  const WebResponse& r = state.response;
-  if (r.ok()) {
-    Log::Info("[WebClient] GET " + state.logUrl + ": " + std::to_string(r.status) + ", " +
-              std::to_string(r.body.size()) + " bytes");
-  } else if (r.error == WebError::Cancelled) {
-    Log::Info("[WebClient] GET " + state.logUrl + " " + r.message);
-  } else {
-    Log::Warning("[WebClient] GET " + state.logUrl + " failed: " + r.message);
-  }
-}
-
-void Complete(WebRequest::State& state, WebResponse response) {
-  state.response = std::move(response);
-  state.done = true;
-  LogOutcome(state);
-}
-
 WebRequest Failed(std::shared_ptr<WebRequest::State> state, WebError error,
                   const std::string& why) {
-  Complete(*state, {error, 0, {}, std::string(WebErrorName(error)) + ": " + why});
+  state->Finish({error, 0, {}, std::string(WebErrorName(error)) + ": " + why});
   return WebRequest(std::move(state));
 }
 
@@ -70,7 +52,7 @@ class WebClient::Transfers {
     SigpipeGuard guard;
     for (auto& transfer : running_) {
       WebRequest::State& state = *transfer->state();
-      if (!state.done) Complete(state, {WebError::Cancelled, 0, {}, "cancelled: client closed"});
+      if (!state.done) state.Finish({WebError::Cancelled, 0, {}, "cancelled: client closed"});
       curl_multi_remove_handle(multi_, transfer->easy());
     }
     running_.clear();
@@ -104,7 +86,7 @@ class WebClient::Transfers {
     if (it == running_.end()) return;
     CurlTransfer& transfer = **it;
     // A cancelled request already holds its final answer.
-    if (!transfer.state()->done) Complete(*transfer.state(), transfer.Result(code));
+    if (!transfer.state()->done) transfer.state()->Finish(transfer.Result(code));
     curl_multi_remove_handle(multi_, easy);
     running_.erase(it);
   }

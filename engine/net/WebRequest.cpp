@@ -18,10 +18,21 @@ const WebResponse& WebRequest::response() const {
 }
 
 void WebRequest::Cancel() {
-  if (done()) return;
-  state_->done = true;
-  state_->response = CancelledResponse();
-  Log::Info("[WebClient] GET " + state_->logUrl + " cancelled");
+  if (!done()) state_->Finish(CancelledResponse());
+}
+
+void WebRequest::State::Finish(WebResponse final) {
+  response = std::move(final);
+  done = true;
+  const std::string request = "[WebClient] GET " + logUrl;
+  if (response.ok()) {
+    Log::Info(request + ": " + std::to_string(response.status) + ", " +
+              std::to_string(response.body.size()) + " bytes");
+  } else if (response.error == WebError::Cancelled) {
+    Log::Info(request + " " + response.message);
+  } else {
+    Log::Warning(request + " failed: " + response.message);
+  }
 }
 
 Wait WebRequest::operator co_await() const {

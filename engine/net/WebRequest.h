@@ -7,6 +7,7 @@
 //   if (request.response().ok()) ...
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Routine.h"
 #include "engine/net/WebResponse.h"
@@ -40,6 +41,9 @@ struct WebRequest::State {
   bool done = false;
   WebResponse response;
   std::string logUrl;  // scheme, host and path only
+
+  // Stores the final response and logs the outcome.
+  void Finish(WebResponse final);
 };
 
 }  // namespace engine
