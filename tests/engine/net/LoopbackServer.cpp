@@ -114,19 +114,46 @@ void LoopbackServer::AddRoutes() {
   s.Get("/to-other", [this](const Request&, Response& res) { res.set_redirect(otherBase_ + "/ok"); });
 }
 
-int UnusedPort() {
-  const int sock = socket(AF_INET, SOCK_STREAM, 0);
+namespace {
+sockaddr_in Loopback(int port) {
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  return address;
+}
+
+// Binds to an ephemeral loopback port; returns the port, or 0.
+int BindEphemeral(int sock) {
+  sockaddr_in address = Loopback(0);
   socklen_t length = sizeof(address);
   auto* generic = reinterpret_cast<sockaddr*>(&address);
-  int port = 0;
-  if (bind(sock, generic, length) == 0 && getsockname(sock, generic, &length) == 0) {
-    port = ntohs(address.sin_port);
-  }
+  if (bind(sock, generic, length) != 0 || getsockname(sock, generic, &length) != 0) return 0;
+  return ntohs(address.sin_port);
+}
+}  // namespace
+
+int UnusedPort() {
+  const int sock = socket(AF_INET, SOCK_STREAM, 0);
+  const int port = BindEphemeral(sock);
   close(sock);
   return port;
+}
+
+UnansweredPort::UnansweredPort() : listener_(socket(AF_INET, SOCK_STREAM, 0)) {
+  port_ = BindEphemeral(listener_);
+  if (port_ == 0 || listen(listener_, 0) != 0) return;
+  const sockaddr_in address = Loopback(port_);
+  for (int i = 0; i < 4; ++i) {
+    const int filler = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    connect(filler, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+    queued_.push_back(filler);
+  }
+}
+
+UnansweredPort::~UnansweredPort() {
+  for (int filler : queued_) close(filler);
+  close(listener_);
 }
 
 }  // namespace engine::test

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <httplib.h>
 
@@ -50,5 +51,21 @@ class LoopbackServer {
 
 // A loopback port that nothing listens on.
 int UnusedPort();
+
+// A loopback listener that never accepts and whose queue is already full, so
+// that a new connection attempt gets no answer at all.
+class UnansweredPort {
+ public:
+  UnansweredPort();
+  UnansweredPort(const UnansweredPort&) = delete;
+  UnansweredPort& operator=(const UnansweredPort&) = delete;
+  ~UnansweredPort();
+  int port() const { return port_; }
+
+ private:
+  int listener_ = -1;
+  std::vector<int> queued_;
+  int port_ = 0;
+};
 
 }  // namespace engine::test

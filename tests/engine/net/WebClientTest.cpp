@@ -69,7 +69,17 @@ WebRequestOptions WithHeader(std::string name, std::string value) {
   return o;
 }
 
+// Longer than the hang bound: a request that ends at all ended by its connect time-out.
+WebRequestOptions WithConnectTimeout(long connectMs) {
+  WebRequestOptions o;
+  o.connectTimeoutMs = connectMs;
+  o.totalTimeoutMs = 120'000;
+  return o;
+}
+
 TEST_F(WebClientTest, EveryOutcomeEndsWithItsTypedErrorWhileFramesGoOn) {
+  const test::UnansweredPort unanswered;
+  ASSERT_GT(unanswered.port(), 0);
   struct Case {
     const char* name;
     std::string url;
@@ -91,6 +101,8 @@ TEST_F(WebClientTest, EveryOutcomeEndsWithItsTypedErrorWhileFramesGoOn) {
        WebError::BodyTooLarge, 200, false},
       {"body exactly at the cap", server.Url("/big"), WithCap(2000), WebError::None, 200, false},
       {"connection refused", RefusedUrl(), {}, WebError::ConnectFailed, 0, false},
+      {"no answer to connect", "http://127.0.0.1:" + std::to_string(unanswered.port()) + "/ok",
+       WithConnectTimeout(500), WebError::TimedOut, 0, true},
       {"redirect not followed", server.Url("/hop/1"), {}, WebError::HttpStatus, 302, false},
       {"redirect to plain http", server.Url("/hop/1"), Following(), WebError::RedirectRefused,
        302, false},
