@@ -1,0 +1,13 @@
+#pragma once
+// A mixer without a device, for headless runs and tests: a source plays for
+// its clip's length in game time (forever when looping) and makes no sound.
+
+#include <memory>
+
+#include "engine/audio/AudioMixer.h"
+
+namespace engine {
+
+std::shared_ptr<AudioMixer> MakeNullMixer();
+
+}  // namespace engine
