@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace engine::synth {
 
@@ -52,6 +53,24 @@ void NormalizeRms(Stereo& sound, double rms, float knee, float ceiling) {
 
 void SoftLimit(Stereo& sound, float knee, float ceiling) {
   ForEachSample(sound, [knee, ceiling](float s) { return Limit(s, knee, ceiling); });
+}
+
+void StartAtQuietestFrame(Stereo& loop, double reach) {
+  const size_t frames = loop.frames();
+  const size_t span = std::min(FramesFor(reach, loop.rate), frames / 2);
+  if (span == 0) return;
+  size_t best = 0;
+  float bestLevel = std::max(std::fabs(loop.left[0]), std::fabs(loop.right[0]));
+  for (size_t k = frames - span; k != span; k = (k + 1) % frames) {
+    const float level = std::max(std::fabs(loop.left[k]), std::fabs(loop.right[k]));
+    if (level < bestLevel) {
+      bestLevel = level;
+      best = k;
+    }
+  }
+  const auto shift = static_cast<std::ptrdiff_t>(best);
+  std::rotate(loop.left.begin(), loop.left.begin() + shift, loop.left.end());
+  std::rotate(loop.right.begin(), loop.right.begin() + shift, loop.right.end());
 }
 
 AudioClip ToClip(const Stereo& sound, std::string name) {

@@ -18,6 +18,11 @@ void NormalizePeak(Stereo& sound, float peak);
 void NormalizeRms(Stereo& sound, double rms, float knee, float ceiling);
 void SoftLimit(Stereo& sound, float knee, float ceiling);
 
+// A loop may start anywhere on its circle: this moves its start to the
+// quietest frame within `reach` seconds either side, so the first play begins
+// without a step while every later pass still joins seamlessly.
+void StartAtQuietestFrame(Stereo& loop, double reach);
+
 // Rounds to 16-bit stereo PCM.
 AudioClip ToClip(const Stereo& sound, std::string name);
 

@@ -192,6 +192,21 @@ TEST(Master, ClipsRoundToSixteenBitsAndClampAtFullScale) {
   EXPECT_EQ(clip.samples[4], -32767);
 }
 
+TEST(Master, ALoopStartsAtItsQuietestFrameNearTheSeamWithNothingLost) {
+  Stereo s(1000, 1000);  // 1000 Hz, so 10 ms is 10 frames
+  for (size_t i = 0; i < s.frames(); ++i) s.left[i] = s.right[i] = 1 + static_cast<float>(i) / 1000;
+  s.left[995] = s.right[995] = 0.1f;
+  s.left[3] = s.right[3] = 0.2f;
+  s.left[500] = s.right[500] = 0;  // quieter, but too far from the seam
+  const Stereo before = s;
+  StartAtQuietestFrame(s, 0.01);
+  EXPECT_EQ(s.left[0], 0.1f);
+  for (size_t i = 0; i < s.frames(); ++i) {
+    ASSERT_EQ(s.left[i], before.left[(i + 995) % 1000]) << i;
+    ASSERT_EQ(s.right[i], before.right[(i + 995) % 1000]) << i;
+  }
+}
+
 TEST(Wav, HeaderDescribesThePcm) {
   AudioClip clip;
   clip.sampleRate = 22050;
