@@ -1,0 +1,159 @@
+#include "levels/ContentBuild.h"
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <set>
+#include <unordered_set>
+
+#include "engine/core/Files.h"
+#include "engine/core/Utf.h"
+#include "engine/text/Shaping.h"
+#include "levels/ContentManifest.h"
+#include "levels/LevelData.h"
+#include "levels/LevelTypes.h"
+#include "levels/Letters.h"
+
+namespace vajeh::levels {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kExtraWordsFile = "extra-words.txt";
+
+std::u16string StoredText(std::u16string_view readingOrder, int levelNumber) {
+  return IsStoredShaped(levelNumber) ? engine::ShapeRtl(readingOrder) : std::u16string(readingOrder);
+}
+
+std::optional<std::string> WriteIfChanged(const fs::path& path, const std::string& data) {
+  if (std::optional<std::string> old = engine::ReadFile(path); old && *old == data) return std::nullopt;
+  return engine::WriteFileAtomic(path, data);
+}
+
+void RemoveStaleLevelFiles(const fs::path& levelsDir, const std::set<fs::path>& keep) {
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(levelsDir, ec)) {
+    if (entry.path().extension() == ".txt" && !keep.contains(entry.path())) fs::remove(entry.path(), ec);
+  }
+}
+
+}  // namespace
+
+std::string LevelFileName(int levelNumber) {
+  char name[32];
+  std::snprintf(name, sizeof name, "levels/%04d.txt", levelNumber);
+  return name;
+}
+
+std::string LevelFileText(const SourceLevel& level, int levelNumber) {
+  std::u16string text = StoredText(level.hint, levelNumber) + u"\n";
+  text += engine::Utf8ToUtf16(std::to_string(level.type)) + u"\n";
+  text += StoredText(level.answer, levelNumber);
+  for (const std::u16string& word : level.words) text += u"\n" + word;
+  if (HasWriterLine(level.type)) text += u"\n" + level.writer.value_or(u"");
+  return engine::Utf16ToUtf8(text);
+}
+
+std::vector<PackInfo> PacksFromSources(const std::vector<SourcePack>& sources) {
+  std::vector<PackInfo> packs;
+  int number = 1;
+  for (const SourcePack& source : sources) {
+    PackInfo pack;
+    pack.displayName = engine::ShapeRtl(source.name);
+    for (const SourceLevel& level : source.levels) {
+      pack.levelFiles.push_back(TextAsset::FromText(source.fileName + ":" + std::to_string(level.line),
+                                                    LevelFileText(level, number++)));
+    }
+    packs.push_back(std::move(pack));
+  }
+  NumberLevels(packs);
+  return packs;
+}
+
+std::string ExtraWordsFromDictionary(std::string_view dicUtf8, size_t& wordCount) {
+  std::string out;
+  std::unordered_set<std::u16string> seen;
+  wordCount = 0;
+  bool firstLine = true;
+  size_t start = 0;
+  while (start < dicUtf8.size()) {
+    size_t end = std::min(dicUtf8.find('\n', start), dicUtf8.size());
+    std::u16string entry = CleanPiece(engine::Utf8ToUtf16(dicUtf8.substr(start, end - start)));
+    start = end + 1;
+    const bool isCount = firstLine && !entry.empty() &&
+                         std::all_of(entry.begin(), entry.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
+    firstLine = false;
+    if (isCount) continue;
+    std::u16string word = NormaliseWord(entry.substr(0, entry.find(u'/')));
+    if (word.size() < kMinExtraWordLength || word.size() > kMaxExtraWordLength || !IsTileWord(word)) continue;
+    if (!seen.insert(word).second) continue;
+    if (wordCount++ > 0) out.push_back('\n');
+    out += engine::Utf16ToUtf8(word);
+  }
+  return out;
+}
+
+bool BuildContent(const BuildOptions& options, std::ostream& out, std::ostream& err) {
+  Diagnostics diagnostics;
+  std::vector<SourcePack> sources = LoadPackSources(options.contentDir, diagnostics);
+  for (const std::string& warning : diagnostics.warnings) err << "warning: " << warning << "\n";
+  for (const std::string& error : diagnostics.errors) err << "error: " << error << "\n";
+  if (!diagnostics.errors.empty()) {
+    err << "build-content: " << diagnostics.errors.size() << " error(s) in the level sources; nothing written\n";
+    return false;
+  }
+  std::optional<std::string> dictionary;
+  if (options.dictionary) {
+    dictionary = engine::ReadFile(*options.dictionary);
+    if (!dictionary) {
+      err << "build-content: cannot read the word list " << options.dictionary->string() << "\n";
+      return false;
+    }
+  }
+
+  nlohmann::ordered_json manifest;
+  manifest["format"] = kManifestFormat;
+  manifest["packs"] = nlohmann::ordered_json::array();
+  std::set<fs::path> written;
+  int number = 1;
+  for (const SourcePack& source : sources) {
+    nlohmann::ordered_json pack;
+    pack["name"] = engine::Utf16ToUtf8(source.name);
+    pack["displayName"] = engine::Utf16ToUtf8(engine::ShapeRtl(source.name));
+    pack["source"] = source.fileName;
+    pack["levelFiles"] = nlohmann::ordered_json::array();
+    for (const SourceLevel& level : source.levels) {
+      const std::string name = LevelFileName(number);
+      const fs::path path = options.outDir / name;
+      if (std::optional<std::string> failure = WriteIfChanged(path, LevelFileText(level, number))) {
+        err << "build-content: " << *failure << "\n";
+        return false;
+      }
+      written.insert(path);
+      pack["levelFiles"].push_back(name);
+      ++number;
+    }
+    manifest["packs"].push_back(std::move(pack));
+  }
+  RemoveStaleLevelFiles(options.outDir / "levels", written);
+
+  if (dictionary) {
+    size_t count = 0;
+    if (std::optional<std::string> failure =
+            WriteIfChanged(options.outDir / kExtraWordsFile, ExtraWordsFromDictionary(*dictionary, count))) {
+      err << "build-content: " << *failure << "\n";
+      return false;
+    }
+    manifest["extraWordsFile"] = kExtraWordsFile;
+    out << count << " extra words\n";
+  }
+  if (std::optional<std::string> failure =
+          engine::WriteFileAtomic(options.outDir / kManifestFile, manifest.dump(2) + "\n")) {
+    err << "build-content: " << *failure << "\n";
+    return false;
+  }
+  out << number - 1 << " levels in " << sources.size() << " packs\n";
+  return true;
+}
+
+}  // namespace vajeh::levels

@@ -1,0 +1,48 @@
+#pragma once
+// The content build: level sources and the word list in, the content folder
+// the game reads out (see ContentManifest.h for its layout).
+
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "levels/LevelSource.h"
+#include "levels/PackInfo.h"
+
+namespace vajeh::levels {
+
+// Extra words are 3 to 12 letters long.
+inline constexpr size_t kMinExtraWordLength = 3;
+inline constexpr size_t kMaxExtraWordLength = 12;
+
+// "levels/0042.txt".
+std::string LevelFileName(int levelNumber);
+
+// The level file of a source level: hint, type, answer, the words one per line
+// and, for types 2, 3 and 8, the writer last; no line break at the end. Hint and
+// answer are stored shaped up to level 530 and in reading order after it.
+std::string LevelFileText(const SourceLevel& level, int levelNumber);
+
+// The packs of the sources with their level files held in memory, numbered.
+std::vector<PackInfo> PacksFromSources(const std::vector<SourcePack>& sources);
+
+// The extra-words file from a hunspell word list: the count on the first line
+// and "/flags" after a word are dropped, words are normalised and kept when they
+// have 3 to 12 letters that tiles can show; repeats are dropped, the order kept.
+std::string ExtraWordsFromDictionary(std::string_view dicUtf8, size_t& wordCount);
+
+struct BuildOptions {
+  std::filesystem::path contentDir;  // holds packs/pack*.txt
+  std::filesystem::path outDir;
+  std::optional<std::filesystem::path> dictionary;
+};
+
+// Writes the content folder; level files that did not change are not touched
+// and level files of levels that no longer exist are removed. Reports to
+// `out`, errors (with file and line) to `err`; false when nothing was written.
+bool BuildContent(const BuildOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace vajeh::levels

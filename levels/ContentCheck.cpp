@@ -1,0 +1,100 @@
+#include "levels/ContentCheck.h"
+
+#include <cstdio>
+#include <ostream>
+
+#include "engine/core/Utf.h"
+#include "levels/BoardCreator.h"
+#include "levels/Letters.h"
+
+namespace vajeh::levels {
+namespace {
+
+constexpr int kLevelsPerPack = 10;
+
+std::string CodePoint(char16_t c) {
+  char text[16];
+  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
+  return text;
+}
+
+class Checker {
+ public:
+  Checker(const CheckOptions& options, std::ostream& out) : options_(options), out_(out) {}
+
+  void Pack(PackInfo& pack, int index) {
+    ++summary_.packs;
+    where_ = "pack " + std::to_string(index + 1);
+    if (pack.NumLevelsInPack() != kLevelsPerPack) {
+      Warning("holds " + std::to_string(pack.NumLevelsInPack()) + " levels, not " + std::to_string(kLevelsPerPack));
+    }
+    for (LevelData& level : pack.LevelDatas) Level(level);
+  }
+
+  CheckSummary summary() const { return summary_; }
+
+ private:
+  void Level(LevelData& level) {
+    ++summary_.levels;
+    where_ = "level " + std::to_string(level.LevelNumber()) + " (" + level.LevelFile().name() + ")";
+    if (std::optional<std::string> failure = level.LoadLevelFile()) {
+      Error("malformed: " + *failure);
+      return;
+    }
+    if (level.LevelType() < 0 || level.LevelType() > 8) Error("unknown level type " + std::to_string(level.LevelType()));
+    std::vector<std::u16string> words = level.Words();
+    if (words.empty()) {
+      Error("has no words");
+      return;
+    }
+    bool tilesOk = true;
+    for (const std::u16string& word : words) {
+      for (char16_t c : word) {
+        if (IsTileLetter(c)) continue;
+        Error("the word \"" + engine::Utf16ToUtf8(word) + "\" has " + CodePoint(c) + ", which no tile can show");
+        tilesOk = false;
+        break;
+      }
+    }
+    if (tilesOk) Generate(words);
+  }
+
+  void Generate(const std::vector<std::u16string>& words) {
+    const BoardSize size = PreferredBoardSize(words);
+    for (int seed : options_.seeds) {
+      SeededRandom rand(static_cast<uint32_t>(seed));
+      GenerationReport report;
+      if (!BoardCreator::Create(words, size.rows, size.cols, rand, &report)) {
+        Error("no board could be made with seed " + std::to_string(seed));
+      } else if (report.attempts > 1) {
+        Warning("seed " + std::to_string(seed) + " needs " + std::to_string(report.attempts) +
+                " attempts: the board grows from " + std::to_string(size.rows) + "x" + std::to_string(size.cols) +
+                " to " + std::to_string(report.rows) + "x" + std::to_string(report.cols));
+      }
+    }
+  }
+
+  void Error(const std::string& text) {
+    ++summary_.errors;
+    out_ << "error: " << where_ << ": " << text << "\n";
+  }
+  void Warning(const std::string& text) {
+    ++summary_.warnings;
+    out_ << "warning: " << where_ << ": " << text << "\n";
+  }
+
+  const CheckOptions& options_;
+  std::ostream& out_;
+  CheckSummary summary_;
+  std::string where_;
+};
+
+}  // namespace
+
+CheckSummary CheckPacks(std::vector<PackInfo>& packs, const CheckOptions& options, std::ostream& out) {
+  Checker checker(options, out);
+  for (size_t i = 0; i < packs.size(); ++i) checker.Pack(packs[i], static_cast<int>(i));
+  return checker.summary();
+}
+
+}  // namespace vajeh::levels

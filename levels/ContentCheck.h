@@ -1,0 +1,29 @@
+#pragma once
+// The whole-content sweep behind `vajeh-tools check-content`: every level of
+// every pack parsed, its words checked, and boards generated with fixed seeds.
+
+#include <iosfwd>
+#include <vector>
+
+#include "levels/PackInfo.h"
+
+namespace vajeh::levels {
+
+struct CheckOptions {
+  std::vector<int> seeds = {1, 2, 3, 4, 5, 6, 7, 8};
+};
+
+struct CheckSummary {
+  int levels = 0;
+  int packs = 0;
+  int errors = 0;
+  int warnings = 0;
+};
+
+// Errors: a malformed level file, an unknown type, no words, a word with a
+// character no tile can show, a seed that gives no board. Warnings: a seed that
+// needs more than the first attempt (the board outgrows the preferred size),
+// a pack that does not hold 10 levels. Each is one "error: " or "warning: " line.
+CheckSummary CheckPacks(std::vector<PackInfo>& packs, const CheckOptions& options, std::ostream& out);
+
+}  // namespace vajeh::levels

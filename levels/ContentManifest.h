@@ -1,0 +1,32 @@
+#pragma once
+// The built content folder the game reads (--content DIR, by default
+// <exe>/../content), made by `vajeh-tools build-content`:
+//
+//   packs.json          the packs in play order: {"format": 1, "packs": [{"name",
+//                       "displayName", "source", "levelFiles": [...]}], "extraWordsFile"}
+//   levels/NNNN.txt     one level file per level, NNNN its level number
+//   extra-words.txt     the extra words, one per line
+//
+// Paths in the manifest are relative to the content folder.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "levels/PackInfo.h"
+
+namespace vajeh::levels {
+
+inline constexpr const char* kManifestFile = "packs.json";
+inline constexpr int kManifestFormat = 1;
+
+struct ContentManifest {
+  std::vector<PackInfo> packs;  // numbered
+  std::optional<std::filesystem::path> extraWordsFile;
+};
+
+// Nullopt, with the reason in `error`, when the manifest is missing or malformed.
+std::optional<ContentManifest> LoadContentManifest(const std::filesystem::path& contentDir, std::string& error);
+
+}  // namespace vajeh::levels

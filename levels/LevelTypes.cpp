@@ -1,0 +1,65 @@
+#include "levels/LevelTypes.h"
+
+#include <iterator>
+
+#include "engine/text/Shaping.h"
+
+namespace vajeh::levels {
+namespace {
+
+// Captions as they are shown: already shaped, in display order.
+struct Captions {
+  bool afterWriter;  // the start caption follows the writer's shaped name
+  const char16_t* start;
+  const char16_t* completion;  // null: the screen keeps its label
+};
+
+constexpr Captions kCaptions[] = {
+    {false, u"ﻉﻮﺿﻮﻣ ﺎﺑ ﻂﺒﺗﺮﻣ ﯼﺎﻫ ﻪﻤﻠﮐ", u"ﻉﻮﺿﻮﻣ ﺎﺑ ﻂﺒﺗﺮﻣ ﺕﺎﻤﻠﮐ"},  // 0 TopicWords
+    {false, u"ﻉﻮﺿﻮﻣ ﺎﺑ ﻂﺒﺗﺮﻣ ﻞﺜﻤﻟﺍ ﺏﺮﺿ", u"ﻞﺜﻤﻟﺍ ﺏﺮﺿ ﺱﺪﺣ"},  // 1 Proverb
+    {true, u" ﺖﯿﺑ ﻝﻭﺍ ﻉﺮﺼﻣ", u"ﺖﯿﺑ ﻢﯿﻧ ﻝﻭﺍ ﻉﺍﺮﺼﻣ"},  // 2 FirstHemistich
+    {true, u" ﺖﯿﺑ ﻡﻭﺩ ﻉﺮﺼﻣ", u"ﺖﯿﺑ ﻢﯿﻧ ﻡﻭﺩ ﻉﺍﺮﺼﻣ"},  // 3 SecondHemistich
+    {false, u"ﻑﻭﺮﺣ ﺎﺑ ﻩﺪﺷ ﻪﺘﺧﺎﺳ ﺎﻫ ﻪﻤﻠﮐ", u"،ﻦﯿﯾﺎﭘ ﻑﻭﺮﺣ ﺎﺑ ﻪﻤﻠﮐ"},  // 4 LetterWords
+    {false, u"ﺎﺑ ﻂﺒﺗﺮﻣ ﯽﺟﺭﺎﺧ ﺕﺎﻐﻟ", u"،ﯽﺴﯿﻠﮕﻧﺍ ﻪﻤﻠﮐ"},  // 5 EnglishWords
+    {false, u"ﺎﺑ ﻂﺒﺗﺮﻣ ﯽﺟﺭﺎﺧ ﺕﺎﻐﻟ", u"،ﯽﺑﺮﻋ ﻪﻤﻠﮐ"},  // 6 ArabicWords
+    {false, u"ﻉﻮﺿﻮﻣ ﺎﺑ ﺕﺎﻤﻠﮐ ﺎﯾ ﻪﻠﻤﺟ", u"ﺕﺭﺎﺒﻋ ﻭ ﻪﻤﻠﮐ ﺱﺪﺣ"},  // 7 PhraseNoHint
+    {true, u" ﯼ ﻪﯾﺁ ﯽﻨﻌﻣ", nullptr},  // 8 VerseMeaning
+};
+
+const Captions* CaptionsOf(int levelType) {
+  if (levelType < 0 || levelType >= static_cast<int>(std::size(kCaptions))) return nullptr;
+  return &kCaptions[levelType];
+}
+
+}  // namespace
+
+std::optional<std::u16string> StartCaption(int levelType, std::u16string_view writer) {
+  const Captions* captions = CaptionsOf(levelType);
+  if (!captions) return std::nullopt;
+  if (!captions->afterWriter) return std::u16string(captions->start);
+  return engine::ShapeRtl(writer) + captions->start;
+}
+
+std::optional<std::u16string> CompletionCaption(int levelType) {
+  const Captions* captions = CaptionsOf(levelType);
+  if (!captions || !captions->completion) return std::nullopt;
+  return std::u16string(captions->completion);
+}
+
+bool IsStoredShaped(int levelNumber) { return levelNumber <= kLastPreshapedLevel; }
+
+std::u16string HintForDisplay(int levelNumber, int levelType, std::u16string_view hint) {
+  if (levelType == static_cast<int>(LevelKind::PhraseNoHint)) {
+    return engine::ShapeRtl(u"\"" + std::u16string(kWithheldHint) + u"\"");
+  }
+  std::u16string quoted = u"\"" + std::u16string(hint) + u"\"";
+  return IsStoredShaped(levelNumber) ? quoted : engine::ShapeRtl(quoted);
+}
+
+std::u16string AnswerForDisplay(int levelNumber, std::u16string_view answer) {
+  return IsStoredShaped(levelNumber) ? std::u16string(answer) : engine::ShapeRtl(answer);
+}
+
+std::u16string WriterForDisplay(std::u16string_view writer) { return engine::ShapeRtl(writer); }
+
+}  // namespace vajeh::levels

@@ -1,0 +1,43 @@
+#pragma once
+// Level types, their captions, and how a level's stored texts are shown.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vajeh::levels {
+
+// The value of a level file's type line.
+enum class LevelKind : int {
+  TopicWords = 0,
+  Proverb = 1,
+  FirstHemistich = 2,
+  SecondHemistich = 3,
+  LetterWords = 4,
+  EnglishWords = 5,
+  ArabicWords = 6,
+  PhraseNoHint = 7,
+  VerseMeaning = 8,
+};
+
+// Hint and answer of levels up to this number are stored already shaped; later
+// levels store them in reading order and shape them for display.
+constexpr int kLastPreshapedLevel = 530;
+
+// Shown instead of the hint of a PhraseNoHint level (reading order).
+constexpr std::u16string_view kWithheldHint = u"بدون راهنمایی";
+
+// The caption in the level's header and start popup; types 2, 3 and 8 put the
+// writer, shaped, in front. Nullopt for an unknown type: the label keeps its text.
+std::optional<std::u16string> StartCaption(int levelType, std::u16string_view writer);
+// The caption of the level-complete screen; nullopt when the label keeps its text.
+std::optional<std::u16string> CompletionCaption(int levelType);
+
+bool IsStoredShaped(int levelNumber);
+// The hint between ASCII double quotation marks, shaped when stored in reading
+// order; for PhraseNoHint levels the withheld-hint text instead.
+std::u16string HintForDisplay(int levelNumber, int levelType, std::u16string_view hint);
+std::u16string AnswerForDisplay(int levelNumber, std::u16string_view answer);
+std::u16string WriterForDisplay(std::u16string_view writer);
+
+}  // namespace vajeh::levels

@@ -1,0 +1,25 @@
+#include "levels/WorkerBehaviour.h"
+
+#include "engine/core/World.h"
+
+namespace vajeh::levels {
+
+WorkerBehaviour& WorkerBehaviour::StartWorker(engine::World& world, std::shared_ptr<Worker> worker,
+                                              FinishedCallback finishedCallback) {
+  engine::GameObject& object = world.CreateObject("worker");
+  WorkerBehaviour& poller = object.AddComponent<WorkerBehaviour>();
+  poller.worker = std::move(worker);
+  poller.finishedCallback = std::move(finishedCallback);
+  poller.worker->StartWorker();
+  return poller;
+}
+
+void WorkerBehaviour::Update() {
+  if (!worker || !worker->Stopped()) return;
+  std::shared_ptr<Worker> finished = std::move(worker);
+  worker.reset();
+  if (finishedCallback) finishedCallback(*finished);
+  world().Destroy(&gameObject());
+}
+
+}  // namespace vajeh::levels
