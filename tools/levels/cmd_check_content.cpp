@@ -1,0 +1,98 @@
+// check-content [DIR]: the whole-content sweep. DIR is a built content folder
+// (with packs.json; by default <exe>/../content, where the build puts it) or a
+// source folder (with packs/pack*.txt).
+
+#include <filesystem>
+#include <iostream>
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "levels/ContentBuild.h"
+#include "levels/ContentCheck.h"
+#include "levels/ContentManifest.h"
+#include "levels/WordSet.h"
+#include "tools/ToolCommand.h"
+#include "tools/levels/ToolArgs.h"
+
+namespace vajeh::tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path DefaultContentDir() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return (ec ? fs::current_path() : exe.parent_path().parent_path()) / "content";
+}
+
+struct LoadedContent {
+  std::vector<levels::PackInfo> packs;
+  std::optional<fs::path> extraWordsFile;
+  int errors = 0;
+};
+
+std::optional<LoadedContent> LoadBuilt(const fs::path& dir) {
+  std::string error;
+  std::optional<levels::ContentManifest> manifest = levels::LoadContentManifest(dir, error);
+  if (!manifest) {
+    std::cout << "error: " << error << "\n";
+    return std::nullopt;
+  }
+  return LoadedContent{std::move(manifest->packs), manifest->extraWordsFile, 0};
+}
+
+LoadedContent LoadSources(const fs::path& dir) {
+  levels::Diagnostics diagnostics;
+  std::vector<levels::SourcePack> sources = levels::LoadPackSources(dir, diagnostics);
+  for (const std::string& warning : diagnostics.warnings) std::cout << "warning: " << warning << "\n";
+  for (const std::string& error : diagnostics.errors) std::cout << "error: " << error << "\n";
+  return LoadedContent{levels::PacksFromSources(sources), std::nullopt, static_cast<int>(diagnostics.errors.size())};
+}
+
+int CheckExtraWords(const fs::path& file) {
+  std::optional<std::string> text = engine::ReadFile(file);
+  if (!text) {
+    std::cout << "error: cannot read the extra-words file " << file.string() << "\n";
+    return 1;
+  }
+  std::cout << levels::ReadExtraWords(*text).size() << " extra words\n";
+  return 0;
+}
+
+int RunCheckContent(const std::vector<std::string>& args) {
+  ToolArgs parsed = ParseToolArgs(args, {}, {});
+  if (!parsed.error.empty() || parsed.positional.size() > 1) {
+    std::cerr << "usage: vajeh-tools check-content [DIR]\n";
+    return 2;
+  }
+  const fs::path dir = parsed.positional.empty() ? DefaultContentDir() : fs::path(parsed.positional[0]);
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) {
+    std::cout << "error: " << dir.string() << " is not a folder\n0 levels in 0 packs\n";
+    return 1;
+  }
+  std::optional<LoadedContent> content =
+      fs::exists(dir / levels::kManifestFile, ec) ? LoadBuilt(dir) : LoadSources(dir);
+  if (!content) {
+    std::cout << "0 levels in 0 packs\n";
+    return 1;
+  }
+  // The generator warns on every retry; the sweep reports retries itself.
+  engine::Log::SetStderrEnabled(false);
+  levels::CheckSummary summary = levels::CheckPacks(content->packs, levels::CheckOptions{}, std::cout);
+  engine::Log::SetStderrEnabled(true);
+  summary.errors += content->errors;
+  if (content->extraWordsFile) summary.errors += CheckExtraWords(*content->extraWordsFile);
+  std::cout << "check-content: " << summary.errors << " errors, " << summary.warnings << " warnings\n";
+  std::cout << summary.levels << " levels in " << summary.packs << " packs\n";
+  return summary.errors == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+// VAJEH_TOOL_COMMAND takes the name as an identifier, which cannot hold the hyphen.
+[[maybe_unused]] static const bool kRegisteredCheckContent = RegisterCommand(
+    {"check-content", "check-content [DIR]",
+     "checks every level of the content (built folder or sources) and its boards", RunCheckContent});
+
+}  // namespace vajeh::tools
