@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/Files.h"
+#include "engine/core/Utf.h"
+#include "engine/text/Shaping.h"
+#include "levels/ContentBuild.h"
+#include "levels/ContentCheck.h"
+#include "levels/ContentManifest.h"
+#include "levels/WordSet.h"
+#include "tests/levels/BoardTestUtil.h"
+
+namespace vajeh::levels {
+namespace {
+
+namespace fs = std::filesystem;
+using Words = std::vector<std::u16string>;
+
+fs::path Fixtures() { return VAJEH_LEVELS_FIXTURES; }
+
+fs::path FreshDir(const std::string& name) {
+  fs::path dir = fs::path(::testing::TempDir()) / ("vajeh-levels-" + name);
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+void Write(const fs::path& file, std::string_view text) { ASSERT_EQ(engine::WriteFileAtomic(file, text), std::nullopt); }
+
+TEST(LevelSource, ReadsLevelsAndNormalisesWords) {
+  Diagnostics diagnostics;
+  SourcePack pack = ParsePackSource(
+      "\xEF\xBB\xBF# comment\npack: گام\n\ntype: 6\r\nhint: عبادت\nanswer: صلاة و زكاة\n"
+      "words: صلاة   زكاة\n# a comment inside a level\n\ntype: 3\nhint: h\nanswer: a\nwords: می‌روم\nwriter: P\n",
+      "pack01.txt", diagnostics);
+  EXPECT_TRUE(diagnostics.errors.empty());
+  EXPECT_EQ(pack.name, u"گام");
+  ASSERT_EQ(pack.levels.size(), 2u);
+  EXPECT_EQ(pack.levels[0].line, 4);
+  EXPECT_EQ(pack.levels[0].type, 6);
+  EXPECT_EQ(pack.levels[0].words, (Words{u"صلاة", u"زکاة"}));
+  EXPECT_EQ(pack.levels[1].words, (Words{u"میروم"}));
+  EXPECT_EQ(pack.levels[1].writer, u"P");
+  EXPECT_EQ(diagnostics.warnings.size(), 2u);
+  EXPECT_TRUE(diagnostics.warnings[0].starts_with("pack01.txt:7: "));
+}
+
+TEST(LevelSource, ReportsMalformedSourcesWithTheirLine) {
+  struct Case {
+    const char* source;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"type: 0\n", "p.txt:1: the file must start with 'pack: <name>'"},
+      {"# only a comment\n", "p.txt:1: the file does not start with 'pack: <name>'"},
+      {"pack:\n", "p.txt:1: the pack has no name"},
+      {"pack: n\npack: m\n", "p.txt:2: 'pack:' is given twice"},
+      {"pack: n\n\nhint: h\nanswer: a\n", "p.txt:3: a level starts with 'type:'"},
+      {"pack: n\n\ntype: 9\nhint: h\nanswer: a\nwords: w\n", "p.txt:3: the type must be a number from 0 to 8"},
+      {"pack: n\n\ntype: 0\nhint: h\nwords: w\n", "p.txt:3: the level has no 'answer:'"},
+      {"pack: n\n\ntype: 0\nhint: h\nanswer: a\nwords:\n", "p.txt:6: the level has no words"},
+      {"pack: n\n\ntype: 2\nhint: h\nanswer: a\nwords: w\n", "p.txt:3: a level of type 2 needs 'writer:'"},
+      {"pack: n\n\ntype: 0\nhint: h\nanswer: a\nwords: w\nwriter: P\n", "p.txt:3: a level of type 0 has no writer"},
+      {"pack: n\n\ntype: 0\nhint: h\nhint: g\n", "p.txt:5: 'hint:' is given twice in this level"},
+      {"pack: n\n\ntype: 0\ntopic: h\n", "p.txt:4: unknown key 'topic:'"},
+      {"pack: n\n\ntype: 0\nfree text\n", "p.txt:4: expected 'key: value'"},
+      {"pack: n\n\xff\n", "p.txt:1: the file is not valid UTF-8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    Diagnostics diagnostics;
+    SourcePack pack = ParsePackSource(c.source, "p.txt", diagnostics);
+    ASSERT_FALSE(diagnostics.errors.empty());
+    EXPECT_TRUE(diagnostics.errors[0].starts_with(c.error)) << diagnostics.errors[0];
+    EXPECT_TRUE(pack.levels.empty());
+  }
+}
+
+TEST(LevelFiles, ReadBackAsWrittenShapedUpTo530) {
+  SourceLevel level;
+  level.type = 2;
+  level.hint = u"که یزدان 12";
+  level.answer = u"به نام خداوند";
+  level.words = {u"به", u"نام", u"خداوند"};
+  level.writer = u"فردوسی";
+  for (int number : {1, 530, 531, 900}) {
+    SCOPED_TRACE(number);
+    LevelData data(TextAsset::FromText("t", LevelFileText(level, number)), number);
+    ASSERT_EQ(data.LoadLevelFile(), std::nullopt);
+    const bool shaped = number <= 530;
+    EXPECT_EQ(data.Hint(), shaped ? engine::ShapeRtl(level.hint) : level.hint);
+    EXPECT_EQ(data.LevelAnsware(), shaped ? engine::ShapeRtl(level.answer) : level.answer);
+    EXPECT_EQ(data.LevelType(), 2);
+    EXPECT_EQ(data.Words(), level.words);
+    EXPECT_EQ(data.Writer(), level.writer);
+  }
+  level.type = 0;
+  level.writer.reset();
+  LevelData plain(TextAsset::FromText("t", LevelFileText(level, 600)), 600);
+  EXPECT_EQ(plain.Words(), level.words);
+  EXPECT_EQ(plain.Writer(), std::nullopt);
+}
+
+TEST(ExtraWordsBuild, FiltersAndNormalisesTheWordList) {
+  size_t count = 0;
+  const std::string text = ExtraWordsFromDictionary(
+      "9\nکتاب\nكتاب\nعلي/12\nمی\u200cروم\nکــتابها\nدَرس\nنه\nabcd\nکتابخانه‌های‌بزرگ\n\n", count);
+  EXPECT_EQ(text, "کتاب\nعلی\nمیروم\nکتابها\nدرس");
+  EXPECT_EQ(count, 5u);
+  WordSet words = ReadExtraWords(text);
+  EXPECT_EQ(words.size(), 5u);
+  EXPECT_TRUE(words.Contains(u"میروم"));
+}
+
+TEST(ContentBuild, WritesLevelFilesManifestAndExtraWords) {
+  const fs::path out = FreshDir("build");
+  const fs::path dic = out / "words.dic";
+  Write(dic, "2\nسلام\nدنیا/5\n");
+  std::ostringstream log, errors;
+  ASSERT_TRUE(BuildContent({Fixtures() / "content", out, dic}, log, errors)) << errors.str();
+  EXPECT_EQ(log.str(), "2 extra words\n12 levels in 2 packs\n");
+
+  std::string error;
+  std::optional<ContentManifest> content = LoadContentManifest(out, error);
+  ASSERT_TRUE(content) << error;
+  ASSERT_EQ(content->packs.size(), 2u);
+  EXPECT_EQ(content->packs[0].displayName, engine::ShapeRtl(u"گام نخست"));
+  EXPECT_EQ(content->packs[1].FromLevelNumber, 10);
+  EXPECT_EQ(content->packs[1].ToLevelNumber, 12);
+  LevelData& verse = content->packs[0].LevelDatas[2];
+  EXPECT_EQ(verse.LoadLevelFile(), std::nullopt);
+  EXPECT_EQ(verse.LevelType(), 2);
+  EXPECT_EQ(verse.Writer(), u"فردوسی");
+  EXPECT_EQ(verse.Hint(), engine::ShapeRtl(u"کزین برتر اندیشه برنگذرد"));
+  ASSERT_TRUE(content->extraWordsFile);
+  EXPECT_EQ(engine::ReadFile(*content->extraWordsFile), "سلام\nدنیا");
+
+  // Built again from one pack: the levels that are gone lose their files.
+  const fs::path onePack = FreshDir("one-pack");
+  fs::create_directories(onePack / "packs");
+  fs::copy_file(Fixtures() / "content/packs/pack02.txt", onePack / "packs/pack01.txt");
+  ASSERT_TRUE(BuildContent({onePack, out, std::nullopt}, log, errors)) << errors.str();
+  EXPECT_TRUE(fs::exists(out / "levels/0003.txt"));
+  EXPECT_FALSE(fs::exists(out / "levels/0004.txt"));
+  content = LoadContentManifest(out, error);
+  ASSERT_TRUE(content);
+  EXPECT_EQ(content->packs.size(), 1u);
+  EXPECT_FALSE(content->extraWordsFile);
+}
+
+TEST(ContentBuild, AMalformedSourceWritesNothing) {
+  const fs::path out = FreshDir("broken");
+  std::ostringstream log, errors;
+  EXPECT_FALSE(BuildContent({Fixtures() / "broken", out, std::nullopt}, log, errors));
+  EXPECT_NE(errors.str().find("error: pack01.txt:8: a level of type 2 needs 'writer:'"), std::string::npos);
+  EXPECT_NE(errors.str().find("error: pack01.txt:13: the type must be a number from 0 to 8"), std::string::npos);
+  EXPECT_FALSE(fs::exists(out / kManifestFile));
+}
+
+TEST(ContentBuild, AFolderWithoutPacksBuildsAnEmptyManifest) {
+  const fs::path out = FreshDir("empty-out");
+  std::ostringstream log, errors;
+  ASSERT_TRUE(BuildContent({FreshDir("empty-src"), out, std::nullopt}, log, errors));
+  std::string error;
+  std::optional<ContentManifest> content = LoadContentManifest(out, error);
+  ASSERT_TRUE(content);
+  EXPECT_TRUE(content->packs.empty());
+}
+
+TEST(ContentManifestRead, RejectsMalformedManifestsAndPathsOutsideTheFolder) {
+  const fs::path dir = FreshDir("manifest");
+  for (const char* manifest :
+       {"not json", "{}", R"({"packs": [{"levelFiles": ["../../etc/passwd"]}]})",
+        R"({"packs": [{"levelFiles": ["/etc/passwd"]}]})", R"({"packs": [{"levelFiles": [3]}]})",
+        R"({"packs": [], "extraWordsFile": "../words.txt"})"}) {
+    SCOPED_TRACE(manifest);
+    Write(dir / kManifestFile, manifest);
+    std::string error;
+    EXPECT_FALSE(LoadContentManifest(dir, error));
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+TEST(ContentCheckSweep, PassesTheFixturesAndFlagsBadLevels) {
+  Diagnostics diagnostics;
+  std::vector<PackInfo> packs = PacksFromSources(LoadPackSources(Fixtures() / "content", diagnostics));
+  std::ostringstream out;
+  CheckSummary summary = CheckPacks(packs, {}, out);
+  EXPECT_EQ(summary.errors, 0) << out.str();
+  EXPECT_EQ(summary.levels, 12);
+  EXPECT_EQ(summary.packs, 2);
+
+  PackInfo bad;
+  for (const char* file : {"h\nx\na\nW", "h\n0\na\n", "h\n5\na\nRed", "h\n0\na\nسیب۲", "h\n12\na\nW"}) {
+    bad.levelFiles.push_back(TextAsset::FromText("bad", file));
+  }
+  std::vector<PackInfo> badPacks = {bad};
+  NumberLevels(badPacks);
+  out.str("");
+  summary = CheckPacks(badPacks, {}, out);
+  EXPECT_EQ(summary.errors, 5) << out.str();
+  EXPECT_NE(out.str().find("error: level 1 (bad): malformed: line 1"), std::string::npos);
+  EXPECT_NE(out.str().find("has no words"), std::string::npos);
+  EXPECT_NE(out.str().find("the word \"Red\" has U+0065, which no tile can show"), std::string::npos);
+  EXPECT_NE(out.str().find("U+06F2"), std::string::npos);
+  EXPECT_NE(out.str().find("unknown level type 12"), std::string::npos);
+  EXPECT_EQ(summary.warnings, 1);  // five levels in a pack, not ten
+}
+
+}  // namespace
+}  // namespace vajeh::levels

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+
+#include "engine/core/Files.h"
+#include "engine/core/Utf.h"
+#include "engine/text/Shaping.h"
+#include "levels/LevelData.h"
+#include "levels/LevelTypes.h"
+#include "levels/PackInfo.h"
+#include "levels/WordSet.h"
+
+namespace vajeh::levels {
+namespace {
+
+LevelData Level(std::string text, int number = 1) { return LevelData(TextAsset::FromText("test", std::move(text)), number); }
+
+using Words = std::vector<std::u16string>;
+
+struct ParseCase {
+  const char* name;
+  const char* file;
+  int type;
+  Words words;
+  std::optional<std::u16string> writer;
+};
+
+class LevelFileParse : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(LevelFileParse, ReadsWordsAndWriter) {
+  const ParseCase& c = GetParam();
+  LevelData level = Level(c.file);
+  ASSERT_EQ(level.LoadLevelFile(), std::nullopt);
+  EXPECT_EQ(level.LevelType(), c.type);
+  EXPECT_EQ(level.Words(), c.words);
+  EXPECT_EQ(level.Writer(), c.writer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelFileParse,
+    ::testing::Values(
+        // The empty line, the repeat and the empty piece after the final line break are skipped.
+        ParseCase{"EmptyAndRepeatedLinesSkipped", "h\n0\na\nW1\nW2\n\nW1\n", 0, {u"W1", u"W2"}, std::nullopt},
+        ParseCase{"CrLfStrippedFromWordsWriterLast", "h\r\n2\r\na\r\nW1\r\nW2\r\nP", 2, {u"W1", u"W2"}, u"P"},
+        // One more line break: the writer is the empty last piece and P, cleaned, a third word.
+        ParseCase{"FinalBreakMakesWriterEmpty", "h\r\n2\r\na\r\nW1\r\nW2\r\nP\n", 2, {u"W1", u"W2", u"P"}, u""},
+        ParseCase{"TypeWithSpacesAroundIt", "h\n 3 \na\nW\nP", 3, {u"W"}, u"P"},
+        ParseCase{"SignedType", "h\n+8\na\nW\nP", 8, {u"W"}, u"P"},
+        ParseCase{"WriterKeepsItsSpaces", "h\n2\na\nW\n  Poet \r", 2, {u"W"}, u"  Poet \r"},
+        ParseCase{"WordsAreTrimmed", "h\n0\na\n  W \t\nV", 0, {u"W", u"V"}, std::nullopt},
+        ParseCase{"FourPiecesOfType2HaveNoWords", "h\n2\na\nP", 2, {}, u"P"},
+        // Three pieces: the answer piece, taken whole, is the writer as well.
+        ParseCase{"ThreePiecesOfType3", "h\n3\n a ", 3, {}, u" a "},
+        ParseCase{"UnknownTypeReadsLikeType0", "h\n12\na\nW\nP", 12, {u"W", u"P"}, std::nullopt}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(LevelData, HintAndAnswerAreCleaned) {
+  LevelData level = Level(" \rhint \r\n0\n answer\r\nW");
+  EXPECT_EQ(level.Hint(), u"hint");
+  EXPECT_EQ(level.LevelAnsware(), u"answer");
+}
+
+TEST(LevelData, MalformedFilesFailAndKeepTheFieldsBeforeTheFailure) {
+  struct Case {
+    const char* file;
+    std::u16string hint;
+    int type;
+  };
+  for (const Case& c : {Case{"", u"", 0}, Case{"only a hint", u"only a hint", 0}, Case{"h\nx\na\nW", u"h", 0},
+                        Case{"h\n4", u"h", 4}, Case{"h\n99999999999\na", u"h", 0}, Case{"h\n+-2\na", u"h", 0},
+                        Case{"h\n1 2\na", u"h", 0}}) {
+    SCOPED_TRACE(c.file);
+    LevelData level = Level(c.file);
+    EXPECT_TRUE(level.LoadLevelFile().has_value());
+    EXPECT_EQ(level.Hint(), c.hint);
+    EXPECT_EQ(level.LevelType(), c.type);
+    EXPECT_TRUE(level.Words().empty());
+  }
+}
+
+TEST(LevelData, UnreadableAndInvalidTextFail) {
+  LevelData missing(TextAsset::FromFile("/nonexistent/level.txt"), 3);
+  EXPECT_TRUE(missing.LoadLevelFile().has_value());
+  EXPECT_TRUE(missing.Words().empty());
+  EXPECT_TRUE(Level("h\n0\na\n\xff\xfe").LoadLevelFile().has_value());
+}
+
+TEST(LevelData, WordsHandsEveryCallerItsOwnList) {
+  LevelData level = Level("h\n0\na\nW\nW\nV");
+  Words first = level.Words();
+  EXPECT_EQ(first, (Words{u"W", u"V"}));
+  first.clear();
+  EXPECT_EQ(level.Words(), (Words{u"W", u"V"}));
+}
+
+TEST(LevelData, IsWordInLevelComparesExactly) {
+  LevelData level = Level("h\n5\na\nRED\nBLUE");
+  EXPECT_TRUE(level.IsWordInLevel(u"RED"));
+  EXPECT_FALSE(level.IsWordInLevel(u"ReD"));
+  EXPECT_FALSE(level.IsWordInLevel(u"RE"));
+}
+
+TEST(LevelData, MaxWordLengthIsComputedOnce) {
+  const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "max-word-length.txt";
+  ASSERT_EQ(engine::WriteFileAtomic(file, "h\n0\na\nabc\nabcdefg\nabcde"), std::nullopt);
+  LevelData level(TextAsset::FromFile(file), 1);
+  EXPECT_EQ(level.MaxWordLength(), 7);
+  ASSERT_EQ(engine::WriteFileAtomic(file, "h\n0\na\nabcdefghijk"), std::nullopt);
+  ASSERT_EQ(level.LoadLevelFile(), std::nullopt);
+  EXPECT_EQ(level.Words(), (Words{u"abcdefghijk"}));
+  EXPECT_EQ(level.MaxWordLength(), 7);
+  EXPECT_EQ(Level("h\n0\na\n").MaxWordLength(), INT_MIN);
+}
+
+TEST(PackInfo, LevelsAreNumberedAcrossPacks) {
+  auto pack = [](int files) {
+    PackInfo p;
+    for (int i = 0; i < files; ++i) p.levelFiles.push_back(TextAsset::FromText("f", "h\n0\na\nW"));
+    return p;
+  };
+  std::vector<PackInfo> packs = {pack(10), pack(0), pack(5)};
+  NumberLevels(packs);
+  EXPECT_EQ(packs[0].FromLevelNumber, 1);
+  EXPECT_EQ(packs[0].ToLevelNumber, 10);
+  EXPECT_EQ(packs[1].FromLevelNumber, 11);
+  EXPECT_EQ(packs[1].ToLevelNumber, 10);
+  EXPECT_EQ(packs[1].NumLevelsInPack(), 0);
+  EXPECT_EQ(packs[2].FromLevelNumber, 11);
+  EXPECT_EQ(packs[2].ToLevelNumber, 15);
+  ASSERT_EQ(packs[2].LevelDatas.size(), 5u);
+  EXPECT_EQ(packs[2].LevelDatas[4].LevelNumber(), 15);
+}
+
+TEST(LevelDisplay, HintsUpTo530AreShownAsStoredAndLaterOnesShaped) {
+  const std::u16string hint = u"میوه 12";
+  EXPECT_EQ(HintForDisplay(530, 0, hint), u"\"" + hint + u"\"");
+  EXPECT_EQ(HintForDisplay(531, 0, hint), engine::ShapeRtl(u"\"" + hint + u"\""));
+  EXPECT_NE(HintForDisplay(531, 0, hint), HintForDisplay(530, 0, hint));
+  EXPECT_EQ(AnswerForDisplay(530, hint), hint);
+  EXPECT_EQ(AnswerForDisplay(531, hint), engine::ShapeRtl(hint));
+  // A withheld hint shows the fixed text, whatever the level stores.
+  EXPECT_EQ(HintForDisplay(3, 7, hint), engine::ShapeRtl(u"\"بدون راهنمایی\""));
+}
+
+TEST(LevelDisplay, CaptionsByType) {
+  EXPECT_EQ(StartCaption(0, u""), u"ﻉﻮﺿﻮﻣ ﺎﺑ ﻂﺒﺗﺮﻣ ﯼﺎﻫ ﻪﻤﻠﮐ");
+  EXPECT_EQ(StartCaption(2, u"حافظ"), engine::ShapeRtl(u"حافظ") + u" ﺖﯿﺑ ﻝﻭﺍ ﻉﺮﺼﻣ");
+  EXPECT_EQ(StartCaption(9, u""), std::nullopt);
+  EXPECT_EQ(StartCaption(-1, u""), std::nullopt);
+  EXPECT_EQ(CompletionCaption(4), u"،ﻦﯿﯾﺎﭘ ﻑﻭﺮﺣ ﺎﺑ ﻪﻤﻠﮐ");
+  EXPECT_EQ(CompletionCaption(8), std::nullopt);
+}
+
+TEST(ExtraWords, EveryCleanedPieceIsAMemberOnce) {
+  WordSet words = ReadExtraWords("سلام\r\n  کتاب \n\nسلام\nکتاب\r");
+  EXPECT_EQ(words.size(), 3u);
+  EXPECT_TRUE(words.Contains(u"سلام"));
+  EXPECT_TRUE(words.Contains(u"کتاب"));
+  EXPECT_TRUE(words.Contains(u""));  // the empty line
+  EXPECT_FALSE(words.Contains(u"کتا"));
+  EXPECT_EQ(words[1], u"کتاب");
+  EXPECT_TRUE(ReadExtraWords("a\nb").Contains(u"b"));
+  EXPECT_FALSE(ReadExtraWords("a\nb").Contains(u""));
+}
+
+TEST(ExtraWords, ManyWordsSurviveTheTableGrowing) {
+  WordSet words;
+  for (int i = 0; i < 5000; ++i) EXPECT_TRUE(words.Insert(engine::Utf8ToUtf16("w" + std::to_string(i))));
+  EXPECT_EQ(words.size(), 5000u);
+  EXPECT_FALSE(words.Insert(words[1234]));
+  for (size_t i = 0; i < words.size(); i += 97) EXPECT_TRUE(words.Contains(words[i]));
+}
+
+}  // namespace
+}  // namespace vajeh::levels
