@@ -45,8 +45,6 @@ class AudioSource {
   void Stop();
   void SetVolume(float volume);
   float volume() const { return volume_; }
-  bool loop() const { return loop_; }
-  const ClipPtr& clip() const { return clip_; }
 
   bool isWaiting() const { return state_ == State::Waiting; }    // inside its start delay
   bool isPlaying() const { return state_ == State::Playing; }    // sounding now

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <future>
 #include <initializer_list>
+#include <string>
 
 #include "engine/audio/synth/Filter.h"
 #include "engine/audio/synth/Master.h"

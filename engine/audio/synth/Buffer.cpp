@@ -29,11 +29,4 @@ void Mix(Stereo& out, const Mono& sound, size_t start, float gain, float pan, bo
   }
 }
 
-void Mix(Stereo& out, const Stereo& sound, size_t start, float gain) {
-  for (size_t i = 0; i < sound.frames() && start + i < out.frames(); ++i) {
-    out.left[start + i] += sound.left[i] * gain;
-    out.right[start + i] += sound.right[i] * gain;
-  }
-}
-
 }  // namespace engine::synth

@@ -26,7 +26,4 @@ size_t FramesFor(double seconds, int rate);
 // how loops stay seamless; otherwise it is cut off.
 void Mix(Stereo& out, const Mono& sound, size_t start, float gain, float pan, bool wrap);
 
-// Adds a whole stereo signal from frame `start` (cut off at the end).
-void Mix(Stereo& out, const Stereo& sound, size_t start, float gain);
-
 }  // namespace engine::synth
