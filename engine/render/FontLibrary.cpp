@@ -1,0 +1,257 @@
+#include "engine/render/FontLibrary.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Utf.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kSystemNoto = "/usr/share/fonts/truetype/noto/";
+
+// Characters that belong to no script: they stay with the face of the run around them.
+bool IsNeutral(char32_t c) {
+  bool asciiLetter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  return (c < 0x80 && !asciiLetter) || c == 0xA0 || (c >= 0x2000 && c <= 0x206F);
+}
+
+// Code points of UTF-16 text with their positions; unpaired surrogates become U+FFFD.
+template <class Fn>
+void ForEachCodePoint(std::u16string_view s, Fn&& fn) {
+  for (size_t i = 0; i < s.size();) {
+    char32_t c = s[i];
+    size_t len = 1;
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (s[i + 1] - 0xDC00);
+      len = 2;
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      c = 0xFFFD;
+    }
+    fn(c, i, len);
+    i += len;
+  }
+}
+
+bool Provides(TTF_Font* face, char32_t c) { return face && TTF_GlyphIsProvided32(face, c) != 0; }
+
+// Lays the alpha of `src` over `dst` (both white ARGB8888), keeping the larger coverage.
+void CompositeAlpha(SDL_Surface* dst, SDL_Surface* src, int dx, int dy) {
+  for (int y = std::max(0, -dy); y < src->h && y + dy < dst->h; ++y) {
+    const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch);
+    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + (y + dy) * dst->pitch);
+    for (int x = std::max(0, -dx); x < src->w && x + dx < dst->w; ++x) {
+      Uint32 a = std::max(in[x] >> 24, out[x + dx] >> 24);
+      out[x + dx] = (a << 24) | 0x00FFFFFFu;
+    }
+  }
+}
+
+}  // namespace
+
+size_t TextLayoutKeyHash::operator()(const TextLayoutKey& k) const {
+  size_t seed = std::hash<std::u16string>{}(k.text);
+  HashCombine(seed, k.font);
+  HashCombine(seed, k.fontSize);
+  HashCombine(seed, k.wrapWidth);
+  HashCombine(seed, k.lineSpacing);
+  HashCombine(seed, k.bestFit);
+  HashCombine(seed, k.minSize);
+  HashCombine(seed, k.fitBox.x);
+  HashCombine(seed, k.fitBox.y);
+  return seed;
+}
+
+size_t FontLibrary::FaceKeyHash::operator()(const FaceKey& k) const {
+  size_t seed = std::hash<int>{}(k.file);
+  HashCombine(seed, k.size);
+  return seed;
+}
+
+FontLibrary::Family FontLibrary::DefaultFamily(const std::string& name, const Paths& paths) {
+  const std::string style = name == "bold" ? "Bold" : "Regular";
+  Family family;
+  auto add = [&](std::vector<std::filesystem::path>& list, const std::string& file) {
+    if (auto asset = paths.FindAsset(std::filesystem::path("fonts") / file)) list.push_back(*asset);
+    list.push_back(std::filesystem::path(kSystemNoto) / file);
+  };
+  if (auto vazirmatn = paths.FindAsset("fonts/Vazirmatn-" + style + ".ttf")) family.main.push_back(*vazirmatn);
+  add(family.main, "NotoSansArabic-" + style + ".ttf");
+  add(family.latin, "NotoSans-" + style + ".ttf");
+  return family;
+}
+
+FontLibrary::FontLibrary(const Paths& paths) : paths_(paths) {
+  ttfReady_ = TTF_Init() == 0;
+  if (!ttfReady_) Log::Error(std::string("[FontLibrary] SDL_ttf did not start: ") + TTF_GetError());
+}
+
+FontLibrary::~FontLibrary() {
+  faces_.Clear();
+  if (ttfReady_) TTF_Quit();
+}
+
+int FontLibrary::LoadFile(const std::vector<std::filesystem::path>& candidates) const {
+  for (const auto& path : candidates) {
+    for (size_t i = 0; i < files_.size(); ++i) {
+      if (files_[i].path == path) return static_cast<int>(i);
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) continue;
+    auto text = ReadFile(path);
+    if (!text || text->empty()) continue;
+    files_.push_back({path, std::vector<char>(text->begin(), text->end())});
+    return static_cast<int>(files_.size() - 1);
+  }
+  return -1;
+}
+
+const FontLibrary::LoadedFamily& FontLibrary::FamilyFor(const std::string& font) const {
+  for (const auto& [name, family] : families_) {
+    if (name == font) return family;
+  }
+  if (font != "regular" && font != "bold") {
+    Log::Warning("[FontLibrary] unknown font \"" + font + "\"; using \"regular\"");
+  }
+  Family candidates = DefaultFamily(font == "bold" ? "bold" : "regular", paths_);
+  LoadedFamily loaded{ttfReady_ ? LoadFile(candidates.main) : -1, ttfReady_ ? LoadFile(candidates.latin) : -1};
+  if (ttfReady_ && loaded.main < 0) {
+    Log::Error("[FontLibrary] no font file found for \"" + font + "\"; texts will not be drawn");
+  }
+  families_.emplace_back(font, loaded);
+  return families_.back().second;
+}
+
+std::optional<std::filesystem::path> FontLibrary::MainFontFile(const std::string& font) const {
+  int file = FamilyFor(font).main;
+  if (file < 0) return std::nullopt;
+  return files_[static_cast<size_t>(file)].path;
+}
+
+bool FontLibrary::available() const { return FamilyFor("regular").main >= 0; }
+
+TTF_Font* FontLibrary::Face(int file, int size) const {
+  if (file < 0 || size <= 0) return nullptr;
+  FaceKey key{file, size};
+  if (FontPtr* face = faces_.Find(key)) return face->get();
+  const auto& bytes = files_[static_cast<size_t>(file)].bytes;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  FontPtr face(rw ? TTF_OpenFontRW(rw, 1, size) : nullptr);
+  if (!face) {
+    Log::Error(std::string("[FontLibrary] cannot open a font: ") + TTF_GetError());
+    return nullptr;
+  }
+  TTF_SetFontHinting(face.get(), TTF_HINTING_LIGHT);
+  return faces_.Insert(key, std::move(face)).get();
+}
+
+std::vector<FontLibrary::Run> FontLibrary::Runs(std::u16string_view line, const std::string& font,
+                                                int size) const {
+  const LoadedFamily& family = FamilyFor(font);
+  TTF_Font* main = Face(family.main, size);
+  TTF_Font* latin = Face(family.latin, size);
+  std::vector<Run> runs;
+  if (!main) return runs;
+  size_t runStart = 0;
+  TTF_Font* runFace = nullptr;
+  auto close = [&](size_t end) {
+    if (runFace && end > runStart) runs.push_back({runFace, Utf16ToUtf8(line.substr(runStart, end - runStart))});
+  };
+  ForEachCodePoint(line, [&](char32_t c, size_t at, size_t) {
+    TTF_Font* face = main;
+    if (runFace && IsNeutral(c) && Provides(runFace, c)) {
+      face = runFace;
+    } else if (!Provides(main, c) && Provides(latin, c)) {
+      face = latin;
+    }
+    if (face != runFace) {
+      close(at);
+      runStart = at;
+      runFace = face;
+    }
+  });
+  close(line.size());
+  return runs;
+}
+
+float FontLibrary::LineWidth(std::u16string_view line, const std::string& font, int size) const {
+  int total = 0;
+  for (const Run& run : Runs(line, font, size)) {
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(run.face, run.utf8.c_str(), &w, &h) == 0) total += w;
+  }
+  return static_cast<float>(total);
+}
+
+float FontLibrary::LineHeight(const std::string& font, int size) const {
+  TTF_Font* face = Face(FamilyFor(font).main, size);
+  return face ? static_cast<float>(TTF_FontLineSkip(face)) : static_cast<float>(size);
+}
+
+TextMetrics FontLibrary::MetricsFor(const std::string& font) const {
+  return {[this, &font](int size) { return LineHeight(font, size); },
+          [this, &font](int size, std::u16string_view s) { return LineWidth(s, font, size); }};
+}
+
+const TextBlock& FontLibrary::Layout(const TextLayoutKey& key) const {
+  if (const TextBlock* cached = layouts_.Find(key)) return *cached;
+  TextLayoutRequest request{key.text, key.fontSize, key.wrapWidth, key.lineSpacing,
+                            key.bestFit, key.minSize, key.fitBox};
+  return layouts_.Insert(key, LayOutText(request, MetricsFor(key.font)));
+}
+
+Vec2 FontLibrary::Measure(const std::u16string& text, const std::string& font, float fontSize,
+                          float maxWidth) const {
+  if (!available()) return approximate_.Measure(text, font, fontSize, maxWidth);
+  TextLayoutKey key;
+  key.text = text;
+  key.font = font;
+  key.fontSize = std::max(1, static_cast<int>(std::lround(fontSize)));
+  key.wrapWidth = maxWidth;
+  return Layout(key).size;
+}
+
+SurfacePtr FontLibrary::RenderLines(const std::vector<std::u16string>& lines, const std::string& font, int size,
+                                    float alignment, float lineSpacing) const {
+  TTF_Font* main = Face(FamilyFor(font).main, size);
+  if (!main || lines.empty()) return nullptr;
+  std::vector<int> widths;
+  int blockWidth = 0;
+  for (const auto& line : lines) {
+    widths.push_back(static_cast<int>(LineWidth(line, font, size)));
+    blockWidth = std::max(blockWidth, widths.back());
+  }
+  float skip = static_cast<float>(TTF_FontLineSkip(main));
+  int blockHeight = static_cast<int>(std::ceil(BlockHeight(lines.size(), skip, lineSpacing)));
+  if (blockWidth <= 0 || blockHeight <= 0) return nullptr;
+  SurfacePtr block(SDL_CreateRGBSurfaceWithFormat(0, blockWidth, blockHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!block) return nullptr;
+  SDL_FillRect(block.get(), nullptr, 0x00FFFFFFu);
+  const SDL_Color white{255, 255, 255, 255};
+  for (size_t i = 0; i < lines.size(); ++i) {
+    int baseline = static_cast<int>(std::lround(static_cast<float>(i) * skip * lineSpacing)) + TTF_FontAscent(main);
+    int x = static_cast<int>(std::lround(static_cast<float>(blockWidth - widths[i]) * alignment));
+    for (const Run& run : Runs(lines[i], font, size)) {
+      SurfacePtr piece(TTF_RenderUTF8_Blended(run.face, run.utf8.c_str(), white));
+      if (!piece) continue;
+      if (piece->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        piece.reset(SDL_ConvertSurfaceFormat(piece.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!piece) continue;
+      }
+      CompositeAlpha(block.get(), piece.get(), x, baseline - TTF_FontAscent(run.face));
+      int w = 0, h = 0;
+      TTF_SizeUTF8(run.face, run.utf8.c_str(), &w, &h);
+      x += w;
+    }
+  }
+  return block;
+}
+
+void FontLibrary::EndFrame() {
+  layouts_.EndFrame();
+  faces_.EndFrame();
+}
+
+}  // namespace engine

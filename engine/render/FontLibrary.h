@@ -1,0 +1,114 @@
+#pragma once
+// The game's fonts through SDL2_ttf: faces by name ("regular", "bold") and pixel
+// size, a Latin face for the glyphs the main face lacks, measuring and laying
+// out texts (also as the world's TextMeasurer, so layout and best fit measure
+// real text), and drawing laid-out lines into white surfaces that the renderer tints.
+//
+// Main faces: Vazirmatn from the assets' fonts/ folder, else Noto Sans Arabic
+// (assets, then the system's Noto folder). Latin faces: Noto Sans.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Paths.h"
+#include "engine/render/FrameCache.h"
+#include "engine/render/SdlHandles.h"
+#include "engine/render/TextLayout.h"
+#include "engine/ui/Layout.h"
+
+namespace engine {
+
+struct TextLayoutKey {
+  std::u16string text;
+  std::string font;
+  int fontSize = 0;
+  float wrapWidth = 0;
+  float lineSpacing = 1;
+  bool bestFit = false;
+  int minSize = 1;
+  Vec2 fitBox;
+  bool operator==(const TextLayoutKey&) const = default;
+};
+
+struct TextLayoutKeyHash {
+  size_t operator()(const TextLayoutKey& k) const;
+};
+
+class FontLibrary final : public TextMeasurer {
+ public:
+  // Where the main and the Latin font files of a name are looked for, in order.
+  struct Family {
+    std::vector<std::filesystem::path> main;
+    std::vector<std::filesystem::path> latin;
+  };
+  static Family DefaultFamily(const std::string& name, const Paths& paths);
+
+  explicit FontLibrary(const Paths& paths);
+  FontLibrary(const FontLibrary&) = delete;
+  FontLibrary& operator=(const FontLibrary&) = delete;
+  ~FontLibrary() override;
+
+  // Whether a main font was found for "regular" (texts can be drawn at all).
+  bool available() const;
+  std::optional<std::filesystem::path> MainFontFile(const std::string& font) const;
+
+  // A piece of a line drawn with one face.
+  struct Run {
+    TTF_Font* face;
+    std::string utf8;
+  };
+  // Faces stay valid until the next EndFrame().
+  std::vector<Run> Runs(std::u16string_view line, const std::string& font, int size) const;
+  float LineWidth(std::u16string_view line, const std::string& font, int size) const;
+  float LineHeight(const std::string& font, int size) const;
+
+  // Cached layout of a text.
+  const TextBlock& Layout(const TextLayoutKey& key) const;
+  Vec2 Measure(const std::u16string& text, const std::string& font, float fontSize,
+               float maxWidth) const override;
+
+  // The lines drawn in white on a transparent surface, each line placed by
+  // `alignment` (0 left .. 1 right); null when nothing is visible.
+  SurfacePtr RenderLines(const std::vector<std::u16string>& lines, const std::string& font, int size,
+                         float alignment, float lineSpacing) const;
+
+  // Drops faces and layouts that have not been used for a while.
+  void EndFrame();
+
+ private:
+  struct LoadedFamily {
+    int main = -1;   // index into files_
+    int latin = -1;
+  };
+  struct FontFile {
+    std::filesystem::path path;
+    std::vector<char> bytes;
+  };
+  struct FaceKey {
+    int file;
+    int size;
+    bool operator==(const FaceKey&) const = default;
+  };
+  struct FaceKeyHash {
+    size_t operator()(const FaceKey& k) const;
+  };
+
+  const LoadedFamily& FamilyFor(const std::string& font) const;
+  int LoadFile(const std::vector<std::filesystem::path>& candidates) const;
+  TTF_Font* Face(int file, int size) const;
+  TextMetrics MetricsFor(const std::string& font) const;
+
+  Paths paths_;
+  bool ttfReady_ = false;
+  mutable std::vector<FontFile> files_;
+  mutable std::vector<std::pair<std::string, LoadedFamily>> families_;
+  mutable FrameCache<FaceKey, FontPtr, FaceKeyHash> faces_{600};
+  mutable FrameCache<TextLayoutKey, TextBlock, TextLayoutKeyHash> layouts_{600};
+  ApproximateTextMeasurer approximate_;
+};
+
+}  // namespace engine

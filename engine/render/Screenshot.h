@@ -1,0 +1,22 @@
+#pragma once
+// Headless pictures of a world: its canvas drawn at the reference size
+// (1080x1920) by the same renderer code as the window, into a software surface.
+// The surface, its renderer and their textures stay with the world between shots.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/render/SdlHandles.h"
+
+namespace engine {
+
+class World;
+
+// A copy of the canvas as drawn now (ARGB8888), or null when it could not be drawn.
+SurfacePtr RenderCanvas(World& world);
+
+// Writes the canvas as a PNG. Returns an error message, or nothing on success.
+std::optional<std::string> SaveScreenshot(World& world, const std::filesystem::path& path);
+
+}  // namespace engine

@@ -1,0 +1,227 @@
+#include "engine/render/WorldRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "engine/render/ArtLibrary.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/RenderServices.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Traversal.h"
+
+namespace engine {
+namespace {
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+// Pixels per local unit along each axis of a transform.
+Vec2 AxisScales(const Affine2D& m) { return {std::hypot(m.a, m.b), std::hypot(m.c, m.d)}; }
+
+bool IsAxisAligned(const Affine2D& m) { return std::fabs(m.b) < 1e-5f && std::fabs(m.c) < 1e-5f; }
+bool IsQuarterTurn(const Affine2D& m) { return std::fabs(m.a) < 1e-5f && std::fabs(m.d) < 1e-5f; }
+
+// SDL's software renderer draws pairs of triangles that make an axis-aligned
+// rectangle as a plain copy, which loses a quarter turn of the texture. Cutting
+// every triangle at its centroid leaves no such pairs.
+void SplitAtCentroids(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) {
+  std::vector<int> split;
+  split.reserve(indices.size() * 3);
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const SDL_Vertex* t[3] = {&vertices[static_cast<size_t>(indices[i])],
+                              &vertices[static_cast<size_t>(indices[i + 1])],
+                              &vertices[static_cast<size_t>(indices[i + 2])]};
+    SDL_Vertex c = *t[0];
+    c.position = {(t[0]->position.x + t[1]->position.x + t[2]->position.x) / 3,
+                  (t[0]->position.y + t[1]->position.y + t[2]->position.y) / 3};
+    c.tex_coord = {(t[0]->tex_coord.x + t[1]->tex_coord.x + t[2]->tex_coord.x) / 3,
+                   (t[0]->tex_coord.y + t[1]->tex_coord.y + t[2]->tex_coord.y) / 3};
+    int centre = static_cast<int>(vertices.size());
+    vertices.push_back(c);
+    for (size_t k = 0; k < 3; ++k) split.insert(split.end(), {centre, indices[i + k], indices[i + (k + 1) % 3]});
+  }
+  indices = std::move(split);
+}
+
+SDL_Rect PixelRect(const Affine2D& canvasToPixels, const Rect& r) {
+  Vec2 a = canvasToPixels.Apply(r.min()), b = canvasToPixels.Apply(r.max());
+  int x0 = static_cast<int>(std::floor(std::min(a.x, b.x))), y0 = static_cast<int>(std::floor(std::min(a.y, b.y)));
+  int x1 = static_cast<int>(std::ceil(std::max(a.x, b.x))), y1 = static_cast<int>(std::ceil(std::max(a.y, b.y)));
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+std::u16string JoinLines(const std::vector<std::u16string>& lines) {
+  std::u16string joined;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i) joined += u'\n';
+    joined += lines[i];
+  }
+  return joined;
+}
+
+}  // namespace
+
+struct WorldRenderer::Frame {
+  FontLibrary& fonts;
+  ArtLibrary& art;
+  Affine2D canvasToPixels;
+  SDL_Rect viewport;  // in viewport-relative pixels: (0, 0, width, height)
+  SDL_Rect visible;   // the viewport, or the current clip rectangle inside it
+};
+
+WorldRenderer::WorldRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), textures_(renderer), batch_(renderer) {}
+
+void WorldRenderer::Draw(World& world, const CanvasViewport& viewport) {
+  RegisterRenderServices(world);
+  Frame f{*world.services().Get<FontLibrary>(), *world.services().Get<ArtLibrary>(), viewport.CanvasToPixels(),
+          {0, 0, viewport.width, viewport.height}, {}};
+  SDL_Rect port{viewport.x, viewport.y, viewport.width, viewport.height};
+  SDL_RenderSetViewport(renderer_, &port);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // untextured triangles blend too
+  batch_.Reset();
+  VisitGraphics(world, [&](const VisitedGraphic& v) {
+    if (v.alpha * v.graphic->color.a <= 0) return;
+    if (v.clip) {
+      SDL_Rect clip = PixelRect(f.canvasToPixels, *v.clip);
+      if (!SDL_IntersectRect(&clip, &f.viewport, &f.visible)) return;
+      batch_.SetClip(&f.visible);
+    } else {
+      f.visible = f.viewport;
+      batch_.SetClip(nullptr);
+    }
+    if (const auto* image = dynamic_cast<const Image*>(v.graphic)) {
+      DrawImage(f, v, *image);
+    } else if (const auto* text = dynamic_cast<const Text*>(v.graphic)) {
+      DrawText(f, v, *text);
+    } else if (const auto* mesh = dynamic_cast<const MeshGraphic*>(v.graphic)) {
+      DrawMesh(f, v, *mesh);
+    }
+  });
+  batch_.Flush();
+  lastDrawCalls_ = batch_.drawCalls();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderSetViewport(renderer_, nullptr);
+  batch_.Reset();
+  textures_.EndFrame();
+}
+
+void WorldRenderer::DrawImage(Frame& f, const VisitedGraphic& v, const Image& image) {
+  Rect rect = image.gameObject().rect().rect();
+  if (rect.width <= 0 || rect.height <= 0) return;
+  Affine2D toPixels = f.canvasToPixels * v.world;
+  SDL_Texture* texture = nullptr;
+  Vec2 natural = rect.size();
+  bool sliced = image.type == Image::Type::Sliced && !image.border.isZero();
+  if (!image.sprite.empty()) {
+    const ArtLibrary::File* file = f.art.Find(image.sprite);
+    if (!file) return;
+    natural = file->naturalSize;
+    Vec2 pixels = AxisScales(toPixels);
+    float texelsPerUnit = sliced ? std::max(pixels.x, pixels.y)
+                                 : std::max(rect.width * pixels.x / natural.x, rect.height * pixels.y / natural.y);
+    const ImageTexture* t = textures_.Image(f.art, image.sprite, texelsPerUnit);
+    if (!t) return;
+    texture = t->texture.get();
+  }
+  shape_.Clear();
+  if (image.type == Image::Type::Filled) {
+    AppendFilled(shape_, rect, image.fillMethod, image.fillAmount, image.fillOrigin, image.fillClockwise);
+  } else if (sliced && texture) {
+    const Border& b = image.border;
+    AppendSliced(shape_, rect, b, {b.left / natural.x, b.bottom / natural.y, b.right / natural.x, b.top / natural.y});
+  } else {
+    AppendSimple(shape_, image.preserveAspect && texture ? FitPreservingAspect(rect, natural) : rect);
+  }
+  Emit(f, toPixels, texture, image.color.WithAlpha(image.color.a * v.alpha));
+}
+
+void WorldRenderer::DrawText(Frame& f, const VisitedGraphic& v, const Text& text) {
+  if (text.text.empty() || !f.fonts.available()) return;
+  Rect rect = text.gameObject().rect().rect();
+  TextLayoutKey key{text.text,
+                    text.font,
+                    std::max(1, static_cast<int>(std::lround(text.fontSize))),
+                    text.wrap ? rect.width : 0,
+                    text.lineSpacing,
+                    text.bestFit,
+                    std::max(1, static_cast<int>(std::lround(text.minSize))),
+                    text.bestFit ? rect.size() : Vec2{}};
+  const TextBlock& block = f.fonts.Layout(key);
+  if (block.lines.empty()) return;
+  Affine2D toPixels = f.canvasToPixels * v.world;
+  float pixelsPerUnit = std::sqrt(std::fabs(toPixels.Determinant()));
+  float scale = QuantizeScale(pixelsPerUnit, TextureCache::kTextStepsPerOctave);
+  int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(block.fontSize) * scale)));
+  int column = static_cast<int>(text.alignment) % 3;
+  TextTextureKey textureKey{JoinLines(block.lines), text.font, pixelSize, column, text.lineSpacing};
+  const TextTexture* texture = textures_.Text(f.fonts, textureKey, block.lines);
+  if (!texture) return;
+  float texelsPerUnit = static_cast<float>(pixelSize) / static_cast<float>(block.fontSize);
+  Vec2 size{static_cast<float>(texture->width) / texelsPerUnit, static_cast<float>(texture->height) / texelsPerUnit};
+  shape_.Clear();
+  Vec2 corner = AlignBlock(rect, size, text.alignment);
+  AppendSimple(shape_, {corner.x, corner.y, size.x, size.y});
+  Emit(f, toPixels, texture->texture.get(), text.color.WithAlpha(text.color.a * v.alpha),
+       std::fabs(pixelsPerUnit - texelsPerUnit) < 1e-3f * texelsPerUnit);
+}
+
+void WorldRenderer::DrawMesh(Frame& f, const VisitedGraphic& v, const MeshGraphic& mesh) {
+  if (mesh.vertices.empty() || mesh.indices.empty()) return;
+  int count = static_cast<int>(mesh.vertices.size());
+  for (int i : mesh.indices) {
+    if (i < 0 || i >= count) return;  // a broken mesh draws nothing rather than reading past its end
+  }
+  if (mesh.indices.size() % 3 != 0) return;
+  Affine2D toPixels = f.canvasToPixels * v.world;
+  SDL_Texture* texture = nullptr;
+  if (!mesh.texture.empty()) {
+    Vec2 pixels = AxisScales(toPixels);
+    const ImageTexture* t = textures_.Image(f.art, mesh.texture, std::max(pixels.x, pixels.y));
+    if (!t) return;
+    texture = t->texture.get();
+  }
+  Color tint = mesh.color.WithAlpha(mesh.color.a * v.alpha);
+  vertices_.clear();
+  for (const MeshVertex& mv : mesh.vertices) {
+    Vec2 p = toPixels.Apply(mv.position);
+    vertices_.push_back({{p.x, p.y}, ToSdl(mv.color * tint), {mv.uv.x, 1 - mv.uv.y}});
+  }
+  indices_ = mesh.indices;
+  Queue(f, toPixels, texture, false);
+}
+
+void WorldRenderer::Emit(Frame& f, const Affine2D& toPixels, SDL_Texture* texture, Color color, bool snap) {
+  SDL_Color c = ToSdl(color);
+  vertices_.clear();
+  for (const ShapeVertex& sv : shape_.vertices) {
+    Vec2 p = toPixels.Apply(sv.position);
+    vertices_.push_back({{p.x, p.y}, c, {sv.uv.x, 1 - sv.uv.y}});
+  }
+  indices_ = shape_.indices;
+  Queue(f, toPixels, texture, snap);
+}
+
+void WorldRenderer::Queue(Frame& f, const Affine2D& toPixels, SDL_Texture* texture, bool snap) {
+  if (indices_.empty()) return;
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (const SDL_Vertex& v : vertices_) {
+    x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
+    x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
+  }
+  const SDL_Rect& vis = f.visible;
+  if (x1 <= static_cast<float>(vis.x) || y1 <= static_cast<float>(vis.y) ||
+      x0 >= static_cast<float>(vis.x + vis.w) || y0 >= static_cast<float>(vis.y + vis.h)) {
+    return;
+  }
+  if (snap && IsAxisAligned(toPixels)) {
+    float dx = std::round(x0) - x0, dy = std::round(y0) - y0;
+    for (SDL_Vertex& v : vertices_) v.position.x += dx, v.position.y += dy;
+  }
+  if (texture && IsQuarterTurn(toPixels)) SplitAtCentroids(vertices_, indices_);
+  batch_.Add(texture, vertices_, indices_);
+}
+
+}  // namespace engine

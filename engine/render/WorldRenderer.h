@@ -1,0 +1,56 @@
+#pragma once
+// Draws a world's canvases through an SDL_Renderer, in the walk order of
+// VisitGraphics: images (simple, sliced, filled; PNG or SVG), texts and meshes,
+// tinted by their colour and group transparency, rotated and scaled by their
+// world transforms, clipped by masks. The window and the headless screenshots
+// use this same code; only the SDL_Renderer differs.
+
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/render/GeometryBatch.h"
+#include "engine/render/Shapes.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/Viewport.h"
+
+namespace engine {
+
+class World;
+class Image;
+class Text;
+class MeshGraphic;
+struct VisitedGraphic;
+
+class WorldRenderer {
+ public:
+  explicit WorldRenderer(SDL_Renderer* renderer);
+
+  // Draws into `viewport` of the renderer's output; does not clear or present.
+  // Registers the render services on the world when they are missing.
+  void Draw(World& world, const CanvasViewport& viewport);
+
+  TextureCache& textures() { return textures_; }
+  int lastDrawCalls() const { return lastDrawCalls_; }
+
+ private:
+  struct Frame;
+  void DrawImage(Frame& f, const VisitedGraphic& v, const Image& image);
+  void DrawText(Frame& f, const VisitedGraphic& v, const Text& text);
+  void DrawMesh(Frame& f, const VisitedGraphic& v, const MeshGraphic& mesh);
+  // Transforms the shape to pixels in one colour and queues it.
+  void Emit(Frame& f, const Affine2D& toPixels, SDL_Texture* texture, Color color, bool snap = false);
+  // Queues the pixel-space triangles, unless they lie wholly outside the visible area;
+  // `snap` moves an axis-aligned picture onto whole pixels.
+  void Queue(Frame& f, const Affine2D& toPixels, SDL_Texture* texture, bool snap);
+
+  SDL_Renderer* renderer_;
+  TextureCache textures_;
+  GeometryBatch batch_;
+  Shape shape_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  int lastDrawCalls_ = 0;
+};
+
+}  // namespace engine

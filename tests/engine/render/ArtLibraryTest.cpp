@@ -1,0 +1,82 @@
+#include "engine/render/ArtLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderServices.h"
+#include "tests/engine/render/RenderTestSupport.h"
+
+namespace engine {
+namespace {
+
+TEST(ArtLibraryTest, SliceAttributeTakesOneTwoOrFourNumbersInCssOrder) {
+  struct Case {
+    const char* svg;
+    std::optional<Border> expected;  // left, bottom, right, top
+  };
+  const Case cases[] = {
+      {R"(<svg width="9" data-slice="72">)", Border{72, 72, 72, 72}},
+      {R"(<svg data-slice="10 20">)", Border{20, 10, 20, 10}},
+      {R"(<svg data-slice=" 1 2 3 4 ">)", Border{4, 3, 2, 1}},
+      {R"(<svg data-slice="1.5 2.5 3.5 4.5">)", Border{4.5f, 3.5f, 2.5f, 1.5f}},
+      {R"(<svg width="9">)", std::nullopt},
+      {R"(<svg data-slice="1 2 3">)", std::nullopt},
+      {R"(<svg data-slice="-4">)", std::nullopt},
+      {R"(<svg data-slice="wide">)", std::nullopt},
+      {R"(<svg data-slice="4 px">)", std::nullopt},
+      {R"(<svg data-slice="4)", std::nullopt},
+      {R"(<svg><g data-slice="4"/></svg>)", std::nullopt},  // only the root element counts
+      {"no svg at all", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    auto b = ArtLibrary::ParseSliceAttribute(c.svg);
+    ASSERT_EQ(b.has_value(), c.expected.has_value()) << c.svg;
+    if (!b) continue;
+    EXPECT_EQ(b->left, c.expected->left) << c.svg;
+    EXPECT_EQ(b->bottom, c.expected->bottom) << c.svg;
+    EXPECT_EQ(b->right, c.expected->right) << c.svg;
+    EXPECT_EQ(b->top, c.expected->top) << c.svg;
+  }
+}
+
+TEST(ArtLibraryTest, FindsArtByNameWithItsSizeAndBorder) {
+  World world(testing::RenderWorldOptions());
+  RegisterRenderServices(world);
+  ArtLibrary& art = *world.services().Get<ArtLibrary>();
+  EXPECT_EQ(art.Resolve("frame"), "art/frame.svg");
+  EXPECT_EQ(art.Resolve("frame.svg"), "art/frame.svg");
+  EXPECT_EQ(art.Resolve("nothing"), "");
+  const ArtLibrary::File* frame = art.Find("art/frame.svg");
+  ASSERT_TRUE(frame);
+  EXPECT_TRUE(frame->svg);
+  EXPECT_EQ(frame->naturalSize, Vec2(30, 30));
+  ASSERT_TRUE(frame->slice);
+  EXPECT_EQ(frame->slice->left, 10);
+}
+
+TEST(ArtLibraryTest, SetArtTintsAndSlicesAndLeavesTheImageAloneWhenArtIsMissing) {
+  Log::SetStderrEnabled(false);
+  World world(testing::RenderWorldOptions());
+  Image& image = world.CreateObject("I").AddComponent<Image>();
+  const Color tint{0.2f, 0.4f, 0.6f, 1};
+  ASSERT_TRUE(SetArt(image, "frame", tint));
+  EXPECT_EQ(image.sprite, "art/frame.svg");
+  EXPECT_EQ(image.color, tint);
+  EXPECT_EQ(image.type, Image::Type::Sliced);
+  EXPECT_EQ(image.border.top, 10);
+
+  ASSERT_TRUE(SetArt(image, "shapes"));  // no border of its own: back to simple
+  EXPECT_EQ(image.type, Image::Type::Simple);
+  ASSERT_TRUE(SetArt(image, "shapes", Color::White(), Border{1, 2, 3, 4}));
+  EXPECT_EQ(image.type, Image::Type::Sliced);
+  EXPECT_EQ(image.border.right, 3);
+
+  EXPECT_FALSE(SetArt(image, "missing", Color::Black()));
+  EXPECT_EQ(image.sprite, "art/shapes.svg");
+  EXPECT_EQ(image.color, Color::White());
+  EXPECT_FALSE(SetArt(image, "broken"));
+  Log::SetStderrEnabled(true);
+}
+
+}  // namespace
+}  // namespace engine

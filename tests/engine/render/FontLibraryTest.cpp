@@ -1,0 +1,108 @@
+#include "engine/render/FontLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Utf.h"
+#include "engine/render/RenderServices.h"
+#include "engine/ui/Graphic.h"
+#include "tests/engine/render/RenderTestSupport.h"
+
+namespace engine {
+namespace {
+
+using testing::BuildAssetsDir;
+using testing::PixelAt;
+
+const std::u16string kPersian = u"\uFEEA\uFEE4\uFEE0\uFB90";  // a shaped word
+
+Paths SystemFontsOnly() { return {}; }
+
+Paths BuildAssets() {
+  Paths p;
+  p.assetRoots = {BuildAssetsDir()};
+  return p;
+}
+
+TEST(FontLibraryTest, PrefersVazirmatnFromTheAssetsAndFallsBackToNotoSansArabic) {
+  FontLibrary assets(BuildAssets());
+  ASSERT_TRUE(assets.available());
+  std::string main = assets.MainFontFile("bold")->filename().string();
+  if (std::filesystem::exists(BuildAssetsDir() / "fonts/Vazirmatn-Bold.ttf")) {
+    EXPECT_EQ(main, "Vazirmatn-Bold.ttf");
+  } else {
+    EXPECT_EQ(main, "NotoSansArabic-Bold.ttf");
+  }
+  FontLibrary system(SystemFontsOnly());
+  EXPECT_EQ(system.MainFontFile("regular")->filename(), "NotoSansArabic-Regular.ttf");
+  EXPECT_EQ(system.MainFontFile("bold")->filename(), "NotoSansArabic-Bold.ttf");
+}
+
+TEST(FontLibraryTest, LatinLettersTheMainFaceLacksGoToTheLatinFace) {
+  // Noto Sans Arabic has no Latin letters: "Vajeh" is drawn with Noto Sans, the
+  // Persian word with the main face, the space stays with the run it follows.
+  FontLibrary fonts(SystemFontsOnly());
+  auto runs = fonts.Runs(u"Vajeh " + kPersian, "regular", 32);
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0].utf8, "Vajeh ");
+  EXPECT_NE(runs[0].face, runs[1].face);
+  EXPECT_EQ(runs[1].utf8, Utf16ToUtf8(kPersian));
+  EXPECT_STREQ(TTF_FontFaceFamilyName(runs[0].face), "Noto Sans");
+  EXPECT_EQ(fonts.Runs(kPersian, "regular", 32).size(), 1u);
+}
+
+TEST(FontLibraryTest, UnpairedSurrogatesAndUnknownFontsDoNotBreakMeasuring) {
+  Log::SetStderrEnabled(false);
+  FontLibrary fonts(BuildAssets());
+  EXPECT_GT(fonts.LineWidth(std::u16string(u"a") + char16_t{0xD800} + u"b", "regular", 30), 0);
+  EXPECT_GT(fonts.LineWidth(u"abc", "no-such-font", 30), 0);
+  Log::SetStderrEnabled(true);
+}
+
+TEST(FontLibraryTest, MeasureWrapsAtTheWidthAndStacksLines) {
+  FontLibrary fonts(BuildAssets());
+  std::u16string text = kPersian + u" " + kPersian + u" " + kPersian;
+  Vec2 one = fonts.Measure(text, "regular", 40, 0);
+  Vec2 wrapped = fonts.Measure(text, "regular", 40, one.x * 0.5f);
+  EXPECT_LT(wrapped.x, one.x * 0.5f + 1);
+  EXPECT_FLOAT_EQ(wrapped.y, 3 * one.y);
+  EXPECT_GT(fonts.Measure(text, "regular", 80, 0).x, one.x * 1.8f);
+}
+
+TEST(FontLibraryTest, TheWorldsLayoutMeasuresRealText) {
+  World world(testing::RenderWorldOptions());
+  RegisterRenderServices(world);
+  GameObject& o = world.CreateObject("Label");
+  Text& text = o.AddComponent<Text>();
+  text.text = u"Vajeh";
+  text.fontSize = 50;
+  text.wrap = false;
+  float expected = world.services().Get<FontLibrary>()->Measure(u"Vajeh", "regular", 50, 0).x;
+  EXPECT_FLOAT_EQ(world.layout().PreferredSize(o, 0), expected);
+  EXPECT_NE(expected, ApproximateTextMeasurer().Measure(u"Vajeh", "regular", 50, 0).x);
+}
+
+TEST(FontLibraryTest, RenderLinesAlignsEachLineInTheBlock) {
+  FontLibrary fonts(BuildAssets());
+  // A long line over a short one, right-aligned: the short line's ink is at the right.
+  SurfacePtr block = fonts.RenderLines({u"WWWWWWWW", u"ii"}, "regular", 40, 1, 1);
+  ASSERT_TRUE(block);
+  int inkLeft = block->w, inkRight = 0;
+  int secondLineTop = static_cast<int>(fonts.LineHeight("regular", 40));
+  for (int y = secondLineTop; y < block->h; ++y) {
+    for (int x = 0; x < block->w; ++x) {
+      auto p = PixelAt(block.get(), x, y);
+      if (p.a > 128) {
+        inkLeft = std::min(inkLeft, x);
+        inkRight = std::max(inkRight, x);
+        EXPECT_EQ(p.r + p.g + p.b, 3 * 255);  // white, tinted later
+      }
+    }
+  }
+  EXPECT_GT(inkLeft, block->w / 2);
+  EXPECT_GT(inkRight, block->w - 10);
+  EXPECT_FALSE(fonts.RenderLines({u""}, "regular", 40, 0, 1));
+}
+
+}  // namespace
+}  // namespace engine
