@@ -1,0 +1,43 @@
+#pragma once
+// Dear ImGui on the game's window: the SDL2 platform part of Debian's library
+// for input, our own drawing through SDL_RenderGeometry.
+//
+// In the frame loop an ImGui frame is open from the start of every world frame
+// until drawing, so components may call ImGui functions in Update and
+// LateUpdate whenever ImGui::GetCurrentContext() is set; the windows they make
+// are drawn over the canvas.
+
+#include <SDL.h>
+
+#include "engine/render/SdlHandles.h"
+
+struct ImGuiContext;
+
+namespace engine {
+
+class DeveloperGui {
+ public:
+  DeveloperGui(SDL_Window* window, SDL_Renderer* renderer);
+  DeveloperGui(const DeveloperGui&) = delete;
+  DeveloperGui& operator=(const DeveloperGui&) = delete;
+  ~DeveloperGui();
+
+  bool ready() const { return ready_; }
+  void ProcessEvent(const SDL_Event& event);
+  void NewFrame();
+  // Ends the frame and draws it; does nothing when no frame is open.
+  void Render();
+
+  // Whether the GUI takes the pointer or the keyboard (it is over a GUI window, or a field has focus).
+  bool wantsPointer() const;
+  bool wantsKeyboard() const;
+
+ private:
+  SDL_Renderer* renderer_;
+  ImGuiContext* context_ = nullptr;
+  TexturePtr fontTexture_;
+  bool ready_ = false;
+  bool frameOpen_ = false;
+};
+
+}  // namespace engine

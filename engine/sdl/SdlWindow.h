@@ -1,0 +1,59 @@
+#pragma once
+// The game's window: resizable, showing the portrait canvas letterboxed at any
+// size, drawn by a hardware renderer with vsync where there is one (the
+// software renderer otherwise).
+
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "engine/render/SdlHandles.h"
+#include "engine/render/Viewport.h"
+#include "engine/render/WorldRenderer.h"
+#include "engine/sdl/SdlInput.h"
+
+namespace engine {
+
+class World;
+
+struct WindowOptions {
+  std::string title = "Vajeh";
+  int width = 540;   // window units
+  int height = 960;
+  bool vsync = true;
+  bool softwareRenderer = false;
+};
+
+class SdlWindow {
+ public:
+  // Starts SDL's video, opens the window and its renderer; null on failure (logged).
+  static std::unique_ptr<SdlWindow> Open(const WindowOptions& options = {});
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+  ~SdlWindow();
+
+  SDL_Window* window() const { return window_.get(); }
+  SDL_Renderer* renderer() const { return renderer_.get(); }
+  bool vsync() const { return vsync_; }
+  WorldRenderer& painter() { return *painter_; }
+
+  CanvasViewport Viewport(Vec2 canvasSize) const;
+  PointerMapping Mapping(Vec2 canvasSize) const;
+
+  // Clears the output (the bars black) and draws the world's canvas; does not present.
+  void Render(World& world);
+  void Present();
+  // The output as drawn so far; call it between Render and Present.
+  SurfacePtr ReadOutput() const;
+
+ private:
+  SdlWindow() = default;
+
+  WindowPtr window_;
+  RendererPtr renderer_;
+  std::unique_ptr<WorldRenderer> painter_;
+  bool vsync_ = false;
+};
+
+}  // namespace engine

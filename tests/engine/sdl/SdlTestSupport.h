@@ -1,0 +1,31 @@
+#pragma once
+// Windows in tests open on SDL's dummy video driver: no display is needed.
+
+#include <cstdlib>
+
+#include "engine/core/Object.h"
+#include "engine/ui/Pointer.h"
+
+namespace engine::testing {
+
+inline void UseDummyVideo() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+
+// Records what reaches a component: pointer presses and releases, pauses, focus, quit.
+class Recorder final : public Component, public IPointerDownHandler, public IPointerUpHandler {
+ public:
+  struct Press {
+    int pointerId;
+    Vec2 position;
+  };
+  std::vector<Press> downs, ups;
+  std::vector<std::string> log;  // "update", "pause", "resume", "focus", "blur", "quit"
+
+  void OnPointerDown(PointerEventData& e) override { downs.push_back({e.pointerId, e.position}); }
+  void OnPointerUp(PointerEventData& e) override { ups.push_back({e.pointerId, e.position}); }
+  void Update() override { log.push_back("update"); }
+  void OnApplicationPause(bool paused) override { log.push_back(paused ? "pause" : "resume"); }
+  void OnApplicationFocus(bool focused) override { log.push_back(focused ? "focus" : "blur"); }
+  void OnApplicationQuit() override { log.push_back("quit"); }
+};
+
+}  // namespace engine::testing
