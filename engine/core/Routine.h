@@ -78,6 +78,7 @@ inline Wait WaitFrames(int n) { return {WaitKind::Frames, n, 0, {}}; }
 inline Wait EndOfFrame() { return {WaitKind::EndOfFrame, 0, 0, {}}; }
 // Seconds of game time.
 inline Wait WaitSeconds(double seconds) { return {WaitKind::Seconds, 0, seconds, {}}; }
+inline Wait WaitSeconds(float seconds) { return WaitSeconds(static_cast<double>(seconds)); }
 // Checked after each frame's updates (and once at once).
 inline Wait WaitUntil(std::function<bool()> condition) {
   return {WaitKind::Until, 0, 0, std::move(condition)};

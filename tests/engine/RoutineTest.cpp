@@ -133,3 +133,29 @@ TEST_F(RoutineTest, ARoutineMayStopItself) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Counts live copies; a copy destroyed twice drives the count below zero.
+struct Tracker {
+  static inline int live = 0;
+  Tracker() { ++live; }
+  Tracker(const Tracker&) { ++live; }
+  ~Tracker() { --live; }
+};
+
+TEST_F(RoutineTest, ALambdaWrittenInsideTheAwaitIsDestroyedOnce) {
+  Tracker::live = 0;
+  bool open = false;
+  host->StartRoutine([](bool& gate) -> Routine {
+    co_await WaitUntil([t = Tracker{}, &gate] { return gate; });
+  }(open));
+  Frames(1);
+  open = true;
+  Frames(1);
+  EXPECT_EQ(Tracker::live, 0) << "the compiler must destroy co_await temporaries exactly once";
+}
+
+}  // namespace
+}  // namespace engine
