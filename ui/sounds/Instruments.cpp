@@ -45,7 +45,7 @@ void AddAt(synth::Mono& into, const synth::Mono& sound) {
 }
 
 synth::Mono Santur(double hz, double seconds, float velocity, uint32_t seed) {
-  const double v = velocity;
+  const double v = static_cast<double>(velocity);
   auto partials = StringPartials(10, 1.0 / 7.5, 1.25 - 0.45 * v, FundamentalT60(2.6, hz), 0.35, 0.00015);
   synth::StrikeOptions o;
   o.attack = 0.0015;
@@ -59,7 +59,7 @@ synth::Mono Santur(double hz, double seconds, float velocity, uint32_t seed) {
 }
 
 synth::Mono Tar(double hz, double seconds, float velocity, uint32_t seed) {
-  const double v = velocity;
+  const double v = static_cast<double>(velocity);
   auto partials = StringPartials(12, 0.17, 1.05 - 0.3 * v, FundamentalT60(1.5, hz), 0.55, 0.00005);
   const double cutoff = 4500 + 2500 * v;
   for (auto& p : partials) {  // the skin belly sings around 1.2 kHz; the top is soft
@@ -80,7 +80,7 @@ synth::Mono Tar(double hz, double seconds, float velocity, uint32_t seed) {
 }
 
 synth::Mono Marimba(double hz, double seconds, float velocity) {
-  const double v = velocity;
+  const double v = static_cast<double>(velocity);
   const double t60 = FundamentalT60(0.9, hz);
   const synth::Partial partials[] = {
       {1, 1, t60}, {3.99, 0.22 * v, t60 * 0.3}, {9.15, 0.05 * v, t60 * 0.1}};
@@ -93,7 +93,7 @@ synth::Mono Marimba(double hz, double seconds, float velocity) {
 }
 
 synth::Mono Glockenspiel(double hz, double seconds, float velocity) {
-  const double v = velocity;
+  const double v = static_cast<double>(velocity);
   const synth::Partial partials[] = {
       {1, 1, 1.3}, {2.756, 0.3 * v, 0.5}, {5.404, 0.1 * v, 0.25}, {8.933, 0.04 * v, 0.12}};
   synth::StrikeOptions o;

@@ -14,7 +14,7 @@ void Mix(Stereo& out, const Mono& sound, size_t start, float gain, float pan, bo
   const size_t frames = out.frames();
   if (frames == 0) return;
   const double angle = (static_cast<double>(std::clamp(pan, -1.0f, 1.0f)) + 1.0) * std::numbers::pi / 4;
-  const double level = gain;
+  const double level = static_cast<double>(gain);
   const auto gainLeft = static_cast<float>(level * std::cos(angle) * std::numbers::sqrt2);
   const auto gainRight = static_cast<float>(level * std::sin(angle) * std::numbers::sqrt2);
   size_t at = wrap ? start % frames : start;

@@ -35,7 +35,7 @@ Biquad Biquad::BandPass(double centre, double q, int rate) {
 }
 
 float Biquad::Process(float sample) {  // transposed direct form II
-  const double x = sample;
+  const double x = static_cast<double>(sample);
   const double y = b0_ * x + z1_;
   z1_ = b1_ * x - a1_ * y + z2_;
   z2_ = b2_ * x - a2_ * y;

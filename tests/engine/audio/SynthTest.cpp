@@ -23,7 +23,7 @@ double MeasuredHz(const Mono& s, double from, double to) {
   std::vector<double> crossings;
   const auto begin = static_cast<size_t>(from * kRate), end = std::min(s.size(), static_cast<size_t>(to * kRate));
   for (size_t i = std::max<size_t>(begin, 1); i < end; ++i) {
-    const double a = s[i - 1], b = s[i];
+    const double a = static_cast<double>(s[i - 1]), b = static_cast<double>(s[i]);
     if (a < 0 && b >= 0) crossings.push_back(static_cast<double>(i - 1) + a / (a - b));
   }
   if (crossings.size() < 2) return 0;
