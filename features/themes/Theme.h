@@ -1,0 +1,52 @@
+#pragma once
+// The records of the theme registry: slots, themes and their items.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Math.h"
+
+namespace vajeh {
+
+struct ItemId {
+  enum class Type { Color = 0, Image = 1, Template = 2 };
+  std::string id;
+  Type type = Type::Color;
+};
+
+const char* ToString(ItemId::Type type);
+
+struct ThemeItem {
+  engine::Color color = engine::Color::White();
+  std::string image;     // asset path of a picture
+  std::string templateName;  // a registered template, or empty
+};
+
+struct Theme {
+  std::string name;
+  std::string listItemImage;
+  bool isLocked = false;
+  bool isAnimated = false;
+  int coinsToUnlock = 0;
+  std::string mainMusic, gameMusic, winMusic;  // clip names
+  std::vector<ThemeItem> themeItems;           // parallel to the slots
+};
+
+struct ThemeConfig {
+  std::vector<ItemId> ids;
+  std::vector<Theme> themes;
+};
+
+// Reads the "themes" part of the game's configuration:
+//   {"slots": [{"id": "tile_bkg", "type": "color"}, ...],
+//    "list": [{"name": ..., "listItemImage": ..., "isLocked": ..., "isAnimated": ...,
+//              "coinsToUnlock": ..., "music": {"main": ..., "game": ..., "win": ...},
+//              "items": {"tile_bkg": "#f4e6c8", "background": "art/bg.svg", ...}}, ...]}
+// Items are given by slot id; a slot a theme leaves out keeps the first theme's value.
+// Problems are returned one per line; what could be read is still filled in.
+ThemeConfig ParseThemeConfig(const nlohmann::json& themes, std::vector<std::string>& problems);
+
+}  // namespace vajeh

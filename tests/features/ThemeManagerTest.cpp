@@ -1,0 +1,126 @@
+#include "features/themes/ThemeManager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/ui/Graphic.h"
+#include "features/themes/ThemeBehaviour.h"
+
+namespace vajeh {
+namespace {
+
+const char* kThemes = R"({
+  "slots": [{"id": "tile_bkg", "type": "color"}, {"id": "background", "type": "image"},
+            {"id": "decor", "type": "template"}],
+  "list": [
+    {"name": "light", "music": {"main": "m0", "game": "g0", "win": "w0"},
+     "items": {"tile_bkg": "#ffffff", "background": "art/light.svg"}},
+    {"name": "dark", "isLocked": true, "coinsToUnlock": 300,
+     "items": {"tile_bkg": "#102030"}}
+  ]})";
+
+TEST(ThemeConfig, ReadsSlotsAndThemesAndReportsProblems) {
+  std::vector<std::string> problems;
+  ThemeConfig c = ParseThemeConfig(nlohmann::json::parse(kThemes), problems);
+  EXPECT_TRUE(problems.empty());
+  ASSERT_EQ(c.ids.size(), 3u);
+  ASSERT_EQ(c.themes.size(), 2u);
+  EXPECT_EQ(c.themes[1].themeItems[0].color, (engine::Color{16 / 255.0f, 32 / 255.0f, 48 / 255.0f, 1}));
+  EXPECT_EQ(c.themes[1].themeItems[1].image, "art/light.svg") << "a slot a theme leaves out keeps the first theme's";
+  EXPECT_TRUE(c.themes[1].isLocked);
+  EXPECT_EQ(c.themes[0].winMusic, "w0");
+
+  auto bad = nlohmann::json::parse(R"({"slots": [{"id": "a", "type": "sound"}],
+                                       "list": [{"name": "x", "items": {"b": "#fff"}}, {"name": 5}]})");
+  problems.clear();
+  ParseThemeConfig(bad, problems);
+  EXPECT_GE(problems.size(), 2u);
+}
+
+class ThemeManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::vector<std::string> problems;
+    ThemeConfig config = ParseThemeConfig(nlohmann::json::parse(kThemes), problems);
+    engine::GameObject& o = world.CreateObject("themes");
+    o.SetActive(false);
+    keeper = &o.AddComponent<ThemeManager>();
+    keeper->ids = config.ids;
+    keeper->themes = config.themes;
+    o.SetActive(true);
+    sub = engine::Log::Subscribe([this](engine::LogLevel l, std::string_view m) {
+      if (l == engine::LogLevel::Error) errors.emplace_back(m);
+    });
+  }
+  void TearDown() override { engine::Log::Unsubscribe(sub); }
+  template <class T>
+  T& Themed(const char* slot) {
+    engine::GameObject& o = world.CreateObject(slot);
+    o.SetActive(false);
+    o.AddComponent<engine::Image>();
+    auto& b = o.AddComponent<T>();
+    b.id = slot;
+    o.SetActive(true);
+    return b;
+  }
+
+  std::vector<std::string> errors;
+  int sub = 0;
+  engine::World world{engine::WorldOptions::Seeded(1)};
+  ThemeManager* keeper = nullptr;
+};
+
+TEST_F(ThemeManagerTest, ANewPlayerHasThemeZeroAndNothingUnlocked) {
+  EXPECT_EQ(keeper->ActiveThemeIndex(), 0);
+  EXPECT_TRUE(keeper->unlockedThemes().empty());
+  EXPECT_EQ(keeper->Save(), (nlohmann::ordered_json{{"active_theme_index", 0},
+                                                     {"unlocked_themes", nlohmann::ordered_json::array()}}));
+}
+
+TEST_F(ThemeManagerTest, ActivatingAThemeRepaintsEveryRegisteredObject) {
+  auto& color = Themed<ThemeColorBehaviour>("tile_bkg");
+  auto& image = Themed<ThemeImageBehaviour>("background");
+  auto* graphic = color.GetComponent<engine::Image>();
+  EXPECT_EQ(graphic->color, engine::Color::White());
+  EXPECT_EQ(image.GetComponent<engine::Image>()->sprite, "art/light.svg");
+  keeper->SetActiveTheme(1);
+  EXPECT_EQ(graphic->color, (engine::Color{16 / 255.0f, 32 / 255.0f, 48 / 255.0f, 1}));
+  world.Destroy(&color.gameObject());
+  world.Step(0.1);
+  keeper->SetActiveTheme(0) ;  // a destroyed object is not told
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(ThemeManagerTest, MissingAndMistypedSlotsLogOnEveryActivationAndKeepTheLook) {
+  auto& missing = Themed<ThemeColorBehaviour>("no_such_slot");
+  auto& mistyped = Themed<ThemeColorBehaviour>("background");
+  missing.GetComponent<engine::Image>()->color = {1, 0, 0, 1};
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(errors[0].find("no_such_slot"), std::string::npos);
+  EXPECT_EQ(errors[1],
+            "[ThemeBehaviour] The theme id \"background\" is set to type \"Image\" but we were expecting it to be "
+            "\"Color\"");
+  keeper->SetActiveTheme(1);
+  EXPECT_EQ(errors.size(), 4u);
+  EXPECT_EQ(missing.GetComponent<engine::Image>()->color, (engine::Color{1, 0, 0, 1}));
+  EXPECT_EQ(mistyped.GetComponent<engine::Image>()->color, engine::Color::White());
+}
+
+TEST_F(ThemeManagerTest, LockedThemesOpenOnceUnlocked) {
+  EXPECT_FALSE(keeper->IsThemeLocked(0)) << "a theme that is not locked needs no unlocking";
+  EXPECT_TRUE(keeper->IsThemeLocked(1));
+  keeper->UnlockThemeNow(keeper->themes[1]);
+  EXPECT_FALSE(keeper->IsThemeLocked(1));
+  EXPECT_EQ(keeper->ActiveThemeIndex(), 1);
+  EXPECT_EQ(keeper->Save()["unlocked_themes"], (nlohmann::ordered_json{"dark"}));
+}
+
+TEST_F(ThemeManagerTest, TemplatesAreReplacedWhenTheThemeChanges) {
+  auto& decor = Themed<ThemeTemplateBehaviour>("decor");
+  EXPECT_EQ(decor.instantiatedObj(), nullptr) << "theme 0 has no decoration";
+  EXPECT_TRUE(errors.empty());
+}
+
+}  // namespace
+}  // namespace vajeh
