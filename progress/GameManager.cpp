@@ -1,0 +1,377 @@
+#include "progress/GameManager.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/text/Shaping.h"
+#include "engine/ui/Graphic.h"
+#include "levels/LevelTypes.h"
+#include "platform/Analytics.h"
+#include "progress/ProgressCodec.h"
+#include "progress/save/SaveManager.h"
+#include "progress/ui/CoinAnimationManager.h"
+#include "progress/ui/ExtraWordsPopup.h"
+#include "progress/ui/HintButtonNew.h"
+#include "ui/framework/PopupManager.h"
+#include "ui/framework/ScreenManager.h"
+#include "ui/framework/SoundManager.h"
+
+namespace vajeh {
+
+using levels::LevelData;
+using levels::PackInfo;
+
+namespace {
+std::u16string Decimal(int n) {
+  std::string s = std::to_string(n);
+  return {s.begin(), s.end()};
+}
+
+// "N ﻪﻠﺣﺮﻣ": the level number in Persian digits before the stored caption "level".
+std::u16string LevelNumberCaption(int number) {
+  engine::ShapeOptions keepMarks;
+  keepMarks.keepVowelMarks = true;
+  return engine::ShapeRtl(Decimal(number), keepMarks) + u" ﻪﻠﺣﺮﻣ";
+}
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Creation
+// ---------------------------------------------------------------------------
+void GameManager::Awake() {
+  Initialize();
+  if (gameController) gameController->Initialize();
+  if (auto* saves = SaveManager::Instance()) saves->Register(*this);
+  if (auto* coins = CoinAnimationManager::Instance()) coins->SetCoinsText(progress.NumCoins);
+  Popup::onHideWithoutResult = [] {
+    if (auto* gm = GameManager::Instance()) gm->PointNewPlayerAtAWord();
+  };
+}
+
+void GameManager::Initialize() {
+  LevelDatas.clear();
+  progress = ProgressState{};
+  LoadSave();
+  LoadExtraWords();
+  CreateLevelDatas();
+  NextAdAt = static_cast<double>(world().clock().UtcNowMillis()) + config.timeBetweenAds * 1000.0;
+  if (developmentBuild) {
+    if (startOnLevel > 0) progress.LastCompletedLevel = startOnLevel - 1;
+    if (startWithCoins > 0) progress.NumCoins = startWithCoins;
+  }
+}
+
+void GameManager::LoadSave() {
+  const auto* part = SaveManager::Instance() ? SaveManager::Instance()->LoadSave(*this) : nullptr;
+  if (part) {
+    std::vector<std::string> problems;
+    progress = DecodeProgress(*part, problems);
+    for (const auto& p : problems) engine::Log::Warning("[GameManager] save: " + p);
+    return;
+  }
+  progress.LastCompletedLevel = 0;
+  progress.NumCoins = config.startingCoins;
+  progress.NumLevelsTillNextAd = config.numLevelsTillFirstAd;
+  for (const auto& hint : config.hintInfos) progress.HintAmounts[hint.id] = hint.startAmount;
+}
+
+void GameManager::LoadExtraWords() {
+  ExtraWords = levels::WordSet();
+  if (!extraWordsFile) return;
+  auto text = extraWordsFile->Read();
+  if (!text) {
+    engine::Log::Error("[GameManager] cannot read the extra words " + extraWordsFile->name());
+    return;
+  }
+  ExtraWords = levels::ReadExtraWords(*text);
+}
+
+void GameManager::CreateLevelDatas() {
+  levels::NumberLevels(packInfos);
+  for (PackInfo& pack : packInfos) {
+    std::vector<LevelData*> list;
+    for (LevelData& level : pack.LevelDatas) list.push_back(&level);
+    LevelDatas.push_back(std::move(list));
+  }
+}
+
+void GameManager::OnEnable() {
+  if (firstEnabled_) return;
+  firstEnabled_ = true;
+  if (progress.CurrentRandomLevel == 0) {
+    for (int i = 0; i < progress.LastCompletedLevel; ++i) progress.CompletedLevels.push_back(i);
+    progress.CurrentRandomLevel = progress.LastCompletedLevel + 1;
+  }
+}
+
+nlohmann::ordered_json GameManager::Save() { return EncodeProgress(progress); }
+
+// ---------------------------------------------------------------------------
+// Levels
+// ---------------------------------------------------------------------------
+bool GameManager::GetPackAndLevel0(int levelNumber, PackInfo*& packInfo, LevelData*& levelData) {
+  packInfo = nullptr;
+  levelData = nullptr;
+  for (PackInfo& pack : packInfos) {
+    if (pack.ToLevelNumber < levelNumber) continue;
+    int index = levelNumber - pack.FromLevelNumber;
+    if (index < 0 || index >= static_cast<int>(pack.LevelDatas.size())) return false;
+    packInfo = &pack;
+    levelData = &pack.LevelDatas[static_cast<size_t>(index)];
+    return true;
+  }
+  return false;
+}
+
+bool GameManager::GetPackAndLevel(int levelNumber, PackInfo*& packInfo, LevelData*& levelData) {
+  progress.CompletedLevels.push_back(progress.CurrentRandomLevel);
+  return GetPackAndLevel0(levelNumber, packInfo, levelData);
+}
+
+void GameManager::StartLevel(int packIndex, int levelIndex) {
+  if (packIndex < 0 || packIndex >= static_cast<int>(packInfos.size())) return;
+  PackInfo& pack = packInfos[static_cast<size_t>(packIndex)];
+  if (levelIndex < 0 || levelIndex >= static_cast<int>(pack.LevelDatas.size())) return;
+  StartLevel(pack, pack.LevelDatas[static_cast<size_t>(levelIndex)]);
+}
+
+void GameManager::SetCaption(engine::Text* text) const {
+  if (!text || !ActiveLevelData) return;
+  const auto& writer = ActiveLevelData->Writer();
+  if (auto caption = levels::StartCaption(ActiveLevelData->LevelType(), writer.value_or(u""))) text->text = *caption;
+}
+
+void GameManager::StartLevel(PackInfo& packInfo, LevelData& levelData) {
+  ActivePackInfo = &packInfo;
+  ActiveLevelData = &levelData;
+  SetCaption(LevelTypeText.get());
+  ActiveLevelSaveData = &progress.LevelRecord(levelData.LevelNumber());
+  if (gameController) gameController->SetupGame(*ActiveLevelData, *ActiveLevelSaveData);
+  levelQuestionPopupShow();
+  if (auto* screens = ScreenManager::Instance()) screens->Show("game");
+  progress.CurrentRandomLevel = levelData.LevelNumber();
+  platform::Analytics::Of(world()).DesignEvent("levelNumberComplection:" +
+                                               std::to_string(levelData.LevelNumber()));
+  progress.NumLevelsTillNextAd -= 1;
+  if (progress.LastCompletedLevel == 0) StartRoutine(FirstLevelHint());
+}
+
+engine::Routine GameManager::FirstLevelHint() {
+  co_await engine::WaitSeconds(1.3);
+  if (progress.LastCompletedLevel == 0) UseHint("finger");
+}
+
+void GameManager::levelQuestionPopupShow() {
+  if (!ActiveLevelData) return;
+  PackInfo* pack = nullptr;
+  LevelData* level = nullptr;
+  if (!GetPackAndLevel(ActiveLevelData->LevelNumber(), pack, level)) return;
+  if (auto* t = defaultLevelNumberText.get()) t->text = LevelNumberCaption(progress.LastCompletedLevel + 1);
+  if (auto* t = deafultQuestionText.get()) {
+    t->text = levels::HintForDisplay(level->LevelNumber(), level->LevelType(), level->Hint());
+  }
+  SetCaption(deafultSubjectText.get());
+  if (auto* popups = PopupManager::Instance()) popups->Show("start_hint");
+}
+
+void GameManager::NextLevel() {
+  PackInfo* pack = nullptr;
+  LevelData* level = nullptr;
+  if (GetPackAndLevel0(progress.LastCompletedLevel + 1, pack, level)) StartLevel(*pack, *level);
+}
+
+void GameManager::StartNextLevel() {
+  progress.LastCompletedLevel += 1;
+  PackInfo* pack = nullptr;
+  LevelData* level = nullptr;
+  if (GetPackAndLevel0(progress.LastCompletedLevel, pack, level)) StartLevel(*pack, *level);
+}
+
+void GameManager::Replay() {
+  if (!ActiveLevelData) return;
+  PackInfo* pack = nullptr;
+  LevelData* level = nullptr;
+  if (GetPackAndLevel(ActiveLevelData->LevelNumber(), pack, level)) StartLevel(*pack, *level);
+}
+
+bool GameManager::LevelCompleted(int levelNumber) {
+  bool inOrder = levelNumber == progress.LastCompletedLevel + 1;
+  if (inOrder) progress.LastCompletedLevel = levelNumber;
+  if (auto* record = progress.FindLevel(levelNumber)) {
+    record->foundLevelWords.Clear();
+    record->letterHints.clear();
+    record->tileHints.clear();
+    record->boardData.reset();
+  }
+  return inOrder;
+}
+
+bool GameManager::IsLevelLocked(int levelNumber) const {
+  if (developmentBuild && disableLevelLocking) return false;
+  return levelNumber > progress.LastCompletedLevel + 1;
+}
+
+void GameManager::PointNewPlayerAtAWord() {
+  auto* screens = ScreenManager::Instance();
+  if (ActiveLevelData && ActiveLevelData->LevelNumber() == 1 && screens && screens->CurrentScreenId() == "game" &&
+      progress.LastCompletedLevel == 0) {
+    UseHint("finger");
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Economy
+// ---------------------------------------------------------------------------
+const levels::HintInfo* GameManager::GetHintInfo(const std::string& hintId) const {
+  for (const auto& h : config.hintInfos) {
+    if (h.id == hintId) return &h;
+  }
+  return nullptr;
+}
+
+bool GameManager::CanUseHint(const levels::HintInfo& hintInfo, bool& useCoins) const {
+  useCoins = false;
+  if (developmentBuild && freeHints) return true;
+  const int* stock = progress.HintAmounts.Find(hintInfo.id);
+  int amount = stock ? *stock : 0;
+  if (amount != 0) return amount > 0;
+  if (progress.NumCoins < hintInfo.cost) return false;
+  useCoins = true;
+  return true;
+}
+
+void GameManager::UseHint(const std::string& hintId) {
+  const levels::HintInfo* info = GetHintInfo(hintId);
+  if (!info) {
+    engine::Log::Error("[GameManager] There is no hint with the given hint id: " + hintId);
+    return;
+  }
+  bool useCoins = false;
+  if (!CanUseHint(*info, useCoins)) {
+    if (auto* popups = PopupManager::Instance()) popups->Show("not_enough_coins");
+    return;
+  }
+  bool carriedOut = false;
+  if (!gameController) {
+    carriedOut = false;
+  } else if (hintId == "shuffle") {
+    carriedOut = gameController->ShuffleBoard();
+  } else if (hintId == "letter") {
+    carriedOut = gameController->ShowLetterHint();
+  } else if (hintId == "tile") {
+    carriedOut = gameController->ShowTileHint();
+  } else if (hintId == "finger") {
+    carriedOut = gameController->ShowFingerHint();
+  } else {
+    engine::Log::Error("[GameManager] UseHint: Unknown hint id: " + hintId);
+    RefreshHintButtons();
+    return;
+  }
+  const char* event = hintId == "shuffle" || hintId == "letter" ? "level use hint:" : "level used hint:";
+  int levelNumber = ActiveLevelData ? ActiveLevelData->LevelNumber() : 0;
+  platform::Analytics::Of(world()).DesignEvent(event + std::to_string(levelNumber));
+  for (auto& b : hintButtons) {
+    if (b && b->hintId == hintId) b->ManageActivation();
+  }
+  if (carriedOut) {
+    if (useCoins) {
+      AddCoins(-info->cost);
+    } else {
+      progress.HintAmounts[hintId] -= 1;
+    }
+    OnHintAmountUpdated(hintId);
+    if (auto* sounds = SoundManager::Instance()) sounds->Play("hint_used");
+  }
+  RefreshHintButtons();
+}
+
+void GameManager::AddHint(const std::string& hintId, int amount) {
+  if (!progress.HintAmounts.Contains(hintId)) {
+    engine::Log::Error("[GameManager] AddHint: Unknown hint id: " + hintId);
+    return;
+  }
+  progress.HintAmounts[hintId] += amount;
+  OnHintAmountUpdated(hintId);
+  RefreshHintButtons();
+}
+
+void GameManager::AddCoins(int amount, bool setCoinText) {
+  progress.NumCoins += amount;
+  if (setCoinText) {
+    if (auto* coins = CoinAnimationManager::Instance()) coins->SetCoinsText(progress.NumCoins);
+  }
+  platform::Analytics::Of(world()).DesignEvent("Total Coins" + std::to_string(progress.NumCoins));
+  RefreshHintButtons();
+}
+
+void GameManager::AddCoins(int amount) {
+  AddCoins(amount, true);
+  RefreshHintButtons();
+}
+
+void GameManager::AddCoinsAnimate(int amount, const engine::RectTransform& fromRect, float startDelay) {
+  if (auto* coins = CoinAnimationManager::Instance()) {
+    coins->AnimateCoins(progress.NumCoins, progress.NumCoins + amount, fromRect, 100, startDelay);
+  }
+  progress.NumCoins += amount;
+  RefreshHintButtons();
+}
+
+void GameManager::ExtraWordFound(const std::u16string& word) {
+  if (word.size() <= 2) return;
+  if (ActiveLevelSaveData) ActiveLevelSaveData->foundExtraWords.Insert(word);
+  progress.NumExtraWordLettersFound += static_cast<int>(word.size());
+  OnExtraWordFound();
+  int size = config.extraWordsAmount;
+  if (size > 0 && progress.NumExtraWordLettersFound >= size) {
+    int fills = progress.NumExtraWordLettersFound / size;
+    progress.NumExtraWordLettersFound %= size;
+    if (auto* coins = CoinAnimationManager::Instance()) {
+      coins->AnimateExtraWordsCoins(progress.NumCoins, progress.NumCoins + config.extraWordsReward);
+    }
+    progress.NumCoins += config.extraWordsReward * fills;
+  }
+  RefreshHintButtons();
+}
+
+float GameManager::ExtraWordsFraction() const {
+  if (config.extraWordsAmount <= 0) return 0;
+  return static_cast<float>(progress.NumExtraWordLettersFound) / static_cast<float>(config.extraWordsAmount);
+}
+
+void GameManager::ShowExtraWords() {
+  ExtraWordsPopupData data{config.extraWordsReward, ExtraWordsFraction(), {}};
+  if (ActiveLevelSaveData) {
+    data.words.assign(ActiveLevelSaveData->foundExtraWords.begin(), ActiveLevelSaveData->foundExtraWords.end());
+  }
+  if (auto* popups = PopupManager::Instance()) popups->Show("extra_words", data);
+}
+
+void GameManager::RefreshHintButtons() {
+  for (auto& b : hintButtons) {
+    if (b) b->ManageActivation();
+  }
+}
+
+void GameManager::ReportState(nlohmann::ordered_json& state) const {
+  nlohmann::ordered_json hints = nlohmann::ordered_json::object();
+  for (const auto& [id, amount] : progress.HintAmounts.entries()) hints[id] = amount;
+  state["coins"] = progress.NumCoins;
+  state["hints"] = hints;
+  state["extraWordMeter"] = {{"letters", progress.NumExtraWordLettersFound}, {"size", config.extraWordsAmount}};
+  state["lastCompletedLevel"] = progress.LastCompletedLevel;
+  state["currentRandomLevel"] = progress.CurrentRandomLevel;
+  state["completedLevels"] = progress.CompletedLevels;
+  if (ActiveLevelData) {
+    int packIndex = -1;
+    for (size_t i = 0; i < packInfos.size(); ++i) {
+      if (&packInfos[i] == ActivePackInfo) packIndex = static_cast<int>(i);
+    }
+    state["activeLevel"] = {{"pack", packIndex}, {"number", ActiveLevelData->LevelNumber()}};
+  } else {
+    state["activeLevel"] = nullptr;
+  }
+}
+
+}  // namespace vajeh

@@ -1,0 +1,122 @@
+#pragma once
+// The hub of a running game: the player's progress, the level records of every
+// pack, level order and level start, coins, hints and the extra-word meter.
+//
+// [SECTION] Configuration and references
+// [SECTION] Levels: finding, starting, completing
+// [SECTION] Economy: coins, hints, extra words
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Signal.h"
+#include "engine/core/StateReporter.h"
+#include "levels/PackInfo.h"
+#include "levels/WordSet.h"
+#include "progress/GameConfig.h"
+#include "progress/IGameController.h"
+#include "progress/ProgressState.h"
+#include "progress/save/ISaveable.h"
+#include "ui/framework/SingletonComponent.h"
+
+namespace engine {
+class Text;
+class RectTransform;
+}  // namespace engine
+
+namespace vajeh {
+
+class HintButtonNew;
+
+class GameManager final : public SingletonComponent<GameManager>, public ISaveable, public engine::IStateReporter {
+ public:
+  // --------------------------------------------------------------------------
+  // [SECTION] Configuration and references (set by the scene before waking)
+  // --------------------------------------------------------------------------
+  GameConfig config;
+  std::vector<levels::PackInfo> packInfos;  // numbered, in play order
+  std::optional<levels::TextAsset> extraWordsFile;
+  IGameController* gameController = nullptr;
+  bool developmentBuild = false;
+  bool disableLevelLocking = false;  // development builds only
+  bool freeHints = false;            // development builds only
+  int startOnLevel = 0;              // development builds only
+  int startWithCoins = 0;            // development builds only
+
+  engine::Handle<engine::Text> LevelTypeText;
+  engine::Handle<engine::Text> defaultLevelNumberText;
+  engine::Handle<engine::Text> deafultSubjectText;
+  engine::Handle<engine::Text> deafultQuestionText;
+  std::vector<engine::Handle<HintButtonNew>> hintButtons;  // finger, tile, letter, shuffle
+
+  // --------------------------------------------------------------------------
+  // State
+  // --------------------------------------------------------------------------
+  ProgressState progress;
+  std::vector<std::vector<levels::LevelData*>> LevelDatas;
+  levels::WordSet ExtraWords;
+  levels::PackInfo* ActivePackInfo = nullptr;
+  levels::LevelData* ActiveLevelData = nullptr;
+  levels::LevelSaveData* ActiveLevelSaveData = nullptr;
+  double NextAdAt = 0;
+
+  engine::Signal<const std::string&> OnHintAmountUpdated;
+  engine::Signal<> OnExtraWordFound;
+
+  // --------------------------------------------------------------------------
+  // [SECTION] Levels
+  // --------------------------------------------------------------------------
+  void StartLevel(int packIndex, int levelIndex);
+  void StartLevel(levels::PackInfo& packInfo, levels::LevelData& levelData);
+  void NextLevel();
+  void StartNextLevel();
+  void Replay();
+  bool GetPackAndLevel0(int levelNumber, levels::PackInfo*& packInfo, levels::LevelData*& levelData);
+  bool GetPackAndLevel(int levelNumber, levels::PackInfo*& packInfo, levels::LevelData*& levelData);
+  void levelQuestionPopupShow();
+  bool LevelCompleted(int levelNumber);
+  bool IsLevelLocked(int levelNumber) const;
+  const std::vector<levels::PackInfo>& PackInfos() const { return packInfos; }
+  int PackCompleteReward() const { return config.packCompleteReward; }
+  int ExtraWordsAmount() const { return config.extraWordsAmount; }
+
+  // --------------------------------------------------------------------------
+  // [SECTION] Economy
+  // --------------------------------------------------------------------------
+  const levels::HintInfo* GetHintInfo(const std::string& hintId) const;
+  bool CanUseHint(const levels::HintInfo& hintInfo, bool& useCoins) const;
+  void UseHint(const std::string& hintId);
+  void AddHint(const std::string& hintId, int amount);
+  void AddCoins(int amount);
+  void AddCoins(int amount, bool setCoinText);
+  void AddCoinsAnimate(int amount, const engine::RectTransform& fromRect, float startDelay);
+  void ExtraWordFound(const std::u16string& word);
+  void ShowExtraWords();
+  // The extra-word meter as a fraction of its size (0 when it has no size).
+  float ExtraWordsFraction() const;
+  void RefreshHintButtons();
+
+  // --------------------------------------------------------------------------
+  // Engine and save file
+  // --------------------------------------------------------------------------
+  std::string SaveId() const override { return "game_manager"; }
+  nlohmann::ordered_json Save() override;
+  void Awake() override;
+  void OnEnable() override;
+  void ReportState(nlohmann::ordered_json& state) const override;
+
+ private:
+  void Initialize();
+  void LoadSave();
+  void CreateLevelDatas();
+  void LoadExtraWords();
+  void SetCaption(engine::Text* text) const;
+  engine::Routine FirstLevelHint();
+  void PointNewPlayerAtAWord();
+
+  bool firstEnabled_ = false;
+};
+
+}  // namespace vajeh

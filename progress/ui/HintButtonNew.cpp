@@ -1,0 +1,89 @@
+#include "progress/ui/HintButtonNew.h"
+
+#include "engine/text/Shaping.h"
+#include "engine/ui/Graphic.h"
+#include "features/themes/ThemeManager.h"
+#include "progress/GameManager.h"
+#include "ui/framework/PopupManager.h"
+#include "ui/framework/SoundManager.h"
+
+namespace vajeh {
+
+namespace {
+std::u16string PersianNumber(int n) {
+  std::string s = std::to_string(n);
+  return engine::ShapeRtl(std::u16string(s.begin(), s.end()));
+}
+}  // namespace
+
+void HintButtonNew::OnEnable() {
+  if (enabledOnce_) return;
+  enabledOnce_ = true;
+  auto* gm = GameManager::Instance();
+  if (!gm) return;
+  // Saves from before finger hints existed get a stock of them.
+  if (hintId == "finger" && !gm->progress.HintAmounts.Contains("finger")) gm->progress.HintAmounts["finger"] = 20;
+  if (const auto* info = gm->GetHintInfo(hintId)) hintInfo_ = *info;
+  restingScale_ = RectT().localScale;
+  isTouch_ = false;
+  SetState(false);
+  ManageActivation();
+}
+
+void HintButtonNew::ReadThemeColours() {
+  const auto* keeper = ThemeManager::Instance();
+  if (!keeper || keeper->themes.empty()) return;
+  const auto& items = keeper->ActiveTheme().themeItems;
+  if (items.size() > static_cast<size_t>(kSecondColourSlot)) {
+    handleOnColor_c1 = items[kFirstColourSlot].color;
+    handleOnColor_c2 = items[kSecondColourSlot].color;
+  }
+}
+
+void HintButtonNew::ManageActivation() {
+  auto* gm = GameManager::Instance();
+  if (!gm) return;
+  const int* stock = gm->progress.HintAmounts.Find(hintId);
+  hintAmount_ = stock ? *stock : 0;
+  if (auto* o = costContainer.get()) o->SetActive(hintAmount_ <= 0);
+  if (auto* o = amountContainer.get()) o->SetActive(hintAmount_ > 0);
+  if (auto* t = btnCostText.get()) t->text = PersianNumber(hintInfo_.cost);
+  if (auto* t = amountText.get()) t->text = PersianNumber(hintAmount_);
+  ReadThemeColours();
+  SetState(gm->CanUseHint(hintInfo_, useCoins_));
+}
+
+void HintButtonNew::SetState(bool active) {
+  for (auto& g : firstColourGraphics) {
+    if (g) g->color = handleOnColor_c1;
+  }
+  for (auto& g : secondColourGraphics) {
+    if (g) g->color = handleOnColor_c2;
+  }
+  if (auto* t = amountText.get()) t->color = engine::Color::White();
+  if (auto* t = btnCostText.get()) t->color = engine::Color::White();
+  if (auto* i = btnCoinImage.get()) i->color = engine::Color::White();
+  if (auto* i = btnImage.get()) i->color = engine::Color::White();
+  isActive_ = active;
+}
+
+void HintButtonNew::OnPointerDown(engine::PointerEventData&) {
+  if (isActive_) isTouch_ = true;
+}
+
+void HintButtonNew::OnPointerExit(engine::PointerEventData&) {
+  if (!isActive_) return;
+  isTouch_ = false;
+  RectT().localScale = restingScale_;
+}
+
+void HintButtonNew::OnPointerClick(engine::PointerEventData&) {
+  if (!isActive_) {
+    if (auto* popups = PopupManager::Instance()) popups->Show("not_enough_coins");
+    return;
+  }
+  if (auto* sounds = SoundManager::Instance()) sounds->Play(soundId);
+  if (auto* gm = GameManager::Instance()) gm->UseHint(hintId);
+}
+
+}  // namespace vajeh

@@ -1,0 +1,67 @@
+#pragma once
+// One of the four hint buttons of the game screen: shows the stock or the price,
+// takes the theme's two hint colours, and uses its hint when clicked.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Pointer.h"
+#include "levels/HintInfo.h"
+#include "ui/framework/UIComponentBase.h"
+
+namespace engine {
+class Graphic;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace vajeh {
+
+class HintButtonNew final : public UIComponentBase,
+                            public engine::IPointerDownHandler,
+                            public engine::IPointerExitHandler,
+                            public engine::IPointerClickHandler {
+ public:
+  // The slots of the active theme that colour the hint buttons.
+  static constexpr int kFirstColourSlot = 42;
+  static constexpr int kSecondColourSlot = 43;
+
+  std::string soundId = "btn-click";
+  std::string hintId;
+  engine::Handle<engine::GameObject> amountContainer;
+  engine::Handle<engine::GameObject> costContainer;
+  engine::Handle<engine::Text> amountText;
+  engine::Handle<engine::Text> btnCostText;
+  engine::Handle<engine::Image> btnCoinImage;
+  engine::Handle<engine::Image> btnImage;
+  std::vector<engine::Handle<engine::Graphic>> firstColourGraphics;   // hCG_0c1, hCG_1c1, hCG_4c1
+  std::vector<engine::Handle<engine::Graphic>> secondColourGraphics;  // hCG_2c2, hCG_5c2, hCG_6c2, hCG_10c2
+  engine::Color handleOnColor_c1;
+  engine::Color handleOnColor_c2;
+
+  bool isActive() const { return isActive_; }
+  int hintAmount() const { return hintAmount_; }
+
+  void ManageActivation();
+
+  void OnEnable() override;
+  void OnPointerDown(engine::PointerEventData& e) override;
+  void OnPointerExit(engine::PointerEventData& e) override;
+  void OnPointerClick(engine::PointerEventData& e) override;
+
+ private:
+  void SetState(bool active);
+  void ReadThemeColours();
+
+  levels::HintInfo hintInfo_;
+  int hintAmount_ = 0;
+  bool useCoins_ = false;
+  bool isActive_ = false;
+  bool isTouch_ = false;
+  bool enabledOnce_ = false;
+  engine::Vec2 restingScale_{1, 1};
+};
+
+}  // namespace vajeh

@@ -1,0 +1,118 @@
+#pragma once
+// A game scene without a board: the managers the game manager talks to, a fake
+// game controller, and packs made from short level texts.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/ui/Graphic.h"
+#include "platform/Analytics.h"
+#include "progress/GameManager.h"
+#include "progress/save/SaveManager.h"
+#include "tests/progress/SaveTestSupport.h"
+#include "ui/framework/PopupManager.h"
+#include "ui/framework/ScreenManager.h"
+
+namespace vajeh::testing {
+
+class FakeController final : public IGameController {
+ public:
+  void Initialize() override { ++initialized; }
+  void SetupGame(levels::LevelData& level, levels::LevelSaveData&) override { setUp.push_back(level.LevelNumber()); }
+  bool ShuffleBoard() override { return Record("shuffle"); }
+  bool ShowLetterHint() override { return Record("letter"); }
+  bool ShowTileHint() override { return Record("tile"); }
+  bool ShowFingerHint() override { return Record("finger"); }
+
+  int initialized = 0;
+  std::vector<int> setUp;
+  std::vector<std::string> hints;
+  bool hintsSucceed = true;
+
+ private:
+  bool Record(const char* id) {
+    hints.push_back(id);
+    return hintsSucceed;
+  }
+};
+
+inline levels::PackInfo Pack(int levels, int type = 0) {
+  levels::PackInfo pack;
+  for (int i = 0; i < levels; ++i) {
+    std::string text = "hint\n" + std::to_string(type) + "\nanswer\nسیب\nانار";
+    if (type == 2 || type == 3 || type == 8) text += "\nسعدی";
+    pack.levelFiles.push_back(levels::TextAsset::FromText("level", text));
+  }
+  return pack;
+}
+
+class GameManagerFixture : public ::testing::Test {
+ protected:
+  GameConfig Config() {
+    GameConfig c;
+    c.startingCoins = 100;
+    c.extraWordsAmount = 20;
+    c.extraWordsReward = 25;
+    c.numLevelsTillFirstAd = 3;
+    c.hintInfos = {{"letter", 2, 30}, {"tile", 0, 30}, {"finger", 1, 20}, {"shuffle", 3, 10}};
+    return c;
+  }
+
+  // Builds the scene; `packs` are the level counts of the packs.
+  void Build(std::vector<int> packs = {3, 10, 7}, const std::string& save = "") {
+    if (!save.empty()) dir.Write("save.json", save);
+    engine::WorldOptions options = engine::WorldOptions::Seeded(5);
+    options.paths.dataDir = dir.path();
+    world = std::make_unique<engine::World>(options);
+    world->services().Set<platform::Analytics>(analytics);
+    world->CreateObject("save").AddComponent<SaveManager>();
+    engine::GameObject& canvas = world->CreateObject("Canvas");
+    canvas.SetActive(false);
+    canvas.AddComponent<engine::Canvas>();
+    auto& screens = canvas.AddComponent<ScreenManager>();
+    for (const char* id : {"main", "game"}) {
+      auto& s = world->CreateObject(id, &canvas).AddComponent<Screen>();
+      s.id = id;
+      screens.screens.emplace_back(&s);
+    }
+    auto& popups = canvas.AddComponent<PopupManager>();
+    for (const char* id : {"start_hint", "not_enough_coins", "extra_words"}) {
+      engine::GameObject& o = world->CreateObject(id, &canvas);
+      o.SetActive(false);
+      popups.popups.push_back({id, &o.AddComponent<Popup>()});
+    }
+    engine::GameObject& gmObject = world->CreateObject("GameManager", &canvas);
+    auto& gm = gmObject.AddComponent<GameManager>();
+    gm.config = Config();
+    for (int n : packs) gm.packInfos.push_back(Pack(n));
+    gm.gameController = &controller;
+    for (const char* name : {"LevelType", "LevelNumber", "Subject", "Question"}) {
+      auto& t = world->CreateObject(name, &canvas).AddComponent<engine::Text>();
+      t.text = u"unchanged";
+      texts.emplace_back(&t);
+    }
+    gm.LevelTypeText = texts[0];
+    gm.defaultLevelNumberText = texts[1];
+    gm.deafultSubjectText = texts[2];
+    gm.deafultQuestionText = texts[3];
+    canvas.SetActive(true);
+    world->Step(0.1);
+  }
+  GameManager& gm() { return *GameManager::Instance(); }
+  void Wait(double seconds) {
+    for (double t = 0; t < seconds; t += 0.1) world->Step(0.1);
+  }
+  std::vector<std::string> ShowingPopups() { return PopupManager::Instance()->ShowingIds(); }
+
+  TempDir dir;
+  FakeController controller;
+  std::shared_ptr<platform::MemoryAnalytics> analytics = std::make_shared<platform::MemoryAnalytics>();
+  std::vector<engine::Handle<engine::Text>> texts;
+  std::unique_ptr<engine::World> world;
+};
+
+}  // namespace vajeh::testing

@@ -1,0 +1,186 @@
+#include "progress/GameManager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/text/Shaping.h"
+#include "tests/progress/GameManagerFixture.h"
+
+namespace vajeh {
+namespace {
+
+class GameManagerTest : public testing::GameManagerFixture {};
+
+TEST_F(GameManagerTest, PacksAreNumberedConsecutivelyAndFoundByNumber) {
+  Build({3, 10, 7});
+  const auto& packs = gm().PackInfos();
+  EXPECT_EQ(packs[1].FromLevelNumber, 4);
+  EXPECT_EQ(packs[1].ToLevelNumber, 13);
+  levels::PackInfo* pack = nullptr;
+  levels::LevelData* level = nullptr;
+  ASSERT_TRUE(gm().GetPackAndLevel0(4, pack, level));
+  EXPECT_EQ(pack, &gm().packInfos[1]);
+  EXPECT_EQ(level, &gm().packInfos[1].LevelDatas[0]);
+  EXPECT_FALSE(gm().GetPackAndLevel0(21, pack, level));
+  EXPECT_EQ(pack, nullptr);
+  EXPECT_EQ(level, nullptr);
+  EXPECT_EQ(gm().LevelDatas.size(), 3u);
+}
+
+TEST_F(GameManagerTest, ANewPlayerStartsWithTheConfiguredValues) {
+  Build();
+  EXPECT_EQ(gm().progress.NumCoins, 100);
+  EXPECT_EQ(gm().progress.NumLevelsTillNextAd, 3);
+  EXPECT_EQ(*gm().progress.HintAmounts.Find("letter"), 2);
+  EXPECT_EQ(controller.initialized, 1);
+  EXPECT_TRUE(gm().progress.CompletedLevels.empty());
+  EXPECT_EQ(gm().progress.CurrentRandomLevel, 1);
+}
+
+TEST_F(GameManagerTest, EachLevelStartRecordsTheLevelStartedBeforeIt) {
+  Build();
+  gm().StartLevel(0, 0);
+  EXPECT_EQ(gm().progress.CompletedLevels, (std::vector<int>{1}));
+  gm().StartLevel(0, 1);
+  EXPECT_EQ(gm().progress.CompletedLevels, (std::vector<int>{1, 1}));
+  gm().StartLevel(0, 2);
+  EXPECT_EQ(gm().progress.CompletedLevels, (std::vector<int>{1, 1, 2}));
+  EXPECT_EQ(controller.setUp, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(ScreenManager::Instance()->CurrentScreenId(), "game");
+  EXPECT_EQ(ShowingPopups(), (std::vector<std::string>{"start_hint"}));
+  EXPECT_EQ(gm().progress.NumLevelsTillNextAd, 0);
+  EXPECT_EQ(analytics->events.back().name, "levelNumberComplection:3");
+}
+
+TEST_F(GameManagerTest, CompletingLevelsInAndOutOfOrder) {
+  Build();
+  gm().progress.LastCompletedLevel = 4;
+  gm().progress.LevelRecord(5).foundLevelWords.Insert(u"سیب");
+  gm().progress.LevelRecord(5).foundExtraWords.Insert(u"باران");
+  gm().progress.LevelRecord(5).boardData = levels::EmptyBoard(2, 2);
+  EXPECT_TRUE(gm().LevelCompleted(5));
+  EXPECT_EQ(gm().progress.LastCompletedLevel, 5);
+  EXPECT_TRUE(gm().progress.FindLevel(5)->foundLevelWords.empty());
+  EXPECT_FALSE(gm().progress.FindLevel(5)->boardData);
+  EXPECT_TRUE(gm().progress.FindLevel(5)->foundExtraWords.Contains(u"باران"));
+  EXPECT_FALSE(gm().LevelCompleted(3));
+  EXPECT_EQ(gm().progress.LastCompletedLevel, 5);
+  EXPECT_FALSE(gm().IsLevelLocked(6));
+  EXPECT_TRUE(gm().IsLevelLocked(7));
+}
+
+TEST_F(GameManagerTest, StartNextLevelGrowsTheLastCompletedLevelFirst) {
+  Build();
+  gm().progress.LastCompletedLevel = 5;
+  gm().StartNextLevel();
+  EXPECT_EQ(gm().progress.LastCompletedLevel, 6);
+  EXPECT_EQ(controller.setUp.back(), 6);
+  gm().progress.LastCompletedLevel = 20;
+  gm().StartNextLevel();
+  EXPECT_EQ(gm().progress.LastCompletedLevel, 21) << "grows even past the last level";
+  EXPECT_EQ(controller.setUp.back(), 6) << "but starts nothing";
+}
+
+TEST_F(GameManagerTest, TheStartHintShowsTheNextLevelNumberAlsoOnAReplay) {
+  Build();
+  gm().progress.LastCompletedLevel = 7;
+  gm().StartLevel(0, 1);  // level 2, replayed
+  EXPECT_EQ(texts[1]->text, engine::ShapeRtl(u"8") + u" ﻪﻠﺣﺮﻣ");
+  EXPECT_EQ(texts[3]->text, u"\"hint\"") << "stored shaped up to level 530";
+  EXPECT_EQ(texts[0]->text, u"ﻉﻮﺿﻮﻣ ﺎﺑ ﻂﺒﺗﺮﻣ ﯼﺎﻫ ﻪﻤﻠﮐ");
+  EXPECT_EQ(texts[2]->text, texts[0]->text);
+}
+
+TEST_F(GameManagerTest, CaptionsOfVerseMeaningsAndUnknownTypes) {
+  Build({1, 1});
+  gm().packInfos[0] = testing::Pack(1, 8);
+  gm().packInfos[1] = testing::Pack(1, 9);
+  levels::NumberLevels(gm().packInfos);
+  gm().StartLevel(0, 0);
+  EXPECT_EQ(texts[0]->text, engine::ShapeRtl(u"سعدی") + u" ﯼ ﻪﯾﺁ ﯽﻨﻌﻣ");
+  EXPECT_EQ(texts[2]->text, texts[0]->text);
+  gm().StartLevel(1, 0);
+  EXPECT_EQ(texts[0]->text, engine::ShapeRtl(u"سعدی") + u" ﯼ ﻪﯾﺁ ﯽﻨﻌﻣ") << "type 9 leaves the caption";
+}
+
+TEST_F(GameManagerTest, TheFirstLevelPointsAFingerAtAWordAfterAMoment) {
+  Build();
+  gm().StartLevel(0, 0);
+  Wait(1.0);
+  EXPECT_TRUE(controller.hints.empty());
+  Wait(0.5);
+  EXPECT_EQ(controller.hints, (std::vector<std::string>{"finger"}));
+  EXPECT_EQ(*gm().progress.HintAmounts.Find("finger"), 0) << "taken from stock";
+  gm().StartLevel(0, 0);
+  Wait(1.5);
+  EXPECT_EQ(gm().progress.NumCoins, 80) << "then paid with coins";
+  gm().progress.NumCoins = 5;
+  gm().StartLevel(0, 0);
+  Wait(1.5);
+  EXPECT_EQ(controller.hints.size(), 2u);
+  EXPECT_NE(std::find(ShowingPopups().begin(), ShowingPopups().end(), "not_enough_coins"), ShowingPopups().end());
+}
+
+TEST_F(GameManagerTest, HintsComeFromStockThenCoinsAndCostNothingWhenNotCarriedOut) {
+  Build();
+  std::vector<std::string> updated;
+  gm().OnHintAmountUpdated.Connect([&](const std::string& id) { updated.push_back(id); });
+  gm().progress.LastCompletedLevel = 3;
+  gm().StartLevel(1, 0);
+  gm().UseHint("letter");
+  EXPECT_EQ(*gm().progress.HintAmounts.Find("letter"), 1);
+  EXPECT_EQ(gm().progress.NumCoins, 100);
+  EXPECT_EQ(updated, (std::vector<std::string>{"letter"}));
+
+  gm().progress.NumCoins = 29;
+  gm().UseHint("tile");
+  EXPECT_EQ(controller.hints, (std::vector<std::string>{"letter"})) << "not enough coins: not carried out";
+  EXPECT_EQ(ShowingPopups().back(), "not_enough_coins");
+  gm().progress.NumCoins = 30;
+  gm().UseHint("tile");
+  EXPECT_EQ(gm().progress.NumCoins, 0);
+
+  controller.hintsSucceed = false;
+  gm().progress.NumCoins = 50;
+  gm().UseHint("tile");
+  EXPECT_EQ(gm().progress.NumCoins, 50) << "nothing to hint costs nothing";
+  EXPECT_EQ(analytics->events.back().name, "level used hint:4") << "but is still reported";
+  gm().UseHint("teleport");
+  EXPECT_EQ(controller.hints.size(), 3u);
+}
+
+TEST_F(GameManagerTest, TheExtraWordMeterPaysWholeFills) {
+  Build();
+  gm().StartLevel(0, 0);
+  struct Case {
+    int size, before;
+    std::u16string word;
+    int after, coinsGained;
+  };
+  const Case cases[] = {{20, 18, u"باران", 3, 25}, {20, 18, u"با", 18, 0}, {5, 4, u"کاروانسرا", 3, 50},
+                        {5, 4, u"بادبان", 0, 50}, {5, 4, u"بادبادک", 1, 50}};
+  for (const Case& c : cases) {
+    gm().config.extraWordsAmount = c.size;
+    gm().progress.NumExtraWordLettersFound = c.before;
+    int coins = gm().progress.NumCoins;
+    gm().ExtraWordFound(c.word);
+    EXPECT_EQ(gm().progress.NumExtraWordLettersFound, c.after);
+    EXPECT_EQ(gm().progress.NumCoins - coins, c.coinsGained);
+  }
+  EXPECT_TRUE(gm().ActiveLevelSaveData->foundExtraWords.Contains(u"باران"));
+  EXPECT_FALSE(gm().ActiveLevelSaveData->foundExtraWords.Contains(u"با"));
+}
+
+TEST_F(GameManagerTest, ProgressSurvivesARestartThroughTheSaveFile) {
+  Build();
+  gm().StartLevel(0, 0);
+  gm().LevelCompleted(1);
+  gm().AddCoins(40);
+  world->SendApplicationPause(true);
+  Build();
+  EXPECT_EQ(gm().progress.LastCompletedLevel, 1);
+  EXPECT_EQ(gm().progress.NumCoins, 140);
+  EXPECT_EQ(gm().progress.CompletedLevels, (std::vector<int>{1}));
+}
+
+}  // namespace
+}  // namespace vajeh

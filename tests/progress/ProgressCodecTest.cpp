@@ -1,0 +1,131 @@
+#include "progress/ProgressCodec.h"
+
+#include <gtest/gtest.h>
+
+#include "levels/BoardData.h"
+
+namespace vajeh {
+namespace {
+
+using nlohmann::ordered_json;
+
+ProgressState SampleProgress() {
+  ProgressState s;
+  s.LastCompletedLevel = 4;
+  s.NumCoins = 250;
+  s.NumLevelsTillNextAd = 2;
+  s.NumExtraWordLettersFound = 7;
+  s.HintAmounts["letter"] = 3;
+  s.HintAmounts["finger"] = 20;
+  levels::LevelSaveData& level = s.LevelRecord(5);
+  level.foundLevelWords.Insert(u"سیب");
+  level.foundLevelWords.Insert(u"انار");
+  level.foundExtraWords.Insert(u"باران");
+  level.letterHints[u"موز"] = 0;
+  level.boardData = levels::BoardFromPicture({u"ز-", u"مو"});
+  s.CompletedLevels = {1, 1, 2};
+  s.CurrentRandomLevel = 5;
+  return s;
+}
+
+TEST(ProgressCodec, WritesTheMembersInOrderAndInTheirForms) {
+  ordered_json part = EncodeProgress(SampleProgress());
+  std::vector<std::string> keys;
+  for (const auto& [k, v] : part.items()) keys.push_back(k);
+  EXPECT_EQ(keys, (std::vector<std::string>{"last_level_completed", "num_coins", "num_levels_till_next_ad",
+                                            "extra_letters", "hint_amounts", "level_save_data", "CompletedLevels",
+                                            "CurrentRandomLevel"}));
+  EXPECT_EQ(part["hint_amounts"].dump(), R"([{"key":"letter","value":3},{"key":"finger","value":20}])");
+  EXPECT_EQ(part["CompletedLevels"], "[1,1,2]");
+  const ordered_json& record = part["level_save_data"][0];
+  EXPECT_EQ(record["found_words"], "سیب,انار");
+  EXPECT_EQ(record["found_extra_words"], "باران");
+  EXPECT_EQ(record["board_data"].dump(), R"({"rows":2,"cols":2,"grid":[["م","و"],["ز","-"]]})");
+}
+
+TEST(ProgressCodec, ReadsBackEverythingButFoundWordsAndBoards) {
+  std::vector<std::string> problems;
+  ProgressState s = DecodeProgress(EncodeProgress(SampleProgress()), problems);
+  EXPECT_TRUE(problems.empty());
+  EXPECT_EQ(s.LastCompletedLevel, 4);
+  EXPECT_EQ(s.NumCoins, 250);
+  EXPECT_EQ(s.HintAmounts, SampleProgress().HintAmounts);
+  ASSERT_EQ(s.levelSaveDatas.size(), 1u);
+  const auto& level = s.levelSaveDatas[0].second;
+  EXPECT_TRUE(level.foundLevelWords.empty()) << "an unfinished level starts again";
+  EXPECT_FALSE(level.boardData);
+  EXPECT_TRUE(level.foundExtraWords.Contains(u"باران"));
+  EXPECT_EQ(level.letterHints.at(u"موز"), 0);
+  EXPECT_EQ(s.CompletedLevels, (std::vector<int>{1, 1, 2}));
+  // Written again, the state gives the same text apart from what is not read back.
+  ProgressState again = SampleProgress();
+  again.levelSaveDatas[0].second.foundLevelWords.Clear();
+  again.levelSaveDatas[0].second.boardData.reset();
+  EXPECT_EQ(EncodeProgress(s).dump(), EncodeProgress(again).dump());
+}
+
+TEST(ProgressCodec, ASaveFromBeforeCompletedLevelsAndRandomLevel) {
+  std::vector<std::string> problems;
+  ProgressState s = DecodeProgress(ordered_json::parse(R"({"last_level_completed": 7})"), problems);
+  EXPECT_TRUE(s.CompletedLevels.empty());
+  EXPECT_EQ(s.CurrentRandomLevel, 8);
+  EXPECT_EQ(s.NumCoins, 0);
+  EXPECT_TRUE(s.HintAmounts.entries().empty());
+}
+
+TEST(ProgressCodec, EmptyExtraWordsTextHoldsTheEmptyWordAndWritesItBack) {
+  std::vector<std::string> problems;
+  auto part = ordered_json::parse(R"({"level_save_data": [{"level_number": 3, "found_extra_words": ""}]})");
+  ProgressState s = DecodeProgress(part, problems);
+  ASSERT_EQ(s.levelSaveDatas.size(), 1u);
+  EXPECT_TRUE(s.levelSaveDatas[0].second.foundExtraWords.Contains(u""));
+  EXPECT_EQ(EncodeProgress(s)["level_save_data"][0]["found_extra_words"], "");
+}
+
+TEST(ProgressCodec, HostileNumbersAndTextAreRefusedNotWrapped) {
+  struct Case {
+    const char* json;
+    const char* what;
+  };
+  const Case cases[] = {
+      {R"({"num_coins": 99999999999999999999})", "beyond 64 bits"},
+      {R"({"num_coins": 4294967296})", "beyond 32 bits"},
+      {R"({"num_coins": -5})", "negative"},
+      {R"({"num_coins": 1.5})", "fractional"},
+      {R"({"num_coins": "lots"})", "text"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> problems;
+    ProgressState s = DecodeProgress(ordered_json::parse(c.json), problems);
+    EXPECT_EQ(s.NumCoins, 0) << c.what;
+    EXPECT_EQ(problems.size(), 1u) << c.what;
+  }
+  std::vector<std::string> problems;
+  auto odd = ordered_json::parse(R"({"hint_amounts": [{"key": 5, "value": 1}, {"key": "tile"}, 7],
+                                     "level_save_data": [{"found_extra_words": "x"}, "junk",
+                                                         {"level_number": 2, "letter_hints": "no"}],
+                                     "CompletedLevels": "[1, -4, \"x\", 3]",
+                                     "CurrentRandomLevel": -1})");
+  ProgressState s = DecodeProgress(odd, problems);
+  EXPECT_TRUE(s.HintAmounts.entries().empty());
+  ASSERT_EQ(s.levelSaveDatas.size(), 1u);
+  EXPECT_EQ(s.levelSaveDatas[0].first, 2);
+  EXPECT_EQ(s.CompletedLevels, (std::vector<int>{1, 3}));
+  EXPECT_EQ(s.CurrentRandomLevel, 1);
+  EXPECT_FALSE(problems.empty());
+}
+
+TEST(ProgressCodec, ALaterRecordOfTheSameLevelReplacesTheEarlierOne) {
+  std::vector<std::string> problems;
+  auto part = ordered_json::parse(R"({"level_save_data": [
+      {"level_number": 2, "found_extra_words": "a"}, {"level_number": 2, "found_extra_words": "b"}],
+      "hint_amounts": [{"key": "tile", "value": 1}, {"key": "tile", "value": 4}]})");
+  ProgressState s = DecodeProgress(part, problems);
+  ASSERT_EQ(s.levelSaveDatas.size(), 1u);
+  EXPECT_TRUE(s.levelSaveDatas[0].second.foundExtraWords.Contains(u"b"));
+  EXPECT_FALSE(s.levelSaveDatas[0].second.foundExtraWords.Contains(u"a"));
+  EXPECT_EQ(*s.HintAmounts.Find("tile"), 4);
+}
+
+}  // namespace
+}  // namespace vajeh
