@@ -25,13 +25,14 @@ class WordSet {
 
   // Makes the characters [end of the last word, end) of the buffer a word,
   // unless the set holds them already.
-  bool AddMember(size_t end);
+  bool AddMember(size_t end, size_t hash);
+  void ReadLines(std::string_view utf8Content);
   std::u16string_view Member(uint32_t index) const;
   void Reserve(size_t count);
 
   std::u16string chars_;
   std::vector<uint32_t> starts_{0};  // word i is [starts_[i], starts_[i + 1])
-  std::vector<uint32_t> slots_;      // word index + 1; 0 for a free slot
+  std::vector<uint64_t> slots_;      // 0 for a free slot
 };
 
 // The extra-words file: cut at line feeds; every piece, cleaned, is a member,
