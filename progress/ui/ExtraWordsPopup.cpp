@@ -4,6 +4,7 @@
 
 #include "engine/text/Shaping.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Slider.h"
 #include "progress/GameManager.h"
 
 namespace vajeh {
@@ -27,9 +28,7 @@ void ExtraWordsPopup::OnShowing(const std::any& inData) {
   if (!data) return;
   std::vector<std::u16string> words = data->words;
   std::sort(words.begin(), words.end());
-  if (auto* slider = progressSlider.get()) {
-    if (auto* fill = slider->GetComponentInChildren<engine::Image>()) fill->fillAmount = data->fraction;
-  }
+  if (auto* slider = progressSlider.get()) slider->SetValue(data->fraction);
   if (auto* t = rewardProgressText.get()) {
     const auto* gm = GameManager::Instance();
     int size = gm ? gm->config.extraWordsAmount : 0;

@@ -11,12 +11,11 @@
 #include "ui/framework/Popup.h"
 
 namespace engine {
+class Slider;
 class Text;
-}
+}  // namespace engine
 
 namespace vajeh {
-
-class Slider;
 
 struct ExtraWordsPopupData {
   int reward = 0;
@@ -27,7 +26,7 @@ struct ExtraWordsPopupData {
 class ExtraWordsPopup final : public Popup {
  public:
   engine::Handle<engine::Text> rewardAmountText;
-  engine::Handle<engine::GameObject> progressSlider;  // its fill image shows the fraction
+  engine::Handle<engine::Slider> progressSlider;
   engine::Handle<engine::GameObject> noWordsContainer;
   engine::Handle<engine::GameObject> extraWordsListContainer;
   engine::Handle<engine::GameObject> extraWordsTextTemplate;
