@@ -1,0 +1,139 @@
+#include "features/hearts/HeartManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/text/Shaping.h"
+#include "engine/ui/Graphic.h"
+#include "progress/save/SaveManager.h"
+#include "ui/framework/PopupManager.h"
+
+namespace vajeh {
+
+namespace {
+// "Full", stored in display order.
+constexpr std::u16string_view kFull = u"ﻞﻣﺎﮐ";
+
+std::u16string PersianNumber(int n) {
+  std::string s = std::to_string(n);
+  return engine::ShapeRtl(std::u16string(s.begin(), s.end()));
+}
+}  // namespace
+
+void HeartManager::Awake() {
+  LoadSave();
+  state_.maxHeartNumber = hearts::kMaxHearts;
+  if (auto* saves = SaveManager::Instance()) saves->Register(*this);
+}
+
+void HeartManager::LoadSave() {
+  engine::UtcTime now = world().clock().UtcNow();
+  const auto* part = SaveManager::Instance() ? SaveManager::Instance()->LoadSave(*this) : nullptr;
+  if (!part || !part->is_object()) {
+    state_.reference = std::chrono::time_point_cast<std::chrono::seconds>(now);
+    state_.heartAmount = hearts::kMaxHearts;
+    state_.timerGoing = false;
+    SyncStamp();
+    return;
+  }
+  // A stamp that cannot be read counts from now.
+  std::string stamp = part->value("hearttimestamp", std::string());
+  auto reference = hearts::ParseHeartTime(stamp);
+  if (!reference && !stamp.empty()) engine::Log::Warning("[HeartManager] unreadable heart time \"" + stamp + "\"");
+  state_.reference = reference.value_or(std::chrono::time_point_cast<std::chrono::seconds>(now));
+  SyncStamp();
+  auto amount = part->find("heartamount");
+  if (amount != part->end() && amount->is_number_integer()) {
+    state_.heartAmount = static_cast<int>(std::clamp<int64_t>(amount->get<int64_t>(), 0, hearts::kMaxHearts));
+  }
+  auto left = part->find("heartlefttime");
+  if (left != part->end() && left->is_number()) state_.leftTime = left->get<double>();
+}
+
+nlohmann::ordered_json HeartManager::Save() {
+  return {{"hearttimestamp", lastChangeTimestamp_},
+          {"heartlefttime", state_.leftTime},
+          {"heartamount", state_.heartAmount},
+          {"maxheart", state_.maxHeartNumber}};
+}
+
+void HeartManager::OnEnable() {
+  if (enabledOnce_) return;
+  enabledOnce_ = true;
+  if (state_.heartAmount < state_.maxHeartNumber) {
+    CheckTimestamp();
+  } else {
+    state_.heartAmount = state_.maxHeartNumber;
+    state_.timerGoing = false;
+  }
+  ShowCountdown();
+  setAmountInfo();
+}
+
+void HeartManager::CheckTimestamp() {
+  Timer().Check(state_, world().clock().UtcNow());
+  SyncStamp();
+}
+
+void HeartManager::Update() {
+  CheckTimestamp();
+  int before = state_.heartAmount;
+  Timer().Tick(state_, world().time().deltaTime, world().clock().UtcNow());
+  SyncStamp();
+  ShowCountdown();
+  if (before != state_.heartAmount) setAmountInfo();
+}
+
+void HeartManager::OnApplicationFocus(bool) { CheckTimestamp(); }
+void HeartManager::OnApplicationPause(bool) { CheckTimestamp(); }
+
+void HeartManager::IncreaseHeartAmount(int amount, bool isLive) {
+  Timer().Increase(state_, amount, isLive, world().clock().UtcNow());
+  SyncStamp();
+  ShowCountdown();
+  setAmountInfo();
+}
+
+void HeartManager::DecreaseHeartAmountBy1() {
+  if (state_.heartAmount <= 0) return;
+  bool emptied = Timer().Decrease(state_, world().clock().UtcNow());
+  SyncStamp();
+  if (emptied) ShowLoosePopup();
+  ShowCountdown();
+  setAmountInfo();
+}
+
+void HeartManager::ShowLoosePopup() {
+  if (auto* popups = PopupManager::Instance()) popups->Show("NoHeartPopup");
+}
+
+void HeartManager::HideLoosePopup() {
+  if (auto* popups = PopupManager::Instance()) popups->CloseActivePopup();
+}
+
+void HeartManager::ShowCountdown() {
+  std::u16string text = state_.timerGoing ? hearts::CountdownText(state_.leftTime) : std::u16string(kFull);
+  for (auto* t : {CounterText.get(), popupCounterText.get(), gameTimeCounterText.get()}) {
+    if (t) t->text = text;
+  }
+}
+
+void HeartManager::setAmountInfo() {
+  std::u16string count = PersianNumber(state_.heartAmount);
+  for (auto* t : {menuHeartCountText.get(), gameCounterText.get()}) {
+    if (t) t->text = count;
+  }
+  float fill = state_.maxHeartNumber > 0 ? static_cast<float>(state_.heartAmount) / static_cast<float>(state_.maxHeartNumber) : 0;
+  for (auto* image : {GetComponent<engine::Image>(), popupHeartImage.get(), gameHeartImage.get(), loosePopupheartImage.get()}) {
+    if (image) image->fillAmount = fill;
+  }
+}
+
+void HeartManager::ReportState(nlohmann::ordered_json& state) const {
+  state["hearts"] = {{"amount", state_.heartAmount},
+                     {"max", state_.maxHeartNumber},
+                     {"countdown", state_.timerGoing ? std::lround(std::max(0.0, state_.leftTime)) : 0},
+                     {"timerGoing", state_.timerGoing},
+                     {"reference", lastChangeTimestamp_}};
+}
+
+}  // namespace vajeh

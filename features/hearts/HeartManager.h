@@ -1,0 +1,59 @@
+#pragma once
+// The heart keeper: the player's lives, lost on invalid selections and won back
+// one per refill period of real time, also while the game is closed.
+
+#include "engine/core/Handle.h"
+#include "engine/core/StateReporter.h"
+#include "features/hearts/HeartTiming.h"
+#include "progress/save/ISaveable.h"
+#include "ui/framework/SingletonComponent.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace vajeh {
+
+class HeartManager final : public SingletonComponent<HeartManager>, public ISaveable, public engine::IStateReporter {
+ public:
+  int waitTimeInMinute = 10;
+
+  engine::Handle<engine::Image> popupHeartImage, gameHeartImage, loosePopupheartImage;  // and the own image
+  engine::Handle<engine::Text> menuHeartCountText, gameCounterText;
+  engine::Handle<engine::Text> CounterText, popupCounterText, gameTimeCounterText;
+
+  void DecreaseHeartAmountBy1();
+  void IncreaseHeartAmount(int amount, bool isLive);
+  void ShowLoosePopup();
+  void HideLoosePopup();
+  int GetheartAmount() const { return state_.heartAmount; }
+  int GetMaxHeartNumber() const { return state_.maxHeartNumber; }
+  double leftTime() const { return state_.leftTime; }
+  bool timerGoing() const { return state_.timerGoing; }
+  const std::string& lastChangeTimestamp() const { return lastChangeTimestamp_; }
+  void setAmountInfo();
+
+  std::string SaveId() const override { return "heart_manager"; }
+  nlohmann::ordered_json Save() override;
+
+  void Awake() override;
+  void OnEnable() override;
+  void Update() override;
+  void OnApplicationFocus(bool focused) override;
+  void OnApplicationPause(bool paused) override;
+  void ReportState(nlohmann::ordered_json& state) const override;
+
+ private:
+  hearts::HeartTimer Timer() const { return hearts::HeartTimer(waitTimeInMinute * 60.0); }
+  void LoadSave();
+  void CheckTimestamp();
+  void ShowCountdown();
+  void SyncStamp() { lastChangeTimestamp_ = hearts::FormatHeartTime(state_.reference); }
+
+  hearts::HeartState state_;
+  std::string lastChangeTimestamp_;
+  bool enabledOnce_ = false;
+};
+
+}  // namespace vajeh

@@ -1,0 +1,101 @@
+#include "online/WorldTime.h"
+
+#include <algorithm>
+#include <cmath>
+#include <regex>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/net/WebClient.h"
+
+namespace vajeh {
+
+std::optional<engine::UtcTime> ParseDateTime(std::string_view datetime) {
+  static const std::regex date("^\\d{4}-\\d{2}-\\d{2}");
+  static const std::regex time("\\d{2}:\\d{2}:\\d{2}");
+  std::string text(datetime);
+  std::smatch d, t;
+  if (!std::regex_search(text, d, date)) return std::nullopt;
+  std::string rest = text;
+  if (!std::regex_search(rest, t, time)) return std::nullopt;
+  return engine::ParseIso8601(d.str() + "T" + t.str() + "Z");
+}
+
+double RetryDelaySeconds(int attempt) {
+  return std::min(60.0, std::pow(2.0, std::max(0, attempt - 1)));
+}
+
+void WorldTimeAPI::Awake() {
+  // Only the first component survives; a scene entered again brings a second one.
+  if (instance_ && instance_ != this) {
+    world().Destroy(&gameObject());
+    return;
+  }
+  instance_ = this;
+  currentDateTime_ = world().clock().LocalNow();
+  engine::GameObject* root = &gameObject();
+  while (root->parent()) root = root->parent();
+  world().DontDestroyOnLoad(*root);
+}
+
+void WorldTimeAPI::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void WorldTimeAPI::OnEnable() {
+  if (enabledOnce_ || instance_ != this) return;
+  enabledOnce_ = true;
+  StartGetRealTime();
+}
+
+void WorldTimeAPI::OnApplicationFocus(bool) {
+  if (instance_ == this) StartGetRealTime();
+}
+
+void WorldTimeAPI::StartGetRealTime() {
+  if (world().settings().GetString(kHostSetting).empty()) return;
+  StartRoutine(GetRealDateTimeFromAPI());
+}
+
+engine::UtcTime WorldTimeAPI::GetCurrentDateTime() {
+  engine::UtcTime before = currentDateTime_;
+  StartGetRealTime();
+  return before;
+}
+
+engine::Routine WorldTimeAPI::GetRealDateTimeFromAPI() {
+  for (;;) {
+    std::string host = world().settings().GetString(kHostSetting);
+    auto* web = world().services().Get<engine::WebClient>();
+    if (host.empty() || !web) co_return;
+    ++fetchesStarted_;
+    engine::WebRequest request = web->Get("http://" + host + "/api/ip");
+    co_await request;
+    const engine::WebResponse& r = request.response();
+    bool networkFailure = r.error == engine::WebError::ConnectFailed || r.error == engine::WebError::TimedOut ||
+                          r.error == engine::WebError::Tls || r.error == engine::WebError::TruncatedBody ||
+                          r.error == engine::WebError::TransferFailed;
+    if (networkFailure) {
+      IsTimeLodaed = false;
+      // Retrying at once would flood the network while the device is offline.
+      co_await engine::WaitSeconds(RetryDelaySeconds(++failuresInARow_));
+      continue;
+    }
+    failuresInARow_ = 0;
+    engine::JsonResult json = r.Json();
+    if (!json.ok() || !json.value.is_object()) co_return;
+    auto it = json.value.find("datetime");
+    if (it == json.value.end() || !it->is_string()) co_return;
+    auto parsed = ParseDateTime(it->get<std::string>());
+    if (!parsed) co_return;
+    currentDateTime_ = *parsed;
+    IsTimeLodaed = true;
+    co_return;
+  }
+}
+
+void WorldTimeAPI::ReportState(nlohmann::ordered_json& state) const {
+  state["serverTime"] = {{"loaded", IsTimeLodaed}, {"time", engine::FormatIso8601(currentDateTime_)}};
+}
+
+}  // namespace vajeh

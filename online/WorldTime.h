@@ -1,0 +1,51 @@
+#pragma once
+// The current date and time from a public world-time service, kept by one
+// long-lived component and refreshed at start and on every change of focus.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Clock.h"
+#include "engine/core/StateReporter.h"
+#include "ui/framework/SingletonComponent.h"
+
+namespace vajeh {
+
+// "2023-05-01T14:03:09.123456+03:30" gives 1 May 2023 14:03:09, the service's
+// wall-clock time with no zone attached; nothing for a text without a date and a time.
+std::optional<engine::UtcTime> ParseDateTime(std::string_view datetime);
+
+// The wait before retry `attempt` (1, 2, ...) after a network failure: 1 s,
+// doubling, at most 60 s.
+double RetryDelaySeconds(int attempt);
+
+class WorldTimeAPI final : public engine::Component, public engine::IStateReporter {
+ public:
+  // The stored setting that names the service's host; empty asks nothing.
+  static constexpr const char* kHostSetting = "world_time_host";
+
+  static WorldTimeAPI* Instance() { return instance_; }
+
+  bool IsTimeLodaed = false;
+
+  void StartGetRealTime();
+  engine::UtcTime GetCurrentDateTime();
+  engine::Routine GetRealDateTimeFromAPI();
+  int fetchesStarted() const { return fetchesStarted_; }
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnApplicationFocus(bool focused) override;
+  void OnDestroy() override;
+  void ReportState(nlohmann::ordered_json& state) const override;
+
+ private:
+  static inline WorldTimeAPI* instance_ = nullptr;
+  engine::UtcTime currentDateTime_{};
+  bool enabledOnce_ = false;
+  int fetchesStarted_ = 0;
+  int failuresInARow_ = 0;
+};
+
+}  // namespace vajeh
