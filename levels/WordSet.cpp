@@ -79,15 +79,21 @@ namespace {
 
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-// UTF-16 code units of valid UTF-8 text, line feeds left out (invalid text may need more).
-size_t CountUnits(std::string_view utf8, size_t lineFeeds) {
-  size_t units = 0;
+struct TextCounts {
+  size_t lineFeeds = 0;
+  size_t units = 0;  // UTF-16 code units of valid UTF-8 text, line feeds left out
+};
+
+// One branch-free pass, so the compiler can count many bytes at a time.
+TextCounts Count(std::string_view utf8) {
+  size_t lineFeeds = 0, leads = 0, fourByte = 0;
   for (char c : utf8) {
     const auto b = static_cast<unsigned char>(c);
-    units += (b & 0xC0) != 0x80 ? 1 : 0;
-    units += b >= 0xF0 ? 1 : 0;  // a surrogate pair
+    lineFeeds += b == '\n';
+    leads += (b & 0xC0) != 0x80;
+    fourByte += b >= 0xF0;  // a surrogate pair
   }
-  return units - lineFeeds;
+  return {lineFeeds, leads + fourByte - lineFeeds};
 }
 
 // Decodes one line into `out` from `at`, leaving out carriage returns; ASCII and
@@ -164,10 +170,10 @@ WordSet ReadExtraWords(std::string_view utf8Content) {
     engine::Log::Error("[WordSet] the extra-words file is too large to read");
     return set;
   }
-  const size_t lineFeeds = static_cast<size_t>(std::count(utf8Content.begin(), utf8Content.end(), '\n'));
-  set.Reserve(lineFeeds + 1);
-  set.starts_.reserve(lineFeeds + 2);
-  set.chars_.resize(CountUnits(utf8Content, lineFeeds));
+  const TextCounts counts = Count(utf8Content);
+  set.Reserve(counts.lineFeeds + 1);
+  set.starts_.reserve(counts.lineFeeds + 2);
+  set.chars_.resize(counts.units);
   set.ReadLines(utf8Content);
   set.chars_.resize(set.starts_.back());
   if (set.chars_.capacity() - set.chars_.size() > set.chars_.size() / 8) set.chars_.shrink_to_fit();

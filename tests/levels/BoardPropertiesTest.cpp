@@ -109,8 +109,11 @@ TEST_P(GeneratedBoards, HaveTheirShapeAndEmptyWhenFoundInReverse) {
 INSTANTIATE_TEST_SUITE_P(
     Sizes, GeneratedBoards,
     ::testing::Values(SizeRule{"LevelStart", [](const Words& w) { return PreferredBoardSize(w); }},
-                      // Tight boards make the search retry larger and use column shifts more.
-                      SizeRule{"Tight", [](const Words& w) { return BoardSize{2, PreferredBoardSize(w).cols}; }}),
+                      // Square boards of the longest word make the search retry larger and shift columns more.
+                      SizeRule{"Square", [](const Words& w) {
+                        const int side = PreferredBoardSize(w).cols;
+                        return BoardSize{side, side};
+                      }}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
