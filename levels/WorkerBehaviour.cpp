@@ -1,5 +1,6 @@
 #include "levels/WorkerBehaviour.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace vajeh::levels {
@@ -10,6 +11,11 @@ WorkerBehaviour& WorkerBehaviour::StartWorker(engine::World& world, std::shared_
   WorkerBehaviour& poller = object.AddComponent<WorkerBehaviour>();
   poller.worker = std::move(worker);
   poller.finishedCallback = std::move(finishedCallback);
+  if (!poller.worker) {
+    engine::Log::Error("[WorkerBehaviour] StartWorker: no worker given");
+    world.Destroy(&object);
+    return poller;
+  }
   poller.worker->StartWorker();
   return poller;
 }

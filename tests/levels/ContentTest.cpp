@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "engine/core/Files.h"
 #include "engine/core/Utf.h"
 #include "engine/text/Shaping.h"
@@ -21,12 +23,24 @@ using Words = std::vector<std::u16string>;
 
 fs::path Fixtures() { return VAJEH_LEVELS_FIXTURES; }
 
-fs::path FreshDir(const std::string& name) {
-  fs::path dir = fs::path(::testing::TempDir()) / ("vajeh-levels-" + name);
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
+// An empty folder of the test's own, removed afterwards.
+class ScratchDir {
+ public:
+  explicit ScratchDir(const std::string& name)
+      : path_(fs::path(::testing::TempDir()) / ("vajeh-levels-" + std::to_string(::getpid()) + "-" + name)) {
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~ScratchDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  operator const fs::path&() const { return path_; }
+  fs::path operator/(const fs::path& relative) const { return path_ / relative; }
+
+ private:
+  fs::path path_;
+};
 
 void Write(const fs::path& file, std::string_view text) { ASSERT_EQ(engine::WriteFileAtomic(file, text), std::nullopt); }
 
@@ -116,7 +130,7 @@ TEST(ExtraWordsBuild, FiltersAndNormalisesTheWordList) {
 }
 
 TEST(ContentBuild, WritesLevelFilesManifestAndExtraWords) {
-  const fs::path out = FreshDir("build");
+  const ScratchDir out("build");
   const fs::path dic = out / "words.dic";
   Write(dic, "2\nسلام\nدنیا/5\n");
   std::ostringstream log, errors;
@@ -139,7 +153,7 @@ TEST(ContentBuild, WritesLevelFilesManifestAndExtraWords) {
   EXPECT_EQ(engine::ReadFile(*content->extraWordsFile), "سلام\nدنیا");
 
   // Built again from one pack: the levels that are gone lose their files.
-  const fs::path onePack = FreshDir("one-pack");
+  const ScratchDir onePack("one-pack");
   fs::create_directories(onePack / "packs");
   fs::copy_file(Fixtures() / "content/packs/pack02.txt", onePack / "packs/pack01.txt");
   ASSERT_TRUE(BuildContent({onePack, out, std::nullopt}, log, errors)) << errors.str();
@@ -152,7 +166,7 @@ TEST(ContentBuild, WritesLevelFilesManifestAndExtraWords) {
 }
 
 TEST(ContentBuild, AMalformedSourceWritesNothing) {
-  const fs::path out = FreshDir("broken");
+  const ScratchDir out("broken");
   std::ostringstream log, errors;
   EXPECT_FALSE(BuildContent({Fixtures() / "broken", out, std::nullopt}, log, errors));
   EXPECT_NE(errors.str().find("error: pack01.txt:8: a level of type 2 needs 'writer:'"), std::string::npos);
@@ -161,9 +175,9 @@ TEST(ContentBuild, AMalformedSourceWritesNothing) {
 }
 
 TEST(ContentBuild, AFolderWithoutPacksBuildsAnEmptyManifest) {
-  const fs::path out = FreshDir("empty-out");
+  const ScratchDir out("empty-out"), source("empty-src");
   std::ostringstream log, errors;
-  ASSERT_TRUE(BuildContent({FreshDir("empty-src"), out, std::nullopt}, log, errors));
+  ASSERT_TRUE(BuildContent({source, out, std::nullopt}, log, errors));
   std::string error;
   std::optional<ContentManifest> content = LoadContentManifest(out, error);
   ASSERT_TRUE(content);
@@ -171,7 +185,7 @@ TEST(ContentBuild, AFolderWithoutPacksBuildsAnEmptyManifest) {
 }
 
 TEST(ContentManifestRead, RejectsMalformedManifestsAndPathsOutsideTheFolder) {
-  const fs::path dir = FreshDir("manifest");
+  const ScratchDir dir("manifest");
   for (const char* manifest :
        {"not json", "{}", R"({"packs": [{"levelFiles": ["../../etc/passwd"]}]})",
         R"({"packs": [{"levelFiles": ["/etc/passwd"]}]})", R"({"packs": [{"levelFiles": [3]}]})",

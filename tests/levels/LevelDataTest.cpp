@@ -4,6 +4,8 @@
 #include <climits>
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "engine/core/Files.h"
 #include "engine/core/Utf.h"
 #include "engine/text/Shaping.h"
@@ -103,7 +105,8 @@ TEST(LevelData, IsWordInLevelComparesExactly) {
 }
 
 TEST(LevelData, MaxWordLengthIsComputedOnce) {
-  const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "max-word-length.txt";
+  const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) /
+                                     ("vajeh-max-word-length-" + std::to_string(::getpid()) + ".txt");
   ASSERT_EQ(engine::WriteFileAtomic(file, "h\n0\na\nabc\nabcdefg\nabcde"), std::nullopt);
   LevelData level(TextAsset::FromFile(file), 1);
   EXPECT_EQ(level.MaxWordLength(), 7);
@@ -111,6 +114,7 @@ TEST(LevelData, MaxWordLengthIsComputedOnce) {
   ASSERT_EQ(level.LoadLevelFile(), std::nullopt);
   EXPECT_EQ(level.Words(), (Words{u"abcdefghijk"}));
   EXPECT_EQ(level.MaxWordLength(), 7);
+  std::filesystem::remove(file);
   EXPECT_EQ(Level("h\n0\na\n").MaxWordLength(), INT_MIN);
 }
 
