@@ -84,14 +84,22 @@ struct TextCounts {
   size_t units = 0;  // UTF-16 code units of valid UTF-8 text, line feeds left out
 };
 
-// One branch-free pass, so the compiler can count many bytes at a time.
+// One branch-free pass in blocks small enough for byte counters, so the
+// compiler counts many bytes at a time.
 TextCounts Count(std::string_view utf8) {
   size_t lineFeeds = 0, leads = 0, fourByte = 0;
-  for (char c : utf8) {
-    const auto b = static_cast<unsigned char>(c);
-    lineFeeds += b == '\n';
-    leads += (b & 0xC0) != 0x80;
-    fourByte += b >= 0xF0;  // a surrogate pair
+  for (size_t i = 0; i < utf8.size();) {
+    const size_t end = std::min(utf8.size(), i + 255);
+    uint8_t blockLineFeeds = 0, blockLeads = 0, blockFourByte = 0;
+    for (; i < end; ++i) {
+      const auto b = static_cast<unsigned char>(utf8[i]);
+      blockLineFeeds = static_cast<uint8_t>(blockLineFeeds + (b == '\n'));
+      blockLeads = static_cast<uint8_t>(blockLeads + ((b & 0xC0) != 0x80));
+      blockFourByte = static_cast<uint8_t>(blockFourByte + (b >= 0xF0));  // a surrogate pair
+    }
+    lineFeeds += blockLineFeeds;
+    leads += blockLeads;
+    fourByte += blockFourByte;
   }
   return {lineFeeds, leads + fourByte - lineFeeds};
 }
