@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
-#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
 
@@ -33,6 +33,18 @@ void ForEachCodePoint(std::u16string_view s, Fn&& fn) {
     fn(c, i, len);
     i += len;
   }
+}
+
+// A whole file in one read (fonts are read once, at their first use).
+std::optional<std::vector<char>> ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return std::nullopt;
+  std::streamoff size = in.tellg();
+  if (size <= 0) return std::nullopt;
+  std::vector<char> bytes(static_cast<size_t>(size));
+  in.seekg(0);
+  if (!in.read(bytes.data(), size)) return std::nullopt;
+  return bytes;
 }
 
 bool Provides(TTF_Font* face, char32_t c) { return face && TTF_GlyphIsProvided32(face, c) != 0; }
@@ -100,28 +112,25 @@ int FontLibrary::LoadFile(const std::vector<std::filesystem::path>& candidates) 
     }
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) continue;
-    auto text = ReadFile(path);
-    if (!text || text->empty()) continue;
-    files_.push_back({path, std::vector<char>(text->begin(), text->end())});
+    auto bytes = ReadBytes(path);
+    if (!bytes) continue;
+    files_.push_back({path, std::move(*bytes)});
     return static_cast<int>(files_.size() - 1);
   }
   return -1;
 }
 
-const FontLibrary::LoadedFamily& FontLibrary::FamilyFor(const std::string& font) const {
-  for (const auto& [name, family] : families_) {
-    if (name == font) return family;
-  }
+FontLibrary::LoadedFamily& FontLibrary::FamilyFor(const std::string& font) const {
+  if (auto it = families_.find(font); it != families_.end()) return it->second;
   if (font != "regular" && font != "bold") {
     Log::Warning("[FontLibrary] unknown font \"" + font + "\"; using \"regular\"");
   }
   Family candidates = DefaultFamily(font == "bold" ? "bold" : "regular", paths_);
-  LoadedFamily loaded{ttfReady_ ? LoadFile(candidates.main) : -1, ttfReady_ ? LoadFile(candidates.latin) : -1};
+  LoadedFamily loaded{ttfReady_ ? LoadFile(candidates.main) : -1, -1, candidates.latin};
   if (ttfReady_ && loaded.main < 0) {
     Log::Error("[FontLibrary] no font file found for \"" + font + "\"; texts will not be drawn");
   }
-  families_.emplace_back(font, loaded);
-  return families_.back().second;
+  return families_.emplace(font, std::move(loaded)).first->second;
 }
 
 std::optional<std::filesystem::path> FontLibrary::MainFontFile(const std::string& font) const {
@@ -131,6 +140,15 @@ std::optional<std::filesystem::path> FontLibrary::MainFontFile(const std::string
 }
 
 bool FontLibrary::available() const { return FamilyFor("regular").main >= 0; }
+
+TTF_Font* FontLibrary::LatinFace(const std::string& font, int size) const {
+  LoadedFamily& family = FamilyFor(font);
+  if (family.latin < 0 && !family.latinCandidates.empty()) {
+    family.latin = LoadFile(family.latinCandidates);
+    family.latinCandidates.clear();
+  }
+  return Face(family.latin, size);
+}
 
 TTF_Font* FontLibrary::Face(int file, int size) const {
   if (file < 0 || size <= 0) return nullptr;
@@ -151,9 +169,9 @@ std::vector<FontLibrary::Run> FontLibrary::Runs(std::u16string_view line, const 
                                                 int size) const {
   const LoadedFamily& family = FamilyFor(font);
   TTF_Font* main = Face(family.main, size);
-  TTF_Font* latin = Face(family.latin, size);
   std::vector<Run> runs;
   if (!main) return runs;
+  TTF_Font* latin = nullptr;  // opened only for a glyph the main face lacks
   size_t runStart = 0;
   TTF_Font* runFace = nullptr;
   auto close = [&](size_t end) {
@@ -163,8 +181,9 @@ std::vector<FontLibrary::Run> FontLibrary::Runs(std::u16string_view line, const 
     TTF_Font* face = main;
     if (runFace && IsNeutral(c) && Provides(runFace, c)) {
       face = runFace;
-    } else if (!Provides(main, c) && Provides(latin, c)) {
-      face = latin;
+    } else if (!Provides(main, c)) {
+      if (!latin) latin = LatinFace(font, size);
+      if (Provides(latin, c)) face = latin;
     }
     if (face != runFace) {
       close(at);

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Paths.h"
@@ -82,7 +83,8 @@ class FontLibrary final : public TextMeasurer {
  private:
   struct LoadedFamily {
     int main = -1;   // index into files_
-    int latin = -1;
+    int latin = -1;  // read when a text first needs it
+    std::vector<std::filesystem::path> latinCandidates;
   };
   struct FontFile {
     std::filesystem::path path;
@@ -97,15 +99,16 @@ class FontLibrary final : public TextMeasurer {
     size_t operator()(const FaceKey& k) const;
   };
 
-  const LoadedFamily& FamilyFor(const std::string& font) const;
+  LoadedFamily& FamilyFor(const std::string& font) const;
   int LoadFile(const std::vector<std::filesystem::path>& candidates) const;
   TTF_Font* Face(int file, int size) const;
+  TTF_Font* LatinFace(const std::string& font, int size) const;
   TextMetrics MetricsFor(const std::string& font) const;
 
   Paths paths_;
   bool ttfReady_ = false;
   mutable std::vector<FontFile> files_;
-  mutable std::vector<std::pair<std::string, LoadedFamily>> families_;
+  mutable std::unordered_map<std::string, LoadedFamily> families_;  // node-based: references stay valid
   mutable FrameCache<FaceKey, FontPtr, FaceKeyHash> faces_{600};
   mutable FrameCache<TextLayoutKey, TextBlock, TextLayoutKeyHash> layouts_{600};
   ApproximateTextMeasurer approximate_;

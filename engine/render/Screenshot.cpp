@@ -33,6 +33,7 @@ SoftwareCanvas* CanvasFor(World& world) {
   canvas->renderer.reset(SDL_CreateSoftwareRenderer(canvas->surface.get()));
   if (!canvas->renderer) return nullptr;
   canvas->painter = std::make_unique<WorldRenderer>(canvas->renderer.get());
+  canvas->painter->textures().SetExactAtOnce(true);
   world.services().Set<SoftwareCanvas>(canvas);
   return canvas.get();
 }

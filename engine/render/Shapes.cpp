@@ -48,7 +48,11 @@ void Shape::AddQuad(Rect p, Rect uv) {
   vertices.push_back({{p.xMax(), p.y}, {uv.xMax(), uv.y}});
   vertices.push_back({{p.xMax(), p.yMax()}, {uv.xMax(), uv.yMax()}});
   vertices.push_back({{p.x, p.yMax()}, {uv.x, uv.yMax()}});
-  indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  // Both triangles start at the upper-left corner and share the diagonal to the lower
+  // right: on screen (y down) that is SDL's top-left to bottom-right, the order in
+  // which its software renderer recognises a rectangle and copies it instead of
+  // rasterising two triangles.
+  indices.insert(indices.end(), {base + 3, base, base + 1, base + 3, base + 1, base + 2});
 }
 
 void AppendSimple(Shape& shape, Rect rect) { shape.AddQuad(rect, {0, 0, 1, 1}); }

@@ -153,19 +153,21 @@ void WorldRenderer::DrawText(Frame& f, const VisitedGraphic& v, const Text& text
   if (block.lines.empty()) return;
   Affine2D toPixels = f.canvasToPixels * v.world;
   float pixelsPerUnit = std::sqrt(std::fabs(toPixels.Determinant()));
-  float scale = QuantizeScale(pixelsPerUnit, TextureCache::kTextStepsPerOctave);
-  int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(block.fontSize) * scale)));
+  float fontSize = static_cast<float>(block.fontSize);
+  int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * pixelsPerUnit)));
   int column = static_cast<int>(text.alignment) % 3;
   TextTextureKey textureKey{JoinLines(block.lines), text.font, pixelSize, column, text.lineSpacing};
   const TextTexture* texture = textures_.Text(f.fonts, textureKey, block.lines);
-  if (!texture) return;
-  float texelsPerUnit = static_cast<float>(pixelSize) / static_cast<float>(block.fontSize);
-  Vec2 size{static_cast<float>(texture->width) / texelsPerUnit, static_cast<float>(texture->height) / texelsPerUnit};
-  shape_.Clear();
+  if (!texture || pixelsPerUnit <= 0) return;
+  // At its own size a text is drawn pixel for pixel (the rounding of the font size
+  // to whole pixels is below half a pixel per em); a stand-in size is scaled.
+  bool exact = texture->pixelSize == pixelSize;
+  float unitsPerTexel = exact ? 1 / pixelsPerUnit : fontSize / static_cast<float>(texture->pixelSize);
+  Vec2 size{static_cast<float>(texture->width) * unitsPerTexel, static_cast<float>(texture->height) * unitsPerTexel};
   Vec2 corner = AlignBlock(rect, size, text.alignment);
+  shape_.Clear();
   AppendSimple(shape_, {corner.x, corner.y, size.x, size.y});
-  Emit(f, toPixels, texture->texture.get(), text.color.WithAlpha(text.color.a * v.alpha),
-       std::fabs(pixelsPerUnit - texelsPerUnit) < 1e-3f * texelsPerUnit);
+  Emit(f, toPixels, texture->texture.get(), text.color.WithAlpha(text.color.a * v.alpha), exact);
 }
 
 void WorldRenderer::DrawMesh(Frame& f, const VisitedGraphic& v, const MeshGraphic& mesh) {

@@ -72,18 +72,43 @@ TEST_F(TextureCacheTest, RasterisesLinearAndRadialGradients) {
   EXPECT_LT(PixelAt(s, 96, 50).r, 40);
 }
 
-TEST_F(TextureCacheTest, CachesByFileAndRoundedSize) {
-  const ImageTexture* a = cache_.Image(art_, "art/shapes.svg", 1);
-  const ImageTexture* b = cache_.Image(art_, "art/shapes.svg", 0.95f);  // rounds up to the same size
-  const ImageTexture* c = cache_.Image(art_, "art/shapes.svg", 2);
-  ASSERT_TRUE(a && b && c);
+TEST_F(TextureCacheTest, NewPicturesGetTheirExactSizeAndAreCachedByIt) {
+  const ImageTexture* a = cache_.Image(art_, "art/shapes.svg", 1.37f);
+  const ImageTexture* b = cache_.Image(art_, "art/shapes.svg", 1.37f);
+  const ImageTexture* c = cache_.Image(art_, "art/linear.svg", 2);
+  ASSERT_TRUE(a && c);
   EXPECT_EQ(a, b);
-  EXPECT_NE(a, c);
-  EXPECT_EQ(a->width, 100);
-  EXPECT_EQ(b->width, 100);
+  EXPECT_EQ(a->width, 137);
+  EXPECT_EQ(c->width, 200);
+  EXPECT_EQ(c->height, 40);
   EXPECT_EQ(cache_.imageRasters(), 2);
-  EXPECT_EQ(cache_.Image(art_, "art/linear.svg", 1)->width, 100);
-  EXPECT_EQ(cache_.imageRasters(), 3);
+}
+
+TEST_F(TextureCacheTest, ASizeThatKeepsChangingUsesRoundedTexturesUntilItSettles) {
+  auto widthAt = [&](float scale) {
+    const ImageTexture* t = cache_.Image(art_, "art/shapes.svg", scale);
+    cache_.EndFrame();
+    return t ? t->width : 0;
+  };
+  EXPECT_EQ(widthAt(1), 100);
+  int before = cache_.imageRasters();
+  for (int frame = 1; frame <= 20; ++frame) {
+    float scale = 1 + 0.01f * static_cast<float>(frame);  // growing every frame, as in a pulse
+    EXPECT_GE(widthAt(scale), static_cast<int>(100 * scale)) << frame;
+  }
+  EXPECT_LE(cache_.imageRasters() - before, 3);  // a few rounded sizes instead of twenty
+  EXPECT_EQ(widthAt(1.2f), 120);  // asked for in two frames running: exact
+  EXPECT_EQ(widthAt(1.2f), 120);
+}
+
+TEST_F(TextureCacheTest, OneOffRenderersGetExactSizesAlways) {
+  cache_.SetExactAtOnce(true);
+  for (int frame = 0; frame < 5; ++frame) {
+    const ImageTexture* t = cache_.Image(art_, "art/shapes.svg", 1 + 0.1f * static_cast<float>(frame));
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->width, 100 + 10 * frame);
+    cache_.EndFrame();
+  }
 }
 
 TEST(QuantizeScaleTest, RoundsUpToTheNextStepAndIsExactAtOne) {
@@ -129,6 +154,7 @@ TEST_F(TextureCacheTest, PngsAreUsedAtTheirOwnSize) {
 }
 
 TEST_F(TextureCacheTest, TextsAreRenderedOncePerLinesFontAndSize) {
+  // (Sizes of one text that change every frame follow the pictures' rule.)
   FontLibrary fonts(testing::RenderWorldOptions().paths);
   std::vector<std::u16string> lines{u"Vajeh"};
   TextTextureKey key{u"Vajeh", "regular", 40, 1, 1};
