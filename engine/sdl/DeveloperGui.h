@@ -3,9 +3,9 @@
 // for input, our own drawing through SDL_RenderGeometry.
 //
 // In the frame loop an ImGui frame is open from the start of every world frame
-// until drawing, so components may call ImGui functions in Update and
-// LateUpdate whenever ImGui::GetCurrentContext() is set; the windows they make
-// are drawn over the canvas.
+// (from the second frame on) until drawing, so components may call ImGui
+// functions in Update and LateUpdate whenever ImGui::GetCurrentContext() is
+// set; the windows they make are drawn over the canvas.
 
 #include <SDL.h>
 

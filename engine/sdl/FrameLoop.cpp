@@ -23,16 +23,19 @@ double Seconds(Uint64 ticks) {
 
 int RunFrameLoop(World& world, SdlWindow& window, const FrameLoopOptions& options) {
   SdlInput input(world);
+  // The developer GUI starts once the first frame is on screen: nothing needs it
+  // sooner, and the player should not wait for its font atlas.
   std::unique_ptr<DeveloperGui> gui;
   int guiHook = 0;
-  if (options.developerGui) {
+  auto startGui = [&] {
     gui = std::make_unique<DeveloperGui>(window.window(), window.renderer());
     guiHook = world.AddFrameHook([&gui](double) { gui->NewFrame(); });
-  }
+  };
   double frameBudget = options.pacedFrameRate > 0 ? 1.0 / options.pacedFrameRate : 0;
   Uint64 last = SDL_GetPerformanceCounter();
   int frames = 0;
   while (!world.quitRequested() && (options.maxFrames <= 0 || frames < options.maxFrames)) {
+    if (options.developerGui && !gui && frames > 0) startGui();
     PointerMapping mapping = window.Mapping(world.canvasSize());
     auto dispatch = [&](const SDL_Event& event) {
       if (gui) gui->ProcessEvent(event);
