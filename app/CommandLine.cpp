@@ -19,6 +19,7 @@ const char* UsageText() {
          "  --assets DIR        the art, fonts and sounds (default: next to the program)\n"
          "  --seed N            seed of the shared random generator in headless runs (default 1)\n"
          "  --dev               development build: developer switches and console\n"
+         "  --demo              the engine's demo scene instead of the game (tests)\n"
          "  --help              this text\n"
          "  --version           the version\n"
          "\n"
@@ -39,6 +40,8 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args
       out.headless = true;
     } else if (a == "--dev") {
       out.dev = true;
+    } else if (a == "--demo") {
+      out.demo = true;
     } else if (a == "--help" || a == "-h") {
       out.help = true;
     } else if (a == "--version") {

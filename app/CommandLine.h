@@ -11,6 +11,7 @@ namespace vajeh {
 struct CommandLine {
   bool headless = false;
   bool dev = false;           // a development build's switches
+  bool demo = false;          // the engine's demo scene instead of the game
   std::string script;         // a file, or "-" for standard input
   std::string dataDir;        // empty: the per-user data folder
   std::string contentDir;     // empty: next to the program

@@ -97,6 +97,9 @@ class GameManager final : public SingletonComponent<GameManager>, public ISaveab
   // The extra-word meter as a fraction of its size (0 when it has no size).
   float ExtraWordsFraction() const;
   void RefreshHintButtons();
+  // Hearts for coins; defined with the hearts (features/hearts), which they buy.
+  bool CanBuyheart() const;
+  void AddHeart();
 
   // --------------------------------------------------------------------------
   // Engine and save file

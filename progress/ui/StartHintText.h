@@ -3,6 +3,7 @@
 
 #include "engine/core/Curve.h"
 #include "engine/core/Handle.h"
+#include "ui/framework/Popup.h"
 #include "ui/framework/UIComponentBase.h"
 
 namespace vajeh {
@@ -19,6 +20,17 @@ class StartHintText final : public UIComponentBase {
  private:
   engine::Routine PopIn();
   engine::RoutineId running_ = 0;
+};
+
+// The popup "start_hint": the level's question, which pops in when it shows.
+class StartHintPopup final : public Popup {
+ public:
+  engine::Handle<StartHintText> hintText;
+
+ protected:
+  void OnShowing(const std::any&) override {
+    if (auto* t = hintText.get()) t->show();
+  }
 };
 
 }  // namespace vajeh

@@ -2,12 +2,14 @@
 # run-script.sh GAME SCRIPT [EXPECTED_EXIT [PATTERN...]]
 # Runs a scripted headless game in a fresh data folder; passes when the exit code
 # is the expected one (default 0) and every PATTERN (grep -E) appears in the output.
+# VAJEH_E2E_FLAGS holds extra options for the game (for example --demo).
 set -u
 game=$1 script=$2 expected=${3:-0}
 shift $(( $# < 3 ? $# : 3 ))
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-output=$("$game" --headless --data-dir "$data" --script "$script" 2>&1)
+# shellcheck disable=SC2086
+output=$("$game" --headless --data-dir "$data" --script "$script" ${VAJEH_E2E_FLAGS:-} 2>&1)
 status=$?
 printf '%s\n' "$output"
 if [ "$status" -ne "$expected" ]; then

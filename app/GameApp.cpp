@@ -1,0 +1,129 @@
+#include "app/GameApp.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "app/ScriptRunner.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/NullMixer.h"
+#include "engine/audio/SdlMixer.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/headless/FixedStepDriver.h"
+#include "engine/net/WebClient.h"
+#include "engine/render/RenderServices.h"
+#include "engine/render/Screenshot.h"
+#include "engine/sdl/FrameLoop.h"
+#include "engine/sdl/SdlWindow.h"
+#include "platform/Analytics.h"
+#include "scenes/DemoScene.h"
+#include "scenes/SceneSetup.h"
+#include "ui/sounds/SoundBank.h"
+
+namespace vajeh {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Headless runs start from a fixed device time so that they repeat exactly;
+// scripts move it with `clock set` and `clock advance`.
+constexpr const char* kHeadlessStartTime = "2026-01-01T08:00:00Z";
+
+fs::path ProgramDir() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::current_path() : exe.parent_path();
+}
+
+engine::Paths MakePaths(const CommandLine& cli) {
+  engine::Paths paths;
+  paths.dataDir = cli.dataDir.empty() ? engine::DefaultDataDir("vajeh") : fs::path(cli.dataDir);
+  fs::path base = ProgramDir().parent_path();
+  paths.assetRoots.push_back(cli.assetsDir.empty() ? base / "assets" : fs::path(cli.assetsDir));
+  paths.contentDir = cli.contentDir.empty() ? base / "content" : fs::path(cli.contentDir);
+  std::error_code ec;
+  fs::create_directories(paths.dataDir, ec);
+  return paths;
+}
+
+engine::WorldOptions MakeOptions(const CommandLine& cli) {
+  engine::WorldOptions options;
+  options.paths = MakePaths(cli);
+  if (cli.headless) {
+    options.clock = std::make_shared<engine::ManualClock>(*engine::ParseIso8601(kHeadlessStartTime));
+    options.randomSeed = cli.seed;
+    options.advanceClockWithTime = true;
+  }
+  return options;
+}
+
+void InstallServices(engine::World& world, bool headless) {
+  engine::RegisterRenderServices(world);
+  engine::WebClient::Install(world);
+  std::shared_ptr<engine::AudioMixer> mixer = headless ? nullptr : engine::OpenSdlMixer();
+  engine::AttachMixer(world, mixer ? mixer : engine::MakeNullMixer());
+  world.services().Set<ClipLibrary>(std::make_shared<sounds::SoundBank>());
+  world.services().Set<platform::Analytics>(
+      std::make_shared<platform::FileAnalytics>(world.paths().dataDir / "analytics.jsonl", world.clock()));
+}
+
+void LoadFirstScene(engine::World& world, const CommandLine& cli) {
+  if (cli.demo) {
+    world.scenes().Register({"Demo", BuildDemoScene, {}});
+  } else {
+    SceneSetup setup;
+    setup.developmentBuild = cli.dev;
+    RegisterScenes(world, setup);
+  }
+  world.scenes().LoadSceneNow(0);
+}
+
+ScriptHooks Hooks() {
+  ScriptHooks hooks;
+  hooks.screenshot = [](engine::World& world, const std::string& file) { return engine::SaveScreenshot(world, file); };
+  return hooks;
+}
+
+int RunHeadless(const CommandLine& cli) {
+  engine::Log::SetStderrEnabled(false);
+  engine::World world(MakeOptions(cli));
+  InstallServices(world, true);
+  LoadFirstScene(world, cli);
+  engine::FixedStepDriver driver(world);
+  ScriptRunner runner(world, driver, std::cout, Hooks());
+  int status = 0;
+  if (cli.script == "-") {
+    status = runner.RunInteractive(std::cin);
+  } else if (std::ifstream script(cli.script); script) {
+    status = runner.RunScript(script);
+  } else {
+    std::cout << "script: cannot open " << cli.script << std::endl;
+    return 2;
+  }
+  world.Shutdown();
+  return status;
+}
+
+int RunWindow(const CommandLine& cli) {
+  auto window = engine::SdlWindow::Open();
+  if (!window) {
+    std::cerr << "vajeh: could not open a window (is there a display?)\n";
+    return 1;
+  }
+  engine::World world(MakeOptions(cli));
+  InstallServices(world, false);
+  LoadFirstScene(world, cli);
+  engine::FrameLoopOptions loop;
+  loop.developerGui = cli.dev;
+  engine::RunFrameLoop(world, *window, loop);
+  return 0;
+}
+
+}  // namespace
+
+int RunGame(const CommandLine& cli) { return cli.headless ? RunHeadless(cli) : RunWindow(cli); }
+
+}  // namespace vajeh

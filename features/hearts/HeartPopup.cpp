@@ -1,0 +1,156 @@
+#include "features/hearts/HeartPopup.h"
+
+#include "engine/core/Log.h"
+#include "engine/text/Shaping.h"
+#include "engine/ui/Graphic.h"
+#include "features/hearts/HeartManager.h"
+#include "progress/GameManager.h"
+#include "ui/framework/Popup.h"
+#include "ui/framework/PopupManager.h"
+#include "ui/framework/ScreenManager.h"
+#include "ui/framework/SoundManager.h"
+
+namespace vajeh {
+
+namespace {
+void Show(const engine::Handle<engine::GameObject>& o, bool shown) {
+  if (auto* p = o.get()) p->SetActive(shown);
+}
+}  // namespace
+
+void HeartFinishPopup::Update() {
+  auto* hearts = HeartManager::Instance();
+  int amount = hearts ? hearts->GetheartAmount() : 0;
+  bool none = amount <= 0;
+  Show(waitButton, none);
+  Show(continueButton, !none);
+  Show(zeroHeartText, none);
+  Show(MoreThanOneHearttext, !none);
+  Show(buyOneHeartButton, true);
+  if (auto* t = MoreHeartTextNumber.get(); t && !none) {
+    std::string digits = std::to_string(amount);
+    t->text = engine::ShapeRtl(std::u16string(digits.begin(), digits.end()) + u" قلب داری. ");
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Press shrink and sound
+// ---------------------------------------------------------------------------
+void HeartPopupButton::OnEnable() {
+  if (enabledOnce_) return;
+  enabledOnce_ = true;
+  firstScale_ = RectT().localScale;
+  isTouch_ = false;
+}
+
+void HeartPopupButton::Update() {
+  if (!isTouch_ || !shrinks) return;
+  engine::Vec2& s = RectT().localScale;
+  while (s.x > 0.8f) {
+    s.x -= 0.0003f;
+    s.y -= 0.0003f;
+  }
+}
+
+void HeartPopupButton::OnPointerDown(engine::PointerEventData&) { isTouch_ = true; }
+
+void HeartPopupButton::OnPointerExit(engine::PointerEventData&) {
+  isTouch_ = false;
+  RectT().localScale = firstScale_;
+}
+
+void HeartPopupButton::OnPointerClick(engine::PointerEventData&) {
+  isTouch_ = true;
+  if (auto* sounds = SoundManager::Instance()) sounds->Play(soundId);
+  Clicked();
+}
+
+void HeartPopupButton::HideOwnPopup() {
+  if (auto* popup = gameObject().GetComponentInParent<Popup>()) popup->Hide(true);
+}
+
+// ---------------------------------------------------------------------------
+// The buttons
+// ---------------------------------------------------------------------------
+void BuyHeartButton::OnEnable() {
+  HeartPopupButton::OnEnable();
+  Evaluate();
+}
+
+void BuyHeartButton::Update() {
+  HeartPopupButton::Update();
+  auto* gm = GameManager::Instance();
+  if (gm && gm->progress.NumCoins >= 1) Evaluate();
+}
+
+void BuyHeartButton::Evaluate() {
+  auto* gm = GameManager::Instance();
+  active_ = gm && gm->CanBuyheart();
+  for (auto& g : firstColourGraphics) {
+    if (g) g->color = active_ ? activeColor1 : inactiveColor1;
+  }
+  for (auto& g : secondColourGraphics) {
+    if (g) g->color = active_ ? activeColor2 : inactiveColor2;
+  }
+  if (auto* t = text.get()) t->color = engine::Color::White().WithAlpha(active_ ? 1 : 0.5f);
+  if (auto* i = coinImage.get()) i->color = engine::Color::White().WithAlpha(active_ ? 1 : 0.3f);
+}
+
+void BuyHeartButton::Clicked() {
+  if (!active_) return;
+  auto* hearts = HeartManager::Instance();
+  auto* gm = GameManager::Instance();
+  if (hearts && gm && hearts->GetheartAmount() < hearts->GetMaxHeartNumber()) gm->AddHeart();
+  Evaluate();
+}
+
+void WaitForHeartButton::Clicked() {
+  HideOwnPopup();
+  if (auto* screens = ScreenManager::Instance()) screens->Show("main");
+}
+
+void HeartPopupCloseBtn::Clicked() {
+  auto* hearts = HeartManager::Instance();
+  bool hadNone = hearts && hearts->GetheartAmount() <= 0;
+  HideOwnPopup();
+  if (hadNone) {
+    if (auto* screens = ScreenManager::Instance()) screens->Show("main");
+  }
+}
+
+void AddHeartByAdsButton::OnEnable() {
+  HeartPopupButton::OnEnable();
+  if (decided_) return;
+  decided_ = true;
+  auto* hearts = HeartManager::Instance();
+  active_ = hearts && hearts->GetheartAmount() <= 6;
+  if (active_) CG().alpha = 1;
+}
+
+void AddHeartByAdsButton::Clicked() {
+  if (active_) return;
+  auto* popups = PopupManager::Instance();
+  if (!popups) return;
+  popups->CloseActivePopup();
+  popups->Show("store");
+}
+
+}  // namespace vajeh
+
+// The game manager's heart purchase lives with the hearts, which it pays for.
+namespace vajeh {
+
+bool GameManager::CanBuyheart() const { return progress.NumCoins >= config.Heartcost; }
+
+void GameManager::AddHeart() {
+  if (config.Heartcost > progress.NumCoins) {
+    engine::Log::Info("Heartcost >>>= NumCoins");
+    return;
+  }
+  engine::Log::Info("i Add More heart");
+  AddCoins(-config.Heartcost);
+  if (auto* hearts = HeartManager::Instance()) hearts->IncreaseHeartAmount(1, true);
+  if (auto* sounds = SoundManager::Instance()) sounds->Play("hint_used");
+}
+
+}  // namespace vajeh

@@ -1,0 +1,95 @@
+#pragma once
+// The no-heart popup ("NoHeartPopup"): what it shows for no hearts or some, and
+// its buttons.
+
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Pointer.h"
+#include "ui/framework/UIComponentBase.h"
+
+namespace engine {
+class Graphic;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace vajeh {
+
+class HeartFinishPopup final : public engine::Component {
+ public:
+  engine::Handle<engine::GameObject> waitButton, continueButton, zeroHeartText, MoreThanOneHearttext,
+      buyOneHeartButton;
+  engine::Handle<engine::Text> MoreHeartTextNumber;
+  void Update() override;
+};
+
+// Base of the popup's buttons: sound and the press shrink.
+class HeartPopupButton : public UIComponentBase,
+                         public engine::IPointerDownHandler,
+                         public engine::IPointerExitHandler,
+                         public engine::IPointerClickHandler {
+ public:
+  std::string soundId = "btn-click";
+  bool shrinks = true;
+  void OnEnable() override;
+  void Update() override;
+  void OnPointerDown(engine::PointerEventData& e) override;
+  void OnPointerExit(engine::PointerEventData& e) override;
+  void OnPointerClick(engine::PointerEventData& e) override;
+
+ protected:
+  virtual void Clicked() = 0;
+  void HideOwnPopup();
+
+ private:
+  engine::Vec2 firstScale_{1, 1};
+  bool enabledOnce_ = false;
+  bool isTouch_ = false;
+};
+
+class BuyHeartButton final : public HeartPopupButton {
+ public:
+  std::vector<engine::Handle<engine::Graphic>> firstColourGraphics, secondColourGraphics;
+  engine::Color activeColor1 = engine::Color::White(), activeColor2 = engine::Color::White();
+  engine::Color inactiveColor1{0.6f, 0.6f, 0.6f, 1}, inactiveColor2{0.45f, 0.45f, 0.45f, 1};
+  engine::Handle<engine::Text> text;
+  engine::Handle<engine::Image> coinImage;
+  bool isActive() const { return active_; }
+  void OnEnable() override;
+  void Update() override;
+
+ protected:
+  void Clicked() override;
+
+ private:
+  void Evaluate();
+  bool active_ = false;
+};
+
+class WaitForHeartButton final : public HeartPopupButton {
+ protected:
+  void Clicked() override;
+};
+
+class HeartPopupCloseBtn final : public HeartPopupButton {
+ public:
+  HeartPopupCloseBtn() { shrinks = false; }
+
+ protected:
+  void Clicked() override;
+};
+
+class AddHeartByAdsButton final : public HeartPopupButton {
+ public:
+  bool isActive() const { return active_; }
+  void OnEnable() override;
+
+ protected:
+  void Clicked() override;
+
+ private:
+  bool active_ = false;
+  bool decided_ = false;
+};
+
+}  // namespace vajeh

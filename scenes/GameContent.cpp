@@ -1,0 +1,24 @@
+#include "scenes/GameContent.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace vajeh {
+
+void GameContent::Load(engine::World& world) {
+  const auto& dir = world.paths().contentDir;
+  if (!config) {
+    config = LoadGameConfig(dir / "game.json", error);
+    if (!config) engine::Log::Error("[GameContent] " + error);
+  }
+  if (!manifest) {
+    std::string manifestError;
+    manifest = levels::LoadContentManifest(dir, manifestError);
+    if (!manifest) {
+      error = manifestError;
+      engine::Log::Error("[GameContent] " + manifestError);
+    }
+  }
+}
+
+}  // namespace vajeh

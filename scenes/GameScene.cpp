@@ -1,0 +1,113 @@
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/ui/Graphic.h"
+#include "features/hearts/HeartManager.h"
+#include "progress/GameManager.h"
+#include "progress/ui/CoinAnimationManager.h"
+#include "scenes/Scenes.h"
+#include "ui/framework/PopupManager.h"
+#include "ui/framework/ScreenManager.h"
+#include "ui/framework/SoundManager.h"
+#include "ui/kit/Kit.h"
+
+namespace vajeh {
+
+using engine::GameObject;
+
+namespace {
+
+std::vector<SoundInfo> GameSounds() {
+  using Type = SoundInfo::Type;
+  auto effect = [](const char* id, float volume) { return SoundInfo{id, id, nullptr, Type::SoundEffect, false, volume}; };
+  return {
+      effect("btn-click", 0.7f),       effect("tile-selected", 0.6f), effect("tile-deselected", 0.6f),
+      effect("word_correct", 0.85f),   effect("word_already_found", 0.8f), effect("word_extra", 0.85f),
+      effect("word_invalid", 0.7f),    effect("hint_used", 0.8f),     effect("coins-awarded", 0.8f),
+      effect("coin", 0.6f),
+      // The theme registry puts the active theme's music behind these three.
+      {"victory", "theme0/win", nullptr, Type::SoundEffect, false, 0.8f},
+      {"bkg-music", "theme0/menu", nullptr, Type::Music, true, 0.45f},
+      {"bkg-game", "theme0/game", nullptr, Type::Music, false, 0.45f},
+  };
+}
+
+void ConfigureGameManager(GameManager& gm, const GameContent& content, const SceneSetup& setup,
+                          const engine::World& world) {
+  gm.developmentBuild = setup.developmentBuild;
+  if (content.config) gm.config = *content.config;
+  if (content.manifest) {
+    gm.packInfos = content.manifest->packs;
+    if (content.manifest->extraWordsFile) {
+      gm.extraWordsFile = levels::TextAsset::FromFile(world.paths().contentDir / *content.manifest->extraWordsFile);
+    }
+  }
+}
+
+}  // namespace
+
+void BuildGameScene(engine::World& world, GameContent& content, const SceneSetup& setup) {
+  content.Load(world);
+  if (!content.ok()) engine::Log::Error("[GameScene] the game's content could not be read: " + content.error);
+
+  // Everything is built asleep and woken in an order: sounds, coins, the
+  // managers, then the screens whose controls read them.
+  GameObject& audio = world.CreateObject("Audio");
+  audio.SetActive(false);
+  audio.AddComponent<SoundManager>().sounds = GameSounds();
+
+  GameObject& coins = world.CreateObject("Coins");
+  coins.SetActive(false);
+  auto& coinAnimation = coins.AddComponent<CoinAnimationManager>();
+
+  GameObject& managers = world.CreateObject("Managers");
+  managers.SetActive(false);
+  GameSceneParts parts;
+  parts.gameManager = &managers.AddComponent<GameManager>();
+  ConfigureGameManager(*parts.gameManager, content, setup, world);
+  parts.hearts = &managers.AddComponent<HeartManager>();
+  if (content.config) parts.hearts->waitTimeInMinute = content.config->hearts.value("waitTimeInMinute", 10);
+
+  GameObject& canvas = world.CreateObject("Canvas");
+  canvas.SetActive(false);
+  canvas.AddComponent<engine::Canvas>();
+  canvas.rect().StretchToParent();
+  parts.canvas = &canvas;
+  parts.screens = &canvas.AddComponent<ScreenManager>();
+  parts.popups = &canvas.AddComponent<PopupManager>();
+  GameObject& background = kit::Fill(canvas, "Background");
+  kit::Solid(background, kit::Hex("#F6EEDD"));
+  kit::Themed(background, "background");
+
+  BuildMenuScreen(canvas, parts);
+  BuildGameScreen(canvas, parts);
+  GameObject& coinCounter = BuildHud(canvas, parts);
+  coinAnimation.coinsText = coinCounter.Find("Amount")->GetComponent<engine::Text>();
+  coinAnimation.animateToMarker = coinCounter.Find("Coin");
+  BuildPopups(canvas, parts);
+
+  // Coins fly over everything.
+  GameObject& flights = kit::Fill(canvas, "CoinFlights");
+  coinAnimation.animationContainer = &flights;
+  GameObject& coinTemplate = kit::Node(flights, "coin", {}, {80, 80});
+  kit::Art(coinTemplate, "icons/coin");
+  coinTemplate.SetActive(false);
+  coinAnimation.coinTemplate = &coinTemplate;
+  if (content.config) {
+    const auto& c = content.config->coins;
+    coinAnimation.amountPerCoin = c.value("amountPerCoin", coinAnimation.amountPerCoin);
+    coinAnimation.animationDuration = c.value("animationDuration", coinAnimation.animationDuration);
+    coinAnimation.explodeAnimationDuration = c.value("explodeAnimationDuration", coinAnimation.explodeAnimationDuration);
+    coinAnimation.delayBeforeExtraWordsCoins =
+        c.value("delayBeforeExtraWordsCoins", coinAnimation.delayBeforeExtraWordsCoins);
+    coinAnimation.explodeForceOffset = c.value("explodeForceOffset", coinAnimation.explodeForceOffset);
+  }
+
+  audio.SetActive(true);
+  coins.SetActive(true);
+  managers.SetActive(true);
+  canvas.SetActive(true);
+}
+
+}  // namespace vajeh

@@ -1,0 +1,131 @@
+#include "engine/core/World.h"
+#include "engine/text/Shaping.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "features/hearts/HeartManager.h"
+#include "progress/GameManager.h"
+#include "progress/ui/CoinAnimationManager.h"
+#include "progress/ui/ExtraWordsButton.h"
+#include "progress/ui/HintButtonNew.h"
+#include "scenes/Scenes.h"
+#include "ui/framework/ScreenBackButton.h"
+#include "ui/framework/ScreenManager.h"
+#include "ui/kit/Kit.h"
+#include "ui/menu/MenuButtons.h"
+
+namespace vajeh {
+
+using engine::GameObject;
+using engine::ShapeRtl;
+
+namespace {
+
+HintButtonNew& HintButton(GameObject& bar, const char* name, const char* hintId, const char* icon, float x,
+                          GameManager& gm) {
+  GameObject& o = kit::Node(bar, name, {x, 0}, {170, 170});
+  o.AddComponent<kit::PressFeedback>();
+  auto& button = o.AddComponent<HintButtonNew>();
+  button.hintId = hintId;
+  GameObject& lip = kit::Fill(o, "Lip");
+  kit::Art(lip, "ui/button_round_lip");
+  GameObject& face = kit::Fill(o, "Face");
+  kit::Art(face, "ui/button_round_face");
+  button.secondColourGraphics.emplace_back(lip.GetComponent<engine::Image>());
+  button.firstColourGraphics.emplace_back(face.GetComponent<engine::Image>());
+  GameObject& glyph = kit::Node(o, "Icon", {0, 8}, {96, 96});
+  button.btnImage = &kit::Art(glyph, icon);
+
+  GameObject& amount = kit::Node(o, "Amount", {56, 58}, {72, 72});
+  kit::Art(amount, "ui/badge_round", kit::Hex("#C45A3B"));
+  button.amountText = &kit::LabelChild(amount, "Text", u"", 40, engine::Color::White(), "bold");
+  button.amountContainer = &amount;
+
+  GameObject& cost = kit::Node(o, "Cost", {0, -74}, {150, 56});
+  kit::Art(cost, "ui/badge", kit::Hex("#2B3A55"));
+  GameObject& costCoin = kit::Node(cost, "Coin", {48, 0}, {44, 44});
+  button.btnCoinImage = &kit::Art(costCoin, "icons/coin");
+  GameObject& costText = kit::Node(cost, "Text", {-14, 0}, {90, 50});
+  button.btnCostText = &kit::Label(costText, u"", 36, engine::Color::White(), "bold");
+  button.costContainer = &cost;
+  gm.hintButtons.emplace_back(&button);
+  return button;
+}
+
+}  // namespace
+
+GameObject& BuildHud(GameObject& canvas, GameSceneParts& parts) {
+  GameObject& hud = kit::Fill(canvas, "Hud");
+  GameObject& coins = BuildCoinCounter(hud, "Coins", 370, 860);
+  GameObject& hearts = kit::Node(hud, "Hearts", {-250, 860}, {250, 96});
+  kit::Art(hearts, "ui/badge", kit::Hex("#FFF8EC"));
+  kit::Themed(hearts, "panel_bg");
+  GameObject& heart = kit::Node(hearts, "Heart", {-90, 0}, {84, 84});
+  kit::Art(heart, "icons/heart_full");
+  GameObject& count = kit::Node(hearts, "Count", {20, 12}, {140, 60});
+  parts.hearts->menuHeartCountText = &kit::Label(count, u"", 44, kit::Hex("#3B2F2F"), "bold");
+  kit::Themed(count, "body_text");
+  GameObject& countdown = kit::Node(hearts, "Countdown", {20, -26}, {140, 36});
+  parts.hearts->CounterText = &kit::Label(countdown, u"", 28, kit::Hex("#8A7A66"));
+  kit::Themed(countdown, "muted_text");
+  return coins;
+}
+
+void BuildGameScreen(GameObject& canvas, GameSceneParts& parts) {
+  GameObject& o = kit::Fill(canvas, "Game");
+  // The home screen stays underneath, so this screen covers it.
+  kit::Solid(o, kit::Hex("#F6EEDD"));
+  kit::Themed(o, "background");
+  auto& screen = o.AddComponent<Screen>();
+  screen.id = "game";
+  for (TransitionInfo* t : {&screen.showTransition, &screen.hideTransition}) {
+    t->animate = true;
+    t->animationType = TransitionInfo::AnimationType::Fade;
+    t->animationDuration = 0.25f;
+  }
+  parts.screens->screens.emplace_back(&screen);
+  GameManager& gm = *parts.gameManager;
+
+  GameObject& back = kit::Node(o, "Back", {-470, 860}, {110, 110});
+  kit::Art(back, "ui/button_round", kit::Hex("#2B3A55"));
+  kit::Themed(back, "button_secondary");
+  GameObject& arrow = kit::Node(back, "Arrow", {}, {70, 70});
+  kit::Art(arrow, "icons/back");
+  back.AddComponent<engine::Button>();
+  back.AddComponent<kit::PressFeedback>();
+  back.AddComponent<ScreenBackButton>();
+
+  GameObject& caption = kit::Node(o, "LevelType", {0, 740}, {1000, 60});
+  gm.LevelTypeText = &kit::Label(caption, u"", 40, kit::Hex("#8A7A66"));
+  kit::Themed(caption, "muted_text");
+
+  GameObject& bar = kit::Node(o, "HintBar", {0, -850}, {1040, 190});
+  HintButton(bar, "Letter", "letter", "icons/hint_letter", -200, gm);
+  HintButton(bar, "Tile", "tile", "icons/hint_tile", 0, gm);
+  HintButton(bar, "Finger", "finger", "icons/hint_finger", 200, gm);
+  HintButton(bar, "Shuffle", "shuffle", "icons/hint_shuffle", 400, gm);
+
+  GameObject& extra = kit::Node(bar, "ExtraWords", {-400, 0}, {170, 170});
+  extra.AddComponent<kit::PressFeedback>();
+  kit::Art(extra, "ui/button_round", kit::Hex("#E9B949"));
+  kit::Themed(extra, "button_secondary");
+  GameObject& book = kit::Node(extra, "Icon", {0, 6}, {100, 100});
+  kit::Art(book, "icons/extra_words");
+  GameObject& ringObject = kit::Node(extra, "Ring", {}, {210, 210});
+  kit::Art(ringObject, "ui/ring_track", kit::Hex("#00000030")).raycastTarget = false;
+  auto& ring = ringObject.AddComponent<ProgressRing>();
+  // Each half turns under a mask over its own side of the ring.
+  auto half = [&ringObject](const char* maskName, float x, const char* art) -> GameObject& {
+    GameObject& mask = kit::Node(ringObject, maskName, {x, 0}, {105, 210});
+    mask.AddComponent<engine::RectMask>();
+    GameObject& piece = kit::Node(mask, "Half", {-x, 0}, {210, 210});
+    kit::Art(piece, art, kit::Hex("#C45A3B")).raycastTarget = false;
+    kit::Themed(piece, "extra_ring");
+    return piece;
+  };
+  ring.firstHalf = &half("RightMask", 52.5f, "ui/ring_half_right");
+  ring.secondHalf = &half("LeftMask", -52.5f, "ui/ring_half_left");
+  extra.AddComponent<ExtraWordsButton>().progressRing = &ring;
+  extra.AddComponent<ShowExtraWordsButton>();
+}
+
+}  // namespace vajeh

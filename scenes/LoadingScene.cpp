@@ -1,0 +1,81 @@
+#include "scenes/Scenes.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/text/Shaping.h"
+#include "engine/ui/Slider.h"
+#include "features/themes/ThemeManager.h"
+#include "online/WorldTime.h"
+#include "progress/save/SaveManager.h"
+#include "ui/kit/Kit.h"
+#include "ui/startup/LoadingScreenController.h"
+
+namespace vajeh {
+
+using engine::GameObject;
+using engine::Vec2;
+
+void ConfigureThemeManager(ThemeManager& keeper, const GameContent& content, bool developmentBuild) {
+  keeper.developmentBuild = developmentBuild;
+  if (!content.config) return;
+  std::vector<std::string> problems;
+  ThemeConfig themes = ParseThemeConfig(content.config->themes, problems);
+  for (const auto& p : problems) engine::Log::Error("[ThemeManager] " + p);
+  keeper.ids = std::move(themes.ids);
+  keeper.themes = std::move(themes.themes);
+}
+
+void BuildLoadingScene(engine::World& world, GameContent& content, const SceneSetup& setup) {
+  content.Load(world);
+
+  GameObject& themes = world.CreateObject("ThemeManager");
+  themes.SetActive(false);
+  ConfigureThemeManager(themes.AddComponent<ThemeManager>(), content, setup.developmentBuild);
+  GameObject& saves = world.CreateObject("SaveManager");
+  saves.SetActive(false);
+  saves.AddComponent<SaveManager>();
+  world.CreateObject("WorldTime").AddComponent<WorldTimeAPI>();
+
+  GameObject& canvas = world.CreateObject("Canvas");
+  canvas.SetActive(false);
+  canvas.AddComponent<engine::Canvas>();
+  canvas.rect().StretchToParent();
+  auto& controller = canvas.AddComponent<LoadingScreenController>();
+  controller.themeManager = &themes;
+  controller.saaveManager = &saves;
+
+  GameObject& background = kit::Fill(canvas, "Background");
+  kit::Solid(background, kit::Hex("#F6EEDD"));
+  kit::Themed(background, "background");
+
+  GameObject& emblem = kit::Node(canvas, "Emblem", {0, 330}, {300, 300});
+  kit::Art(emblem, "brand/emblem");
+  emblem.AddComponent<InTheNameOfTheGOD>();
+
+  GameObject& title = kit::Node(canvas, "Title", {0, 60}, {900, 200});
+  kit::Label(title, engine::ShapeRtl(u"واژه"), 150, kit::Hex("#2B3A55"), "bold");
+  kit::Themed(title, "title_text");
+
+  GameObject& bar = kit::Node(canvas, "Progress", {0, -420}, {720, 56});
+  kit::Art(bar, "ui/progress_track", kit::Hex("#E4D6BA"));
+  kit::Themed(bar, "progress_track");
+  GameObject& fill = kit::Node(bar, "Fill", {}, {});
+  fill.rect().anchorMin = {0, 0};
+  fill.rect().anchorMax = {0, 1};
+  fill.rect().pivot = {0, 0.5f};
+  fill.rect().sizeDelta = {0, -12};
+  kit::Art(fill, "ui/progress_fill", kit::Hex("#2BA89A"));
+  kit::Themed(fill, "progress_fill");
+  auto& slider = bar.AddComponent<engine::Slider>();
+  slider.fillRect = &fill;
+  controller.slider = &slider;
+
+  GameObject& text = kit::Node(canvas, "ProgressText", {0, -510}, {900, 80});
+  auto& label = kit::Label(text, u"", 44, kit::Hex("#8A7A66"));
+  kit::Themed(text, "muted_text");
+  controller.progressText = &label;
+
+  canvas.SetActive(true);
+}
+
+}  // namespace vajeh

@@ -1,0 +1,96 @@
+#include "engine/core/World.h"
+#include "engine/text/Shaping.h"
+#include "engine/ui/Button.h"
+#include "features/hearts/HeartManager.h"
+#include "progress/ui/CoinAnimationManager.h"
+#include "scenes/Scenes.h"
+#include "ui/framework/ScreenManager.h"
+#include "ui/kit/Kit.h"
+#include "ui/menu/MenuButtons.h"
+#include "ui/menu/NextLevelCaption.h"
+#include "ui/startup/LoadingScreenController.h"
+
+namespace vajeh {
+
+using engine::GameObject;
+using engine::ShapeRtl;
+
+namespace {
+
+Screen& AddScreen(GameObject& canvas, GameSceneParts& parts, const char* name, const char* id) {
+  GameObject& o = kit::Fill(canvas, name);
+  auto& screen = o.AddComponent<Screen>();
+  screen.id = id;
+  for (TransitionInfo* t : {&screen.showTransition, &screen.hideTransition}) {
+    t->animate = true;
+    t->animationType = TransitionInfo::AnimationType::Fade;
+    t->animationDuration = 0.25f;
+  }
+  parts.screens->screens.emplace_back(&screen);
+  return screen;
+}
+
+void Decorate(GameObject& screen) {
+  for (auto [name, x, y, size, turn] : {std::tuple{"StarTop", 430.0f, 860.0f, 320.0f, 12.0f},
+                                        std::tuple{"StarBottom", -440.0f, -840.0f, 360.0f, -8.0f}}) {
+    GameObject& star = kit::Node(screen, name, {x, y}, {size, size});
+    star.rect().localRotationZ = turn;
+    auto& image = kit::Art(star, "deco/girih_star");
+    image.color = image.color.WithAlpha(0.18f);
+    image.raycastTarget = false;
+  }
+}
+
+}  // namespace
+
+GameObject& BuildCoinCounter(GameObject& parent, const char* name, float x, float y) {
+  GameObject& pill = kit::Node(parent, name, {x, y}, {270, 96});
+  kit::Art(pill, "ui/badge", kit::Hex("#FFF8EC"));
+  kit::Themed(pill, "panel_bg");
+  GameObject& coin = kit::Node(pill, "Coin", {95, 0}, {84, 84});
+  kit::Art(coin, "icons/coin");
+  GameObject& amount = kit::Node(pill, "Amount", {-30, 0}, {170, 80});
+  kit::Label(amount, u"", 50, kit::Hex("#3B2F2F"), "bold");
+  kit::Themed(amount, "coin_text");
+  return pill;
+}
+
+void BuildMenuScreen(GameObject& canvas, GameSceneParts& parts) {
+  Screen& screen = AddScreen(canvas, parts, "Main", "main");
+  GameObject& main = screen.gameObject();
+  Decorate(main);
+
+  GameObject& emblem = kit::Node(main, "Emblem", {0, 540}, {280, 280});
+  kit::Art(emblem, "brand/emblem").raycastTarget = false;
+  emblem.AddComponent<InTheNameOfTheGOD>();
+
+  GameObject& title = kit::Node(main, "Title", {0, 300}, {900, 220});
+  kit::Label(title, ShapeRtl(u"واژه"), 180, kit::Hex("#2B3A55"), "bold");
+  kit::Themed(title, "title_text");
+  GameObject& subtitle = kit::Node(main, "Subtitle", {0, 160}, {900, 80});
+  kit::Label(subtitle, ShapeRtl(u"بازی با واژه‌های فارسی"), 50, kit::Hex("#8A7A66"));
+  kit::Themed(subtitle, "muted_text");
+  GameObject& divider = kit::Node(main, "Divider", {0, 90}, {520, 40});
+  kit::Art(divider, "deco/divider", kit::Hex("#C98A12")).raycastTarget = false;
+
+  GameObject& play = kit::Node(main, "Play", {0, -220}, {620, 230});
+  kit::Art(play, "ui/button", kit::Hex("#2BA89A"));
+  kit::Themed(play, "button_primary");
+  play.AddComponent<PlayButton>();
+  parts.screens->resetOnBack.push_back(play.GetComponent<PlayButton>());
+  GameObject& playLabel = kit::Node(play, "Label", {0, 22}, {560, 120});
+  kit::Label(playLabel, ShapeRtl(u"بازی"), 96, engine::Color::White(), "bold");
+  kit::Themed(playLabel, "button_primary_text");
+  GameObject& levelCaption = kit::Node(play, "Level", {0, -58}, {560, 60});
+  auto& levelText = kit::Label(levelCaption, u"", 44, engine::Color::White());
+  kit::Themed(levelCaption, "button_primary_text");
+
+  GameObject& packCaption = kit::Node(main, "Pack", {0, -400}, {900, 70});
+  auto& packText = kit::Label(packCaption, u"", 46, kit::Hex("#8A7A66"));
+  kit::Themed(packCaption, "muted_text");
+  auto& caption = main.AddComponent<NextLevelCaption>();
+  caption.levelText = &levelText;
+  caption.packText = &packText;
+}
+
+}  // namespace vajeh

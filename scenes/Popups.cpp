@@ -1,0 +1,200 @@
+#include "engine/core/World.h"
+#include "engine/text/Shaping.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Slider.h"
+#include "features/hearts/HeartManager.h"
+#include "features/hearts/HeartPopup.h"
+#include "progress/GameManager.h"
+#include "progress/ui/ExtraWordsPopup.h"
+#include "progress/ui/StartHintText.h"
+#include "scenes/Scenes.h"
+#include "ui/framework/PopupManager.h"
+#include "ui/kit/Kit.h"
+#include "ui/menu/MenuButtons.h"
+
+namespace vajeh {
+
+using engine::GameObject;
+using engine::ShapeRtl;
+using engine::Vec2;
+
+namespace {
+
+// A popup: a dim veil that takes every touch, and a panel that pops in.
+template <class P = Popup>
+P& PopupShell(GameObject& canvas, GameSceneParts& parts, const char* id, Vec2 panelSize, GameObject*& panel) {
+  GameObject& root = kit::Fill(canvas, id);
+  root.SetActive(false);
+  kit::Solid(root, {0.05f, 0.07f, 0.12f, 0.55f});
+  auto& popup = root.AddComponent<P>();
+  GameObject& frame = kit::Node(root, "Panel", {0, 40}, panelSize);
+  kit::Art(frame, "ui/panel", kit::Hex("#FFF8EC"));
+  kit::Themed(frame, "popup_bg");
+  popup.animContainer = &frame;
+  parts.popups->popups.push_back({id, &popup});
+  panel = &frame;
+  return popup;
+}
+
+engine::Text& Line(GameObject& panel, const char* name, Vec2 pos, Vec2 size, std::u16string text, float fontSize,
+                   const char* slot, const char* font = "regular") {
+  GameObject& o = kit::Node(panel, name, pos, size);
+  auto& t = kit::Label(o, std::move(text), fontSize, kit::Hex("#3B2F2F"), font);
+  kit::Themed(o, slot);
+  return t;
+}
+
+template <class B>
+B& PanelButton(GameObject& panel, const char* name, Vec2 pos, Vec2 size, std::u16string caption, const char* colourSlot,
+               const char* fallback) {
+  GameObject& o = kit::Node(panel, name, pos, size);
+  kit::Art(o, "ui/button", kit::Hex(fallback));
+  kit::Themed(o, colourSlot);
+  auto& button = o.AddComponent<B>();
+  GameObject& label = kit::Node(o, "Label", {0, 6}, {size.x - 40, size.y - 30});
+  kit::Label(label, ShapeRtl(caption), 54, engine::Color::White(), "bold");
+  return button;
+}
+
+void StartHint(GameObject& canvas, GameSceneParts& parts) {
+  GameObject* panel = nullptr;
+  auto& popup = PopupShell<StartHintPopup>(canvas, parts, "start_hint", {900, 820}, panel);
+  popup.canAndroidBackClose = true;
+  GameObject& ribbon = kit::Node(*panel, "Ribbon", {0, 400}, {720, 170});
+  kit::Art(ribbon, "ui/ribbon", kit::Hex("#2BA89A"));
+  kit::Themed(ribbon, "accent");
+  GameObject& number = kit::Node(ribbon, "Number", {0, 12}, {560, 110});
+  parts.gameManager->defaultLevelNumberText = &kit::Label(number, u"", 64, engine::Color::White(), "bold");
+  kit::Themed(number, "accent_text");
+  parts.gameManager->deafultSubjectText = &Line(*panel, "Subject", {0, 220}, {800, 80}, u"", 44, "muted_text");
+
+  GameObject& block = kit::Node(*panel, "Question", {0, 20}, {800, 300});
+  auto& hint = block.AddComponent<StartHintText>();
+  hint.animContainer = &block;
+  parts.gameManager->deafultQuestionText = &kit::LabelChild(block, "Text", u"", 62, kit::Hex("#2B3A55"), "bold");
+  kit::Themed(*block.Find("Text"), "title_text");
+  popup.hintText = &hint;
+
+  PanelButton<ContinueGameButton>(*panel, "Start", {0, -290}, {460, 150}, u"شروع", "button_primary", "#2BA89A");
+}
+
+void NotEnoughCoins(GameObject& canvas, GameSceneParts& parts) {
+  GameObject* panel = nullptr;
+  PopupShell(canvas, parts, "not_enough_coins", {860, 700}, panel);
+  GameObject& pile = kit::Node(*panel, "Coins", {0, 170}, {240, 240});
+  kit::Art(pile, "features/coin_pile");
+  Line(*panel, "Title", {0, -10}, {780, 90}, ShapeRtl(u"سکه‌هایت کافی نیست"), 62, "title_text", "bold");
+  auto& more = Line(*panel, "Tip", {0, -110}, {760, 120}, ShapeRtl(u"با پیدا کردن کلمه‌های اضافه سکه جمع کن."),
+                    42, "muted_text");
+  more.wrap = true;
+  PanelButton<ContinueGameButton>(*panel, "Ok", {0, -250}, {400, 140}, u"باشه", "button_primary", "#2BA89A");
+}
+
+void ExtraWords(GameObject& canvas, GameSceneParts& parts) {
+  GameObject* panel = nullptr;
+  auto& popup = PopupShell<ExtraWordsPopup>(canvas, parts, "extra_words", {920, 1180}, panel);
+  Line(*panel, "Title", {0, 500}, {800, 100}, ShapeRtl(u"کلمه‌های اضافه"), 66, "title_text", "bold");
+
+  GameObject& reward = kit::Node(*panel, "Reward", {0, 390}, {420, 90});
+  GameObject& coin = kit::Node(reward, "Coin", {90, 0}, {80, 80});
+  kit::Art(coin, "icons/coin");
+  popup.rewardAmountText = &Line(reward, "Amount", {-50, 0}, {200, 80}, u"", 54, "body_text", "bold");
+
+  GameObject& bar = kit::Node(*panel, "Progress", {0, 290}, {720, 56});
+  kit::Art(bar, "ui/progress_track", kit::Hex("#E4D6BA"));
+  kit::Themed(bar, "progress_track");
+  GameObject& fill = kit::Node(bar, "Fill", {}, {0, -12});
+  fill.rect().anchorMin = {0, 0};
+  fill.rect().anchorMax = {0, 1};
+  fill.rect().pivot = {0, 0.5f};
+  kit::Art(fill, "ui/progress_fill", kit::Hex("#E9B949"));
+  kit::Themed(fill, "extra_ring");
+  auto& slider = bar.AddComponent<engine::Slider>();
+  slider.fillRect = &fill;
+  popup.progressSlider = &slider;
+  popup.rewardProgressText = &Line(*panel, "ProgressText", {0, 220}, {700, 60}, u"", 38, "muted_text");
+
+  GameObject& list = kit::Node(*panel, "Words", {0, -100}, {760, 560});
+  auto& layout = list.AddComponent<engine::VerticalLayoutGroup>();
+  layout.spacing = 8;
+  layout.childAlignment = engine::TextAnchor::UpperCenter;
+  layout.childControlWidth = true;
+  layout.childForceExpandWidth = true;
+  layout.childControlHeight = false;
+  layout.childForceExpandHeight = false;
+  popup.extraWordsListContainer = &list;
+  GameObject& word = kit::Node(list, "WordTemplate", {}, {700, 64});
+  kit::Label(word, u"", 46, kit::Hex("#3B2F2F"));
+  kit::Themed(word, "body_text");
+  word.SetActive(false);
+  popup.extraWordsTextTemplate = &word;
+  GameObject& none = kit::Node(*panel, "NoWords", {0, 0}, {760, 160});
+  auto& noneText = kit::Label(none, ShapeRtl(u"هنوز کلمه‌ی اضافه‌ای پیدا نکرده‌ای.\nهر کلمه‌ی درستی که جزو مرحله نیست، اینجا جمع می‌شود."),
+                              40, kit::Hex("#8A7A66"));
+  noneText.wrap = true;
+  kit::Themed(none, "muted_text");
+  popup.noWordsContainer = &none;
+
+  PanelButton<ContinueGameButton>(*panel, "Close", {0, -480}, {400, 140}, u"بستن", "button_primary", "#2BA89A");
+}
+
+void NoHeart(GameObject& canvas, GameSceneParts& parts) {
+  GameObject* panel = nullptr;
+  PopupShell(canvas, parts, "NoHeartPopup", {900, 1000}, panel);
+  auto& content = panel->AddComponent<HeartFinishPopup>();
+  HeartManager& hearts = *parts.hearts;
+
+  GameObject& heart = kit::Node(*panel, "Heart", {0, 310}, {230, 230});
+  GameObject& empty = kit::Fill(heart, "Empty");
+  kit::Art(empty, "icons/heart_empty");
+  GameObject& full = kit::Fill(heart, "Full");
+  auto& fullImage = kit::Art(full, "icons/heart_full");
+  fullImage.type = engine::Image::Type::Filled;
+  fullImage.fillMethod = engine::Image::FillMethod::Vertical;
+  hearts.loosePopupheartImage = &fullImage;
+
+  auto& zero = Line(*panel, "ZeroHearts", {0, 130}, {800, 90}, ShapeRtl(u"قلب‌هایت تمام شد!"), 62, "title_text", "bold");
+  content.zeroHeartText = &zero.gameObject();
+  GameObject& some = kit::Node(*panel, "SomeHearts", {0, 130}, {800, 90});
+  content.MoreThanOneHearttext = &some;
+  content.MoreHeartTextNumber = &kit::LabelChild(some, "Text", u"", 58, kit::Hex("#2B3A55"), "bold");
+  auto& wait = Line(*panel, "WaitText", {0, 40}, {800, 70}, u"", 44, "muted_text");
+  hearts.popupCounterText = &wait;
+
+  auto& buy = PanelButton<BuyHeartButton>(*panel, "Buy", {0, -110}, {560, 150}, u"خرید یک قلب", "button_secondary", "#E9B949");
+  buy.firstColourGraphics.emplace_back(buy.GetComponent<engine::Image>());
+  buy.activeColor1 = kit::Hex("#E9B949");
+  buy.text = buy.gameObject().Find("Label")->GetComponent<engine::Text>();
+  buy.gameObject().Find("Label")->rect().anchoredPosition = {-40, 6};
+  GameObject& price = kit::Node(buy.gameObject(), "Price", {190, 4}, {120, 70});
+  GameObject& coin = kit::Node(price, "Coin", {28, 0}, {60, 60});
+  buy.coinImage = &kit::Art(coin, "icons/coin");
+  std::string cost = std::to_string(parts.gameManager->config.Heartcost);
+  kit::Label(kit::Node(price, "Cost", {-26, 0}, {70, 60}), ShapeRtl(std::u16string(cost.begin(), cost.end())), 40,
+             engine::Color::White(), "bold");
+  content.buyOneHeartButton = &buy.gameObject();
+
+  content.waitButton = &PanelButton<WaitForHeartButton>(*panel, "Wait", {0, -290}, {560, 150}, u"صبر می‌کنم",
+                                                        "button_primary", "#2BA89A")
+                            .gameObject();
+  content.continueButton = &PanelButton<ContinueGameButton>(*panel, "Continue", {0, -290}, {560, 150}, u"ادامه",
+                                                            "button_primary", "#2BA89A")
+                                .gameObject();
+
+  GameObject& close = kit::Node(*panel, "Close", {380, 430}, {110, 110});
+  kit::Art(close, "ui/button_round", kit::Hex("#C45A3B"));
+  kit::Art(kit::Node(close, "X", {}, {60, 60}), "icons/close");
+  close.AddComponent<HeartPopupCloseBtn>();
+}
+
+}  // namespace
+
+void BuildPopups(GameObject& canvas, GameSceneParts& parts) {
+  StartHint(canvas, parts);
+  NotEnoughCoins(canvas, parts);
+  ExtraWords(canvas, parts);
+  NoHeart(canvas, parts);
+}
+
+}  // namespace vajeh

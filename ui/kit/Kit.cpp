@@ -1,0 +1,81 @@
+#include "ui/kit/Kit.h"
+
+#include "engine/core/World.h"
+#include "engine/render/ArtLibrary.h"
+#include "features/themes/ThemeBehaviour.h"
+
+namespace vajeh::kit {
+
+using engine::GameObject;
+
+GameObject& Node(GameObject& parent, std::string name, engine::Vec2 position, engine::Vec2 size) {
+  GameObject& o = parent.world().CreateObject(std::move(name), &parent);
+  o.rect().anchoredPosition = position;
+  o.rect().sizeDelta = size;
+  return o;
+}
+
+GameObject& Fill(GameObject& parent, std::string name) {
+  GameObject& o = parent.world().CreateObject(std::move(name), &parent);
+  o.rect().StretchToParent();
+  return o;
+}
+
+engine::Image& Art(GameObject& o, std::string_view art, engine::Color tint) {
+  auto& image = o.AddComponent<engine::Image>();
+  engine::SetArt(image, art, tint);
+  return image;
+}
+
+engine::Image& Solid(GameObject& o, engine::Color color) {
+  auto& image = o.AddComponent<engine::Image>();
+  image.color = color;
+  return image;
+}
+
+engine::Text& Label(GameObject& o, std::u16string text, float size, engine::Color color, const char* font,
+                    engine::TextAnchor alignment) {
+  auto& t = o.AddComponent<engine::Text>();
+  t.text = std::move(text);
+  t.fontSize = size;
+  t.color = color;
+  t.font = font;
+  t.alignment = alignment;
+  return t;
+}
+
+engine::Text& LabelChild(GameObject& parent, std::string name, std::u16string text, float size, engine::Color color,
+                         const char* font) {
+  return Label(Fill(parent, std::move(name)), std::move(text), size, color, font);
+}
+
+void Themed(GameObject& o, std::string slot) { o.AddComponent<ThemeColorBehaviour>().id = std::move(slot); }
+
+void ThemedImage(GameObject& o, std::string slot) { o.AddComponent<ThemeImageBehaviour>().id = std::move(slot); }
+
+engine::Color Hex(const char* hex) {
+  engine::Color c;
+  engine::Color::FromHex(hex, c);
+  return c;
+}
+
+void PressFeedback::OnEnable() {
+  if (!pressed_) resting_ = rectTransform().localScale;
+}
+
+void PressFeedback::OnPointerDown(engine::PointerEventData&) {
+  if (pressed_) return;
+  pressed_ = true;
+  resting_ = rectTransform().localScale;
+  rectTransform().localScale = resting_ * pressedScale;
+}
+
+void PressFeedback::OnPointerUp(engine::PointerEventData&) {
+  if (!pressed_) return;
+  pressed_ = false;
+  rectTransform().localScale = resting_;
+}
+
+void PressFeedback::OnPointerExit(engine::PointerEventData& e) { OnPointerUp(e); }
+
+}  // namespace vajeh::kit
