@@ -28,8 +28,30 @@ std::optional<Vec2> PngSize(const std::string& bytes) {
   return Vec2{be32(16), be32(20)};
 }
 
-// nanosvg's own idea of the picture's size: rasterise once at scale 1.
+// The root <svg ...> tag, without its closing '>'; empty when there is none.
+std::string_view RootTag(std::string_view text) {
+  size_t open = text.find("<svg");
+  if (open == std::string_view::npos) return {};
+  size_t close = text.find('>', open);
+  return text.substr(open, close == std::string_view::npos ? text.npos : close - open);
+}
+
+bool HasAttribute(std::string_view tag, std::string_view name) {
+  for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+    bool starts = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\n' || tag[at - 1] == '\t');
+    size_t after = at + name.size();
+    if (starts && after < tag.size() && tag[after] == '=') return true;
+  }
+  return false;
+}
+
+// nanosvg's own idea of the picture's size: rasterise once at scale 1. Only files
+// whose root states a size get that far: the rasteriser cannot size the others
+// (and SDL_image then loses a little memory).
 std::optional<Vec2> SvgSize(const std::string& bytes) {
+  std::string_view root = RootTag(bytes);
+  bool sized = (HasAttribute(root, "width") && HasAttribute(root, "height")) || HasAttribute(root, "viewBox");
+  if (!sized) return std::nullopt;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return std::nullopt;
   SurfacePtr surface(IMG_LoadSizedSVG_RW(rw, 0, 0));
@@ -41,10 +63,7 @@ std::optional<Vec2> SvgSize(const std::string& bytes) {
 }  // namespace
 
 std::optional<Border> ArtLibrary::ParseSliceAttribute(std::string_view text) {
-  size_t open = text.find("<svg");
-  if (open == std::string_view::npos) return std::nullopt;
-  size_t close = text.find('>', open);
-  std::string_view tag = text.substr(open, close == std::string_view::npos ? text.npos : close - open);
+  std::string_view tag = RootTag(text);
   constexpr std::string_view kAttribute = "data-slice=\"";
   size_t at = tag.find(kAttribute);
   if (at == std::string_view::npos) return std::nullopt;

@@ -9,9 +9,12 @@
 // `data-slice` takes one, two or four numbers in the order of CSS borders
 // ("all", "top-bottom left-right", "top right bottom left"), in the file's units.
 //
-// SDL2_image rasterises SVG with a small rasteriser: gradient coordinates must be
-// percentages ("100%") or in user space (gradientUnits="userSpaceOnUse"); plain
-// fractions of the bounding box ("1") are read as user units and draw flat.
+// The root element must state the picture's size (width and height, or a
+// viewBox); files without one are refused. SDL2_image rasterises SVG with a
+// small rasteriser: gradient coordinates must be percentages ("100%") or in
+// user space (gradientUnits="userSpaceOnUse"); plain fractions of the bounding
+// box ("1") are read as user units and draw flat.
+//
 // The renderer keeps the files it reads here; textures are made per renderer.
 
 #include <filesystem>

@@ -131,6 +131,7 @@ TEST_F(TextureCacheTest, MissingAndBrokenPicturesGiveNothingAndAreLoggedOnce) {
   EXPECT_FALSE(cache_.Image(art_, "art/nothing.svg", 2));
   EXPECT_EQ(errors.load(), 1);
   EXPECT_FALSE(cache_.Image(art_, "art/broken.svg", 1));
+  EXPECT_FALSE(cache_.Image(art_, "art/unsized.svg", 1));  // the root must state a size
   Log::Unsubscribe(id);
   Log::SetStderrEnabled(true);
 }
