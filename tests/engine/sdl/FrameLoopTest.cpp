@@ -67,11 +67,12 @@ TEST_F(FrameLoopTest, DrawsFramesAndEndsWithTheQuitPathWhenClosed) {
     }
     if (presented == 3) PushEvent(SDL_QUIT);
   };
+  auto log = recorder_->log;  // the recorder is gone after the quit
   int frames = RunFrameLoop(world_, *window_, options);
   EXPECT_EQ(frames, 3);
   EXPECT_TRUE(world_.isShutDown());
-  ASSERT_FALSE(recorder_->log.empty());
-  EXPECT_EQ(recorder_->log.back(), "quit");
+  ASSERT_FALSE(log->empty());
+  EXPECT_EQ(log->back(), "quit");
 }
 
 TEST_F(FrameLoopTest, StopsAfterMaxFramesWithoutQuitting) {
@@ -81,7 +82,7 @@ TEST_F(FrameLoopTest, StopsAfterMaxFramesWithoutQuitting) {
   options.pacedFrameRate = 0;
   EXPECT_EQ(RunFrameLoop(world_, *window_, options), 2);
   EXPECT_FALSE(world_.isShutDown());
-  EXPECT_EQ(std::count(recorder_->log.begin(), recorder_->log.end(), "update"), 2);
+  EXPECT_EQ(std::count(recorder_->log->begin(), recorder_->log->end(), "update"), 2);
 }
 
 TEST_F(FrameLoopTest, NothingIsSteppedWhileMinimised) {
@@ -98,9 +99,10 @@ TEST_F(FrameLoopTest, NothingIsSteppedWhileMinimised) {
       PushEvent(SDL_QUIT);
     });
   };
+  auto journal = recorder_->log;
   RunFrameLoop(world_, *window_, options);
   later.join();
-  auto& log = recorder_->log;
+  const auto& log = *journal;
   auto pause = std::find(log.begin(), log.end(), "pause");
   auto resume = std::find(log.begin(), log.end(), "resume");
   ASSERT_NE(pause, log.end());

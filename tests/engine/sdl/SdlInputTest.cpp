@@ -177,7 +177,7 @@ TEST_F(SdlInputTest, KeysReachTheWorldOnceAndRepeatsAreIgnored) {
 
 TEST_F(SdlInputTest, MinimisingPausesOnceFocusFollowsTheWindowAndClosingQuits) {
   Frame();  // wakes the recorder
-  recorder_->log.clear();
+  recorder_->log->clear();
   Send(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
   Send(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
   Send(Plain(SDL_APP_WILLENTERBACKGROUND));  // Android says it too
@@ -186,7 +186,7 @@ TEST_F(SdlInputTest, MinimisingPausesOnceFocusFollowsTheWindowAndClosingQuits) {
   Send(Plain(SDL_APP_DIDENTERFOREGROUND));
   Send(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
   EXPECT_FALSE(input_.paused());
-  EXPECT_EQ(recorder_->log, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
+  EXPECT_EQ(*recorder_->log, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
   EXPECT_FALSE(world_.quitRequested());
   Send(Plain(SDL_QUIT));
   EXPECT_TRUE(world_.quitRequested());

@@ -2,6 +2,9 @@
 // Windows in tests open on SDL's dummy video driver: no display is needed.
 
 #include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/ui/Pointer.h"
@@ -18,14 +21,15 @@ class Recorder final : public Component, public IPointerDownHandler, public IPoi
     Vec2 position;
   };
   std::vector<Press> downs, ups;
-  std::vector<std::string> log;  // "update", "pause", "resume", "focus", "blur", "quit"
+  // "update", "pause", "resume", "focus", "blur", "quit"; outlives the recorder.
+  std::shared_ptr<std::vector<std::string>> log = std::make_shared<std::vector<std::string>>();
 
   void OnPointerDown(PointerEventData& e) override { downs.push_back({e.pointerId, e.position}); }
   void OnPointerUp(PointerEventData& e) override { ups.push_back({e.pointerId, e.position}); }
-  void Update() override { log.push_back("update"); }
-  void OnApplicationPause(bool paused) override { log.push_back(paused ? "pause" : "resume"); }
-  void OnApplicationFocus(bool focused) override { log.push_back(focused ? "focus" : "blur"); }
-  void OnApplicationQuit() override { log.push_back("quit"); }
+  void Update() override { log->push_back("update"); }
+  void OnApplicationPause(bool paused) override { log->push_back(paused ? "pause" : "resume"); }
+  void OnApplicationFocus(bool focused) override { log->push_back(focused ? "focus" : "blur"); }
+  void OnApplicationQuit() override { log->push_back("quit"); }
 };
 
 }  // namespace engine::testing
