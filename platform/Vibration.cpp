@@ -1,0 +1,16 @@
+#include "platform/Vibration.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace vajeh::platform {
+
+Vibrator& Vibrator::Of(engine::World& world) {
+  if (auto* v = world.services().Get<Vibrator>()) return *v;
+  static DesktopVibrator desktop;
+  return desktop;
+}
+
+void DesktopVibrator::Vibrate(int) { engine::Log::Info("Vibrator service not found."); }
+
+}  // namespace vajeh::platform
