@@ -127,15 +127,17 @@ void WorldRenderer::DrawImage(Frame& f, const VisitedGraphic& v, const Image& im
     texture = t->texture.get();
   }
   shape_.Clear();
+  Snap snap = Snap::None;
   if (image.type == Image::Type::Filled) {
     AppendFilled(shape_, rect, image.fillMethod, image.fillAmount, image.fillOrigin, image.fillClockwise);
   } else if (sliced && texture) {
     const Border& b = image.border;
     AppendSliced(shape_, rect, b, {b.left / natural.x, b.bottom / natural.y, b.right / natural.x, b.top / natural.y});
+    snap = Snap::Corners;
   } else {
     AppendSimple(shape_, image.preserveAspect && texture ? FitPreservingAspect(rect, natural) : rect);
   }
-  Emit(f, toPixels, texture, image.color.WithAlpha(image.color.a * v.alpha));
+  Emit(f, toPixels, texture, image.color.WithAlpha(image.color.a * v.alpha), snap);
 }
 
 void WorldRenderer::DrawText(Frame& f, const VisitedGraphic& v, const Text& text) {
@@ -167,7 +169,8 @@ void WorldRenderer::DrawText(Frame& f, const VisitedGraphic& v, const Text& text
   Vec2 corner = AlignBlock(rect, size, text.alignment);
   shape_.Clear();
   AppendSimple(shape_, {corner.x, corner.y, size.x, size.y});
-  Emit(f, toPixels, texture->texture.get(), text.color.WithAlpha(text.color.a * v.alpha), exact);
+  Emit(f, toPixels, texture->texture.get(), text.color.WithAlpha(text.color.a * v.alpha),
+       exact ? Snap::Offset : Snap::None);
 }
 
 void WorldRenderer::DrawMesh(Frame& f, const VisitedGraphic& v, const MeshGraphic& mesh) {
@@ -192,10 +195,10 @@ void WorldRenderer::DrawMesh(Frame& f, const VisitedGraphic& v, const MeshGraphi
     vertices_.push_back({{p.x, p.y}, ToSdl(mv.color * tint), {mv.uv.x, 1 - mv.uv.y}});
   }
   indices_ = mesh.indices;
-  Queue(f, toPixels, texture, false);
+  Queue(f, toPixels, texture, Snap::None);
 }
 
-void WorldRenderer::Emit(Frame& f, const Affine2D& toPixels, SDL_Texture* texture, Color color, bool snap) {
+void WorldRenderer::Emit(Frame& f, const Affine2D& toPixels, SDL_Texture* texture, Color color, Snap snap) {
   SDL_Color c = ToSdl(color);
   vertices_.clear();
   for (const ShapeVertex& sv : shape_.vertices) {
@@ -206,7 +209,7 @@ void WorldRenderer::Emit(Frame& f, const Affine2D& toPixels, SDL_Texture* textur
   Queue(f, toPixels, texture, snap);
 }
 
-void WorldRenderer::Queue(Frame& f, const Affine2D& toPixels, SDL_Texture* texture, bool snap) {
+void WorldRenderer::Queue(Frame& f, const Affine2D& toPixels, SDL_Texture* texture, Snap snap) {
   if (indices_.empty()) return;
   float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
   for (const SDL_Vertex& v : vertices_) {
@@ -218,9 +221,11 @@ void WorldRenderer::Queue(Frame& f, const Affine2D& toPixels, SDL_Texture* textu
       x0 >= static_cast<float>(vis.x + vis.w) || y0 >= static_cast<float>(vis.y + vis.h)) {
     return;
   }
-  if (snap && IsAxisAligned(toPixels)) {
+  if (snap == Snap::Offset && IsAxisAligned(toPixels)) {
     float dx = std::round(x0) - x0, dy = std::round(y0) - y0;
     for (SDL_Vertex& v : vertices_) v.position.x += dx, v.position.y += dy;
+  } else if (snap == Snap::Corners && IsAxisAligned(toPixels)) {
+    for (SDL_Vertex& v : vertices_) v.position = {std::round(v.position.x), std::round(v.position.y)};
   }
   if (texture && IsQuarterTurn(toPixels)) SplitAtCentroids(vertices_, indices_);
   batch_.Add(texture, vertices_, indices_);

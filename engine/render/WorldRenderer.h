@@ -38,11 +38,14 @@ class WorldRenderer {
   void DrawImage(Frame& f, const VisitedGraphic& v, const Image& image);
   void DrawText(Frame& f, const VisitedGraphic& v, const Text& text);
   void DrawMesh(Frame& f, const VisitedGraphic& v, const MeshGraphic& mesh);
+  // How an axis-aligned shape meets the pixel grid: as it falls, moved as a whole
+  // onto whole pixels (a text drawn pixel for pixel), or with every corner on a
+  // whole pixel (slices, whose edges must meet without seams).
+  enum class Snap { None, Offset, Corners };
   // Transforms the shape to pixels in one colour and queues it.
-  void Emit(Frame& f, const Affine2D& toPixels, SDL_Texture* texture, Color color, bool snap = false);
-  // Queues the pixel-space triangles, unless they lie wholly outside the visible area;
-  // `snap` moves an axis-aligned picture onto whole pixels.
-  void Queue(Frame& f, const Affine2D& toPixels, SDL_Texture* texture, bool snap);
+  void Emit(Frame& f, const Affine2D& toPixels, SDL_Texture* texture, Color color, Snap snap = Snap::None);
+  // Queues the pixel-space triangles, unless they lie wholly outside the visible area.
+  void Queue(Frame& f, const Affine2D& toPixels, SDL_Texture* texture, Snap snap);
 
   SDL_Renderer* renderer_;
   TextureCache textures_;

@@ -162,6 +162,26 @@ TEST_F(WorldRendererTest, SlicedImagesKeepTheirBordersWhenStretched) {
   EXPECT_TRUE(Near(At(100, 125), kRed, 40));
 }
 
+TEST_F(WorldRendererTest, SlicesMeetWithoutSeamsAtFractionalPositions) {
+  for (float offset : {0.3f, 0.5f, 0.77f}) {
+    GameObject& o = Box(*canvas_, {offset, 0.4f}, {151.7f + offset, 61.3f}, Color::White());
+    Image& frame = *o.GetComponent<Image>();
+    frame.sprite = "art/frame.svg";
+    frame.type = Image::Type::Sliced;
+    frame.border = {10.3f, 10, 10.6f, 10};
+    Draw();
+    Rect r = o.rect().WorldBounds();
+    int gaps = 0;
+    for (int x = static_cast<int>(std::ceil(r.x)) + 1; x < static_cast<int>(r.xMax()) - 1; ++x) {
+      gaps += Near(At(static_cast<float>(x), 100), kBlack, 30);
+      gaps += Near(At(static_cast<float>(x), r.y + 3), kBlack, 30);
+    }
+    EXPECT_EQ(gaps, 0) << offset;
+    world_.Destroy(&o);
+    world_.Step(0);
+  }
+}
+
 TEST_F(WorldRendererTest, FilledImagesShowTheirShare) {
   Image& bar = *Box(*canvas_, {0, 50}, {200, 40}, {1, 0, 0, 1}).GetComponent<Image>();
   bar.type = Image::Type::Filled;
