@@ -15,19 +15,29 @@ DeveloperGui::DeveloperGui(SDL_Window* window, SDL_Renderer* renderer) : rendere
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;  // no imgui.ini next to the game
   ImGui::StyleColorsDark();
-  if (!ImGui_ImplSDL2_InitForSDLRenderer(window)) {
-    Log::Error("[DeveloperGui] the SDL2 platform part did not start");
-    return;
-  }
-  fontTexture_ = CreateImGuiFontTexture(renderer);
-  ready_ = fontTexture_ != nullptr;
+  bool platform = ImGui_ImplSDL2_InitForSDLRenderer(window);
+  if (platform) fontTexture_ = CreateImGuiFontTexture(renderer);
+  ready_ = platform && fontTexture_;
+  if (ready_) return;
+  // Without a working GUI there is no context either: components see none and skip their windows.
+  Log::Error("[DeveloperGui] Dear ImGui did not start; the developer GUI is off");
+  if (platform) ImGui_ImplSDL2_Shutdown();
+  ImGui::DestroyContext(context_);
+  context_ = nullptr;
 }
 
 DeveloperGui::~DeveloperGui() {
+  if (!context_) return;
   ImGui::SetCurrentContext(context_);
   if (frameOpen_) ImGui::EndFrame();
-  if (ImGui::GetIO().BackendPlatformUserData) ImGui_ImplSDL2_Shutdown();
+  ImGui_ImplSDL2_Shutdown();
   ImGui::DestroyContext(context_);
+}
+
+void DeveloperGui::ResetTextures() {
+  if (!ready_) return;
+  fontTexture_ = CreateImGuiFontTexture(renderer_);
+  ready_ = fontTexture_ != nullptr;
 }
 
 void DeveloperGui::ProcessEvent(const SDL_Event& event) {

@@ -27,6 +27,8 @@ class DeveloperGui {
   void NewFrame();
   // Ends the frame and draws it; does nothing when no frame is open.
   void Render();
+  // Makes the font texture again after the renderer lost its textures.
+  void ResetTextures();
 
   // Whether the GUI takes the pointer or the keyboard (it is over a GUI window, or a field has focus).
   bool wantsPointer() const;

@@ -38,6 +38,10 @@ int RunFrameLoop(World& world, SdlWindow& window, const FrameLoopOptions& option
     if (options.developerGui && !gui && frames > 0) startGui();
     PointerMapping mapping = window.Mapping(world.canvasSize());
     auto dispatch = [&](const SDL_Event& event) {
+      if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) {
+        window.ResetTextures();
+        if (gui) gui->ResetTextures();
+      }
       if (gui) gui->ProcessEvent(event);
       input.Handle(event, mapping, gui && gui->wantsPointer(), gui && gui->wantsKeyboard());
     };

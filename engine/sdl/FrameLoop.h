@@ -20,7 +20,8 @@ struct FrameLoopOptions {
 // Steps the world in real time and draws every frame into the window. SDL
 // events reach the world between frames; while the application is paused
 // (minimised, in the background) the world is not stepped and the loop waits
-// for events. When the world asks to quit (closing the window quits), the loop
+// for events. When the renderer loses its textures (device reset) they are made
+// again as they are drawn. When the world asks to quit (closing the window quits), the loop
 // ends with World::Shutdown, which sends the quit to every component. Returns
 // the number of frames run.
 int RunFrameLoop(World& world, SdlWindow& window, const FrameLoopOptions& options = {});

@@ -79,6 +79,8 @@ void SdlWindow::Render(World& world) {
 
 void SdlWindow::Present() { SDL_RenderPresent(renderer_.get()); }
 
+void SdlWindow::ResetTextures() { painter_ = std::make_unique<WorldRenderer>(renderer_.get()); }
+
 SurfacePtr SdlWindow::ReadOutput() const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &w, &h);

@@ -46,6 +46,9 @@ class SdlWindow {
   void Present();
   // The output as drawn so far; call it between Render and Present.
   SurfacePtr ReadOutput() const;
+  // After the renderer lost its textures (SDL_RENDER_DEVICE_RESET, SDL_RENDER_TARGETS_RESET,
+  // as on Android when the GL context goes): the painter starts with empty caches.
+  void ResetTextures();
 
  private:
   SdlWindow() = default;

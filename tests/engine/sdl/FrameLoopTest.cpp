@@ -75,6 +75,30 @@ TEST_F(FrameLoopTest, DrawsFramesAndEndsWithTheQuitPathWhenClosed) {
   EXPECT_EQ(log->back(), "quit");
 }
 
+TEST_F(FrameLoopTest, TexturesAreMadeAgainAfterADeviceReset) {
+  ASSERT_TRUE(window_);
+  world_.FindComponent<Image>()->sprite = "art/white.svg";
+  const WorldRenderer* before = nullptr;
+  const WorldRenderer* after = nullptr;
+  bool blue = false;
+  int frame = 0;
+  FrameLoopOptions options;
+  options.maxFrames = 3;
+  options.beforePresent = [&](SdlWindow& w) {
+    if (++frame == 1) {
+      before = &w.painter();
+      PushEvent(SDL_RENDER_DEVICE_RESET);
+    } else if (frame == 3) {
+      after = &w.painter();
+      SurfacePtr out = w.ReadOutput();
+      blue = out && testing::Near(testing::PixelAt(out.get(), 135, 240), {0, 0, 255, 255}, 0);
+    }
+  };
+  RunFrameLoop(world_, *window_, options);
+  EXPECT_NE(before, after);
+  EXPECT_TRUE(blue);
+}
+
 TEST_F(FrameLoopTest, StopsAfterMaxFramesWithoutQuitting) {
   ASSERT_TRUE(window_);
   FrameLoopOptions options;
