@@ -100,7 +100,7 @@ const ArtLibrary::File* ArtLibrary::Find(const std::string& sprite) {
   } else {
     File f{*path, EndsWith(sprite, ".svg"), {}, {}, std::nullopt};
     std::optional<Vec2> size = f.svg ? SvgSize(*bytes) : PngSize(*bytes);
-    if (!size) {
+    if (!size || size->x <= 0 || size->y <= 0) {
       Log::Error("[ArtLibrary] cannot read the picture \"" + sprite + "\"");
     } else {
       f.naturalSize = *size;

@@ -47,6 +47,14 @@ std::optional<std::vector<char>> ReadBytes(const std::filesystem::path& path) {
   return bytes;
 }
 
+// TrueType, OpenType or a collection: anything else (a failed download saved
+// under a font's name) is passed over for the next candidate.
+bool LooksLikeAFont(const std::vector<char>& bytes) {
+  if (bytes.size() < 12) return false;
+  std::string_view tag(bytes.data(), 4);
+  return tag == std::string_view("\0\1\0\0", 4) || tag == "OTTO" || tag == "true" || tag == "ttcf";
+}
+
 bool Provides(TTF_Font* face, char32_t c) { return face && TTF_GlyphIsProvided32(face, c) != 0; }
 
 // Lays the alpha of `src` over `dst` (both white ARGB8888), keeping the larger coverage.
@@ -113,7 +121,10 @@ int FontLibrary::LoadFile(const std::vector<std::filesystem::path>& candidates) 
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) continue;
     auto bytes = ReadBytes(path);
-    if (!bytes) continue;
+    if (!bytes || !LooksLikeAFont(*bytes)) {
+      Log::Warning("[FontLibrary] " + path.string() + " is not a font");
+      continue;
+    }
     files_.push_back({path, std::move(*bytes)});
     return static_cast<int>(files_.size() - 1);
   }
@@ -157,12 +168,12 @@ TTF_Font* FontLibrary::Face(int file, int size) const {
   const auto& bytes = files_[static_cast<size_t>(file)].bytes;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   FontPtr face(rw ? TTF_OpenFontRW(rw, 1, size) : nullptr);
-  if (!face) {
-    Log::Error(std::string("[FontLibrary] cannot open a font: ") + TTF_GetError());
-    return nullptr;
+  if (face) {
+    TTF_SetFontHinting(face.get(), TTF_HINTING_LIGHT);
+  } else {
+    Log::Error("[FontLibrary] cannot open " + files_[static_cast<size_t>(file)].path.string() + ": " + TTF_GetError());
   }
-  TTF_SetFontHinting(face.get(), TTF_HINTING_LIGHT);
-  return faces_.Insert(key, std::move(face)).get();
+  return faces_.Insert(key, std::move(face)).get();  // a failure is kept too, and logged once
 }
 
 std::vector<FontLibrary::Run> FontLibrary::Runs(std::u16string_view line, const std::string& font,

@@ -155,12 +155,13 @@ void WorldRenderer::DrawText(Frame& f, const VisitedGraphic& v, const Text& text
   if (block.lines.empty()) return;
   Affine2D toPixels = f.canvasToPixels * v.world;
   float pixelsPerUnit = std::sqrt(std::fabs(toPixels.Determinant()));
+  if (pixelsPerUnit <= 0) return;  // scaled to nothing
   float fontSize = static_cast<float>(block.fontSize);
   int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * pixelsPerUnit)));
   int column = static_cast<int>(text.alignment) % 3;
   TextTextureKey textureKey{JoinLines(block.lines), text.font, pixelSize, column, text.lineSpacing};
   const TextTexture* texture = textures_.Text(f.fonts, textureKey, block.lines);
-  if (!texture || pixelsPerUnit <= 0) return;
+  if (!texture) return;
   // At its own size a text is drawn pixel for pixel (the rounding of the font size
   // to whole pixels is below half a pixel per em); a stand-in size is scaled.
   bool exact = texture->pixelSize == pixelSize;

@@ -1,5 +1,7 @@
 #include "engine/render/FontLibrary.h"
 
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
@@ -36,6 +38,20 @@ TEST(FontLibraryTest, PrefersVazirmatnFromTheAssetsAndFallsBackToNotoSansArabic)
   FontLibrary system(SystemFontsOnly());
   EXPECT_EQ(system.MainFontFile("regular")->filename(), "NotoSansArabic-Regular.ttf");
   EXPECT_EQ(system.MainFontFile("bold")->filename(), "NotoSansArabic-Bold.ttf");
+}
+
+TEST(FontLibraryTest, AFileThatIsNotAFontIsPassedOver) {
+  auto dir = std::filesystem::temp_directory_path() / "vajeh_font_test";
+  std::filesystem::create_directories(dir / "fonts");
+  std::ofstream(dir / "fonts/Vazirmatn-Regular.ttf") << "<html>Not Found</html>";
+  Paths paths;
+  paths.assetRoots = {dir};
+  Log::SetStderrEnabled(false);
+  FontLibrary fonts(paths);
+  EXPECT_EQ(fonts.MainFontFile("regular")->filename(), "NotoSansArabic-Regular.ttf");
+  EXPECT_GT(fonts.LineWidth(u"abc", "regular", 30), 0);
+  Log::SetStderrEnabled(true);
+  std::filesystem::remove_all(dir);
 }
 
 TEST(FontLibraryTest, LatinLettersTheMainFaceLacksGoToTheLatinFace) {
