@@ -69,6 +69,11 @@ bool Fits(const TextBlock& block, Vec2 box) {
   return block.size.x <= box.x + kSlack && block.size.y <= box.y + kSlack;
 }
 
+// 0 left, 0.5 centre, 1 right.
+float HorizontalFraction(TextAnchor alignment) {
+  return static_cast<float>(static_cast<int>(alignment) % 3) * 0.5f;
+}
+
 }  // namespace
 
 bool IsRightToLeft(std::u16string_view text) {
@@ -104,10 +109,6 @@ TextBlock LayOutText(const TextLayoutRequest& r, const TextMetrics& m) {
 float BlockHeight(size_t lines, float lineHeight, float lineSpacing) {
   if (lines == 0) return 0;
   return lineHeight * (1 + static_cast<float>(lines - 1) * lineSpacing);
-}
-
-float HorizontalFraction(TextAnchor alignment) {
-  return static_cast<float>(static_cast<int>(alignment) % 3) * 0.5f;
 }
 
 Vec2 AlignBlock(Rect rect, Vec2 size, TextAnchor alignment) {

@@ -61,7 +61,5 @@ float BlockHeight(size_t lines, float lineHeight, float lineSpacing);
 
 // Where a block of `size` goes inside `rect` for an alignment (y up).
 Vec2 AlignBlock(Rect rect, Vec2 size, TextAnchor alignment);
-// 0 left, 0.5 centre, 1 right.
-float HorizontalFraction(TextAnchor alignment);
 
 }  // namespace engine

@@ -75,7 +75,6 @@ class TextureCache {
   void EndFrame();
 
   size_t imageCount() const { return images_.size(); }
-  size_t textCount() const { return texts_.size(); }
   int textRenders() const { return textRenders_; }
   int imageRasters() const { return imageRasters_; }
 

@@ -37,15 +37,14 @@ void AddMesh(World& world, GameObject& canvas) {
   mesh.indices = {0, 1, 2};
 }
 
-}  // namespace
-
-const std::u16string kRenderDemoCaption =
+// A stored caption (shaped, in display order), shown as it is.
+const std::u16string kCaption =
     u"\uFEC9\uFEEE\uFEBF\uFEEE\uFEE3 \uFE8E\uFE91 \uFEC2\uFE92\uFE97\uFEAE\uFEE3 \uFBFC\uFE8E\uFEEB "
     u"\uFEEA\uFEE4\uFEE0\uFB90";
 
-std::filesystem::path RenderDemoAssetRoot() { return VAJEH_RENDER_DEMO_DIR; }
+}  // namespace
 
-void AddRenderDemoAssets(Paths& paths) { paths.assetRoots.push_back(RenderDemoAssetRoot()); }
+void AddRenderDemoAssets(Paths& paths) { paths.assetRoots.push_back(VAJEH_RENDER_DEMO_DIR); }
 
 void BuildRenderDemo(World& world) {
   GameObject& canvas = world.CreateObject("Canvas");
@@ -57,7 +56,7 @@ void BuildRenderDemo(World& world) {
 
   GameObject& panel = Element(world, "Panel", canvas, {0, 600}, {960, 440});
   SetArt(panel.AddComponent<Image>(), "demo_panel", Hex("#2bb3a3"));
-  Label(Element(world, "Caption", panel, {0, 90}, {900, 120}), kRenderDemoCaption, "bold", 72, Color::White());
+  Label(Element(world, "Caption", panel, {0, 90}, {900, 120}), kCaption, "bold", 72, Color::White());
   Label(Element(world, "Level", panel, {0, -70}, {900, 110}), ShapeRtl(u"مرحله 12 از 200"), "regular", 64,
         Hex("#10302c"));
 

@@ -5,20 +5,13 @@
 // fill, a mesh with vertex colours and a half-transparent group. Used by the
 // screenshot test, the window check and the benchmarks.
 
-#include <filesystem>
-#include <string>
-
 namespace engine {
 
 class World;
 struct Paths;
 
-// The folder that holds the demo's own art (art/demo_*.svg); add it to the asset roots.
-std::filesystem::path RenderDemoAssetRoot();
+// Adds the folder of the demo's own art (art/demo_*.svg) to the asset roots.
 void AddRenderDemoAssets(Paths& paths);
-
-// A stored caption (shaped, display order) that the demo shows as it is.
-extern const std::u16string kRenderDemoCaption;
 
 void BuildRenderDemo(World& world);
 
