@@ -1,0 +1,123 @@
+#include "board/rules/PlayRules.h"
+
+#include <algorithm>
+
+namespace vajeh::rules {
+
+namespace {
+
+using WordsByLetter = std::map<char16_t, std::vector<std::u16string>>;
+
+// Tests each candidate's letter at step k against c, dropping those that differ.
+// Returns the first candidate that is complete at this step.
+std::optional<std::u16string> CheckWords(std::vector<std::u16string>& words, char16_t c, size_t k, bool reverse) {
+  for (auto it = words.begin(); it != words.end();) {
+    const std::u16string& w = *it;
+    if (w.size() < 2) return w;
+    char16_t letter = reverse ? w[w.size() - 1 - k] : w[k];
+    if (letter != c) {
+      it = words.erase(it);
+      continue;
+    }
+    if (w.size() == k + 1) return w;
+    ++it;
+  }
+  return std::nullopt;
+}
+
+void RemoveFirst(WordsByLetter* map, char16_t letter, const std::u16string& word) {
+  if (!map) return;
+  auto it = map->find(letter);
+  if (it == map->end()) return;
+  auto& list = it->second;
+  if (auto w = std::find(list.begin(), list.end(), word); w != list.end()) list.erase(w);
+  if (list.empty()) map->erase(it);
+}
+
+void CheckForWords(const levels::BoardData& board, int row, int col, WordsByLetter* forwards, WordsByLetter* backwards,
+                   bool isVertical, std::vector<SelectableWord>& out) {
+  const char16_t first = board.At(row, col);
+  std::vector<std::u16string> ahead, behind;
+  if (forwards) {
+    if (auto it = forwards->find(first); it != forwards->end()) ahead = it->second;
+  }
+  if (backwards) {
+    if (auto it = backwards->find(first); it != backwards->end()) behind = it->second;
+  }
+  for (int k = 1;; ++k) {
+    int r = isVertical ? row + k : row;
+    int c = isVertical ? col : col + k;
+    if (!board.Contains(r, c)) return;
+    char16_t letter = board.At(r, c);
+    std::optional<std::u16string> found;
+    bool reversed = false;
+    if ((found = CheckWords(ahead, letter, static_cast<size_t>(k), false))) {
+      reversed = false;
+    } else if ((found = CheckWords(behind, letter, static_cast<size_t>(k), true))) {
+      reversed = true;
+    } else if (ahead.empty() && behind.empty()) {
+      return;
+    }
+    if (found) {
+      out.push_back({*found, row, col, isVertical, reversed});
+      RemoveFirst(forwards, first, *found);
+      RemoveFirst(backwards, first, *found);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<SelectableWord> FindSelectableWords(const levels::BoardData& board,
+                                                const std::vector<std::u16string>& levelWords,
+                                                const levels::WordOrderSet& foundWords) {
+  std::vector<SelectableWord> out;
+  WordsByLetter byFirst, byLast;
+  for (const auto& w : levelWords) {
+    if (w.empty() || foundWords.Contains(w)) continue;
+    byFirst[w.front()].push_back(w);
+    byLast[w.back()].push_back(w);
+  }
+  for (int r = 0; r < board.rows; ++r) {
+    for (int c = 0; c < board.cols; ++c) {
+      char16_t letter = board.At(r, c);
+      auto has = [letter](WordsByLetter& m) { return m.contains(letter) ? &m : nullptr; };
+      if (has(byFirst) || has(byLast)) CheckForWords(board, r, c, has(byFirst), has(byLast), false, out);
+      if (has(byFirst) || has(byLast)) CheckForWords(board, r, c, has(byFirst), has(byLast), true, out);
+    }
+  }
+  return out;
+}
+
+std::optional<HintChoice> SelectHint(const std::vector<SelectableWord>& words, std::map<std::u16string, int>& hints) {
+  std::optional<HintChoice> best;
+  for (size_t i = 0; i < words.size(); ++i) {
+    const std::u16string& w = words[i].word;
+    auto it = hints.find(w);
+    int next = it == hints.end() ? 0 : it->second + 1;
+    if (next >= static_cast<int>(w.size())) continue;
+    if (!best || next < best->next) best = HintChoice{i, next};
+  }
+  if (best) hints[words[best->wordIndex].word] = best->next;
+  return best;
+}
+
+std::pair<std::pair<int, int>, std::pair<int, int>> FingerPath(const SelectableWord& w) {
+  int n = static_cast<int>(w.word.size());
+  std::pair<int, int> start{w.startRow, w.startCol};
+  std::pair<int, int> end = w.isVertical ? std::pair{w.startRow + n - 1, w.startCol}
+                                         : std::pair{w.startRow, w.startCol + n - 1};
+  if (w.isReversed) std::swap(start, end);
+  return {start, end};
+}
+
+std::string HintToPulse(const HintStock& s) {
+  if (s.finger > 0 || s.coins > 200) return "finger";
+  if (s.finger == 0 && (s.tile > 0 || s.coins > 150)) return "tile";
+  if (s.finger == 0 && s.tile == 0 && (s.letter > 0 || s.coins > 100)) return "letter";
+  if (s.finger == 0 && s.tile == 0 && s.letter == 0 && (s.shuffle > 0 || s.coins > 50)) return "shuffle";
+  return {};
+}
+
+}  // namespace vajeh::rules

@@ -1,0 +1,44 @@
+#pragma once
+// The rules of play that the game controller applies, as plain functions over
+// plain data: which of a level's words can be spelled on the board now, which
+// word a hint goes to, where the finger moves, and which hint button to pulse.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "board/grid/SelectableWord.h"
+#include "levels/BoardData.h"
+#include "levels/WordOrderSet.h"
+
+namespace vajeh::rules {
+
+// The unfound words that can be selected on the board, searching from every
+// cell upwards and to the right, forwards and backwards, in the game's order.
+std::vector<SelectableWord> FindSelectableWords(const levels::BoardData& board,
+                                                const std::vector<std::u16string>& levelWords,
+                                                const levels::WordOrderSet& foundWords);
+
+struct HintChoice {
+  size_t wordIndex;  // in the selectable words
+  int next;          // the letter index to hint
+};
+
+// The selectable word with the fewest hints of a kind (the first on a tie), and
+// the index of its next hint; records that index in `hints`. Nothing when every
+// word has had all its letters hinted.
+std::optional<HintChoice> SelectHint(const std::vector<SelectableWord>& words,
+                                     std::map<std::u16string, int>& hints);
+
+// The cells of the word's first and last letters, in reading order.
+std::pair<std::pair<int, int>, std::pair<int, int>> FingerPath(const SelectableWord& word);
+
+struct HintStock {
+  int finger = 0, tile = 0, letter = 0, shuffle = 0, coins = 0;
+};
+// The hint button to draw the eye to: "finger", "tile", "letter", "shuffle" or empty.
+std::string HintToPulse(const HintStock& stock);
+
+}  // namespace vajeh::rules

@@ -1,0 +1,99 @@
+#include "board/rules/PlayRules.h"
+
+#include <gtest/gtest.h>
+
+namespace vajeh::rules {
+namespace {
+
+using levels::BoardFromPicture;
+
+std::vector<SelectableWord> Find(std::vector<std::u16string_view> topDown, std::vector<std::u16string> words,
+                                 std::vector<std::u16string> found = {}) {
+  levels::WordOrderSet foundSet;
+  for (auto& f : found) foundSet.Insert(f);
+  return FindSelectableWords(BoardFromPicture(topDown), words, foundSet);
+}
+
+std::string Describe(const std::vector<SelectableWord>& words) {
+  std::string out;
+  for (const auto& w : words) {
+    out += std::string(w.word.begin(), w.word.end()) + "@" + std::to_string(w.startRow) + "," +
+           std::to_string(w.startCol) + (w.isVertical ? "v" : "h") + (w.isReversed ? "r" : "") + " ";
+  }
+  return out;
+}
+
+TEST(SelectableWords, TheGamesOwnExamples) {
+  struct Case {
+    const char* name;
+    std::vector<std::u16string_view> board;
+    std::vector<std::u16string> words;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"reversed along the row starts at its last letter", {u"XCBA"}, {u"ABC"}, "ABC@0,1hr "},
+      {"forwards wins over a backwards word on the same cells", {u"XABC"}, {u"ABC", u"CBA"}, "ABC@0,1h "},
+      {"a shorter word ends the search before a longer one", {u"ABC"}, {u"AB", u"ABC"}, "AB@0,0h "},
+      {"columns are searched upwards", {u"C", u"B", u"A"}, {u"ABC"}, "ABC@0,0v "},
+      {"a column read downwards is reversed", {u"A", u"B", u"C"}, {u"ABC"}, "ABC@0,0vr "},
+      {"a word found once is still filed under its other end", {u"ABA"}, {u"ABA"}, "ABA@0,0h "},
+      {"both ends differ: found twice where it reads both ways", {u"ABXBA"}, {u"AB"}, "AB@0,0h AB@0,3hr "},
+      {"nothing spellable", {u"AXB", u"XXX"}, {u"AB"}, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Describe(Find(c.board, c.words)), c.expected) << c.name;
+  }
+}
+
+TEST(SelectableWords, FoundWordsAndBlankCellsTakeNoPart) {
+  EXPECT_EQ(Describe(Find({u"AB-", u"CDE"}, {u"CDE", u"AB"}, {u"CDE"})), "AB@1,0h ");
+  EXPECT_EQ(Describe(Find({u"A-B"}, {u"AB"})), "");
+}
+
+TEST(HintChoice, LettersGoToTheLeastHintedWordUntilEveryLetterIsShown) {
+  std::vector<SelectableWord> words = {{u"AB", 0, 0, false, false}, {u"XYZ", 1, 0, false, false}};
+  std::map<std::u16string, int> hints;
+  std::vector<std::pair<size_t, int>> picks;
+  while (auto choice = SelectHint(words, hints)) picks.emplace_back(choice->wordIndex, choice->next);
+  EXPECT_EQ(picks, (std::vector<std::pair<size_t, int>>{{0, 0}, {1, 0}, {0, 1}, {1, 1}, {1, 2}}));
+  EXPECT_EQ(hints.at(u"AB"), 1);
+  EXPECT_EQ(hints.at(u"XYZ"), 2);
+}
+
+TEST(HintChoice, AFingerHintCountsAsTheWordsFirstLetterHint) {
+  std::vector<SelectableWord> words = {{u"ABC", 0, 0, false, false}, {u"XYZ", 1, 0, false, false}};
+  std::map<std::u16string, int> letterHints;
+  letterHints[words.front().word] = 0;  // what the finger hint records
+  auto first = SelectHint(words, letterHints);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->wordIndex, 1u) << "a word without a letter hint comes first";
+  auto second = SelectHint(words, letterHints);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->wordIndex, 0u);
+  EXPECT_EQ(second->next, 1) << "the fingered word reveals index 1 first";
+}
+
+TEST(FingerPath, AlwaysRunsFromTheFirstLetterToTheLast) {
+  using Cells = std::pair<std::pair<int, int>, std::pair<int, int>>;
+  EXPECT_EQ(FingerPath({u"ABC", 1, 2, true, false}), (Cells{{1, 2}, {3, 2}}));
+  EXPECT_EQ(FingerPath({u"ABC", 1, 2, true, true}), (Cells{{3, 2}, {1, 2}}));
+  EXPECT_EQ(FingerPath({u"ABC", 1, 2, false, false}), (Cells{{1, 2}, {1, 4}}));
+  EXPECT_EQ(FingerPath({u"ABC", 1, 2, false, true}), (Cells{{1, 4}, {1, 2}}));
+}
+
+TEST(HintPulse, PicksTheFirstButtonThePlayerCanAfford) {
+  struct Case {
+    HintStock stock;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {{1, 0, 0, 0, 0}, "finger"}, {{0, 0, 0, 0, 201}, "finger"}, {{0, 2, 0, 0, 0}, "tile"},
+      {{0, 0, 0, 0, 151}, "tile"}, {{0, 0, 1, 0, 0}, "letter"},  {{0, 0, 0, 0, 101}, "letter"},
+      {{0, 0, 0, 3, 0}, "shuffle"}, {{0, 0, 0, 0, 51}, "shuffle"}, {{0, 0, 0, 0, 50}, ""},
+      {{-1, 0, 0, 0, 0}, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(HintToPulse(c.stock), c.expected);
+}
+
+}  // namespace
+}  // namespace vajeh::rules
