@@ -1,0 +1,151 @@
+#include "board/grid/GridLetterTile.h"
+
+#include <array>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Graphic.h"
+#include "ui/framework/UIAnimation.h"
+
+namespace vajeh {
+
+using engine::Color;
+using engine::GameObject;
+
+void GridLetterTile::Setup(char16_t letter) {
+  if (!initialized) {
+    initialized = true;
+    if (auto* themes = ThemeManager::Instance()) themes->Register(*this);
+    SetColors();
+  }
+  LetterTile::Setup(letter);
+  scale = RectT().localScale;
+  position = RectT().anchoredPosition;
+  CG().alpha = 1;
+  if (auto* text = letterText.get()) text->gameObject().SetActive(true);
+  isHintDisplayed = false;
+  SetSelected(false, false);
+}
+
+void GridLetterTile::SetSelected(bool isSelected, bool justSelected) {
+  ColorSet colors = IsGift ? HintColors() : NormalColors();
+  if (isSelected) colors = SelectedColors();
+  Paint(colors, 0);
+  if (justSelected) Pulse(scale, pulseAmount, pulseForce, pulseAnimDuration);
+}
+
+void GridLetterTile::SetGiftLetter() {
+  IsGift = true;
+  Paint(HintColors(), 0);
+}
+
+void GridLetterTile::ShowHint(bool animate) {
+  isHintDisplayed = true;
+  Paint(HintColors(), animate ? hintAnimDuration : 0);
+}
+
+void GridLetterTile::HideHint(bool animate) {
+  isHintDisplayed = false;
+  Paint(NormalColors(), animate ? hintAnimDuration : 0);
+}
+
+void GridLetterTile::Shake() { UIComponentBase::Shake(position.x, shakeAmount, shakeForce, shakeAnimDuration); }
+
+void GridLetterTile::Twist() { UIComponentBase::Twist(twistAmount, twistForce, twistAnimDuration); }
+
+void GridLetterTile::Remove(AnimFinished animFinished) {
+  if (auto* text = letterText.get()) text->gameObject().SetActive(false);
+  CG();  // the fade runs on the tile's own group, which stays when the fade ends
+  UIAnimation& fade = UIAnimation::Alpha(gameObject(), 0, fadeAnimDuration);
+  fade.style = UIAnimation::Style::EaseOut;
+  fade.OnAnimationFinished = [finished = std::move(animFinished)](GameObject& tile) {
+    if (finished) finished(tile);
+  };
+  fade.Play();
+}
+
+void GridLetterTile::Move(engine::Vec2 toPos, std::function<void()> animFinished) {
+  if (auto earlier = std::exchange(pendingMoveFinished_, {})) earlier();
+  pendingMoveFinished_ = std::move(animFinished);
+  UIAnimation& x = UIAnimation::PositionX(gameObject(), toPos.x, moveAnimDuration);
+  x.OnAnimationFinished = nullptr;
+  x.Play();
+  UIAnimation& y = UIAnimation::PositionY(gameObject(), toPos.y, moveAnimDuration);
+  y.OnAnimationFinished = [this](GameObject&) {
+    if (auto finished = std::exchange(pendingMoveFinished_, {})) finished();
+  };
+  y.Play();
+  position = toPos;
+}
+
+void GridLetterTile::StopAnimations() {
+  StopAllRoutines();
+  pendingMoveFinished_ = nullptr;
+  UIAnimation::DestroyAllAnimations(gameObject());
+  for (engine::Graphic* part : Parts()) {
+    if (part && &part->gameObject() != &gameObject()) UIAnimation::DestroyAllAnimations(part->gameObject());
+  }
+  RectT().localRotationZ = 0;
+  RectT().localScale = scale;
+}
+
+void GridLetterTile::NotifyThemeChanged() { SetColors(); }
+
+void GridLetterTile::SetColors() {
+  SetColor(normalBkgColorThemeId, normalBkgColor);
+  SetColor(normalLetterColorThemeId, normalLetterColor);
+  SetColor(selectedBkgColorThemeId, selectedBkgColor);
+  SetColor(selectedLetterColorThemeId, selectedLetterColor);
+  SetColor(hintBkgColorThemeId, hintBkgColor);
+  SetColor(hintLetterColorThemeId, hintLetterColor);
+  SetColor(normalBkgColorThemeId_c2, normalBkgColor_c2);
+  SetColor(selectedBkgColorThemeId_c2, selectedBkgColor_c2);
+  SetColor(hintBkgColorThemeId_c2, hintBkgColor_c2);
+}
+
+void GridLetterTile::SetColor(const std::string& id, Color& color) const {
+  const ThemeManager* themes = ThemeManager::Instance();
+  if (!themes || !themes->themesEnabled) {
+    color = Color::White();
+    return;
+  }
+  ThemeItem item;
+  ItemId itemId;
+  if (!themes->GetThemeItem(id, item, itemId)) {
+    engine::Log::Error("[GridLettTile] Could not find theme id \"" + id + "\"");
+    return;
+  }
+  if (itemId.type != ItemId::Type::Color) {
+    engine::Log::Error("[GridLettTile] The theme id \"" + id + "\" is set to type \"" + ToString(itemId.type) +
+                       "\" but we were expecting it to be \"" + ToString(ItemId::Type::Color) + "\"");
+    return;
+  }
+  color = item.color;
+}
+
+std::array<engine::Graphic*, 5> GridLetterTile::Parts() const {
+  return {bkgImage.get(), tile8_c1.get(), tile2_c2.get(), tile9_c2.get(), letterText.get()};
+}
+
+// The face's two tones and the letter, at once or blended over `duration`.
+void GridLetterTile::Paint(const ColorSet& colors, float duration) {
+  const std::array<Color, 5> partColors = {colors.bkg, colors.bkg, colors.bkgC2, colors.bkgC2, colors.letter};
+  const std::array<engine::Graphic*, 5> parts = Parts();
+  for (size_t i = 0; i < parts.size(); ++i) {
+    engine::Graphic* graphic = parts[i];
+    const Color& color = partColors[i];
+    if (!graphic) continue;
+    GameObject& part = graphic->gameObject();
+    if (duration > 0) {
+      UIAnimation& blend = UIAnimation::Color(part, color, duration);
+      blend.OnAnimationFinished = nullptr;
+      blend.Play();
+      continue;
+    }
+    // A blend still running would paint over the new colour.
+    if (UIAnimation* blend = UIAnimation::GetAnimation(part, UIAnimation::Type::Color)) blend->Stop();
+    graphic->color = color;
+  }
+}
+
+}  // namespace vajeh

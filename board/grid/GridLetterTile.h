@@ -1,0 +1,100 @@
+#pragma once
+// A letter tile of the board grid. It paints its face and letter in one of
+// three colour sets taken from the active theme (normal, selected, hint; a gift
+// tile rests in the hint set) and animates selection, hints, removal and moves.
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "board/tiles/LetterTile.h"
+#include "engine/core/Math.h"
+#include "features/themes/ThemeManager.h"
+
+namespace engine {
+class Graphic;
+}
+
+namespace vajeh {
+
+class GridLetterTile final : public engine::Clonable<GridLetterTile, LetterTile>, public IThemeBehaviour {
+ public:
+  using AnimFinished = std::function<void(engine::GameObject&)>;
+
+  std::string normalBkgColorThemeId;
+  std::string normalLetterColorThemeId;
+  std::string selectedBkgColorThemeId;
+  std::string selectedLetterColorThemeId;
+  std::string hintBkgColorThemeId;
+  std::string hintLetterColorThemeId;
+  std::string normalBkgColorThemeId_c2;
+  std::string selectedBkgColorThemeId_c2;
+  std::string hintBkgColorThemeId_c2;
+
+  int shakeAmount = 0;
+  float shakeForce = 0;
+  float shakeAnimDuration = 0;
+  int twistAmount = 0;
+  float twistForce = 0;
+  float twistAnimDuration = 0;
+  int pulseAmount = 0;
+  float pulseForce = 1;
+  float pulseAnimDuration = 0;
+  float fadeAnimDuration = 0;
+  float moveAnimDuration = 0;
+  float hintAnimDuration = 0;
+
+  bool initialized = false;
+  engine::Vec2 scale{1, 1};  // when last set up
+  engine::Vec2 position;     // resting place in the grid container
+  bool isHintDisplayed = false;
+
+  engine::Color normalBkgColor = engine::Color::White();
+  engine::Color normalLetterColor = engine::Color::White();
+  engine::Color selectedBkgColor = engine::Color::White();
+  engine::Color selectedLetterColor = engine::Color::White();
+  engine::Color hintBkgColor = engine::Color::White();
+  engine::Color hintLetterColor = engine::Color::White();
+  engine::Color normalBkgColor_c2 = engine::Color::White();
+  engine::Color selectedBkgColor_c2 = engine::Color::White();
+  engine::Color hintBkgColor_c2 = engine::Color::White();
+
+  bool IsGift = false;
+
+  void Setup(char16_t letter) override;
+  void SetSelected(bool isSelected, bool justSelected);
+  void SetGiftLetter();
+  void ShowHint(bool animate);
+  void HideHint(bool animate);
+  void Shake();
+  void Twist();
+  // Fades the tile out; `animFinished` gets the tile's object when the fade ends.
+  void Remove(AnimFinished animFinished);
+  // Slides to `toPos`; `animFinished` is called when it arrives, or at once
+  // when another move takes over first, so that every move is accounted for.
+  void Move(engine::Vec2 toPos, std::function<void()> animFinished);
+  void NotifyThemeChanged() override;
+  void SetColors();
+
+  // Ends every effect, fade and move without their completions, upright: the
+  // tile is going back to the pool.
+  void StopAnimations();
+
+ private:
+  struct ColorSet {
+    engine::Color bkg;
+    engine::Color bkgC2;
+    engine::Color letter;
+  };
+  ColorSet NormalColors() const { return {normalBkgColor, normalBkgColor_c2, normalLetterColor}; }
+  ColorSet SelectedColors() const { return {selectedBkgColor, selectedBkgColor_c2, selectedLetterColor}; }
+  ColorSet HintColors() const { return {hintBkgColor, hintBkgColor_c2, hintLetterColor}; }
+  // bkgImage, tile8_c1 (first tone), tile2_c2, tile9_c2 (second tone), letterText.
+  std::array<engine::Graphic*, 5> Parts() const;
+  void Paint(const ColorSet& colors, float duration);
+  void SetColor(const std::string& id, engine::Color& color) const;
+
+  std::function<void()> pendingMoveFinished_;
+};
+
+}  // namespace vajeh

@@ -1,0 +1,185 @@
+#include "board/grid/GridLetterTile.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "tests/board/grid/GridTestSupport.h"
+
+namespace vajeh {
+namespace {
+
+using testing::FaceOf;
+using testing::kHint;
+using testing::kNormal;
+using testing::kSelected;
+
+// One tile copied from the game's template, as the pool copies it.
+class TileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sub = engine::Log::Subscribe([this](engine::LogLevel level, std::string_view m) {
+      if (level == engine::LogLevel::Error) errors.emplace_back(m);
+    });
+  }
+  void TearDown() override { engine::Log::Unsubscribe(sub); }
+
+  GridLetterTile& MakeTile() {
+    engine::GameObject& canvas = world.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    engine::GameObject& copy = world.Instantiate(BuildGridLetterTileTemplate(canvas), &canvas);
+    copy.SetActive(true);
+    return *copy.GetComponent<GridLetterTile>();
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) world.Step(1.0 / 60);
+  }
+
+  engine::World world{engine::WorldOptions::Seeded(1)};
+  std::vector<std::string> errors;
+  int sub = 0;
+};
+
+TEST_F(TileTest, SelectionAndHintColoursFollowTheStateTable) {
+  testing::AddThemes(world);
+  GridLetterTile& tile = MakeTile();
+  tile.Setup(u'ب');
+  EXPECT_EQ(tile.letterText->text, u"ب");
+  EXPECT_EQ(FaceOf(tile), kNormal);
+  tile.SetSelected(true, true);
+  EXPECT_EQ(FaceOf(tile), kSelected);
+  tile.ShowHint(false);
+  EXPECT_EQ(FaceOf(tile), kHint);
+  tile.SetSelected(true, false);
+  tile.SetSelected(false, false);
+  EXPECT_EQ(FaceOf(tile), kNormal) << "deselecting paints the normal set even on a hinted tile";
+  EXPECT_TRUE(tile.isHintDisplayed);
+
+  tile.SetGiftLetter();
+  EXPECT_EQ(FaceOf(tile), kHint) << "a gift tile rests in the hint colours";
+  tile.SetSelected(true, false);
+  EXPECT_EQ(FaceOf(tile), kSelected);
+  tile.SetSelected(false, false);
+  EXPECT_EQ(FaceOf(tile), kHint);
+  tile.HideHint(false);
+  EXPECT_EQ(FaceOf(tile), kNormal) << "hiding a hint paints a gift tile normal too";
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(TileTest, AnAnimatedHintBlendsAndGivesWayToAnImmediateChange) {
+  testing::AddThemes(world);
+  GridLetterTile& tile = MakeTile();
+  tile.Setup(u'A');
+  tile.ShowHint(true);
+  Frames(static_cast<int>(tile.hintAnimDuration * 60 / 2));
+  engine::Color midway = tile.bkgImage->color;
+  EXPECT_GT(midway.r, kNormal.bkg.r);
+  EXPECT_LT(midway.r, kHint.bkg.r);
+  Frames(60);
+  EXPECT_EQ(FaceOf(tile), kHint);
+
+  tile.HideHint(true);
+  Frames(2);
+  tile.SetSelected(true, false);
+  Frames(60);
+  EXPECT_EQ(FaceOf(tile), kSelected) << "a blend still running does not paint over the selection";
+}
+
+TEST_F(TileTest, ThemeLookupsThatFailAreLoggedAndKeepTheColour) {
+  testing::AddThemes(world, R"({
+    "slots": [{"id": "tile_bkg", "type": "image"}, {"id": "tile_letter", "type": "color"}],
+    "list": [{"name": "day", "items": {"tile_bkg": "art/x.svg", "tile_letter": "#123456"}}]})");
+  GridLetterTile& tile = MakeTile();
+  tile.selectedLetterColorThemeId = "no_such_slot";
+  const engine::Color kept{0.5f, 0.25f, 0.75f, 1};
+  tile.normalBkgColor = kept;
+  tile.selectedLetterColor = kept;
+  tile.Setup(u'A');
+  EXPECT_EQ(tile.normalBkgColor, kept);
+  EXPECT_EQ(tile.selectedLetterColor, kept);
+  EXPECT_EQ(tile.normalLetterColor, testing::Hex("#123456"));
+  EXPECT_NE(std::find(errors.begin(), errors.end(),
+                      "[GridLettTile] The theme id \"tile_bkg\" is set to type \"Image\" but we were expecting it to "
+                      "be \"Color\""),
+            errors.end());
+  EXPECT_NE(std::find(errors.begin(), errors.end(), "[GridLettTile] Could not find theme id \"no_such_slot\""),
+            errors.end());
+}
+
+TEST_F(TileTest, WithoutThemesEveryColourIsWhite) {
+  ThemeManager& themes = testing::AddThemes(world);
+  themes.themesEnabled = false;
+  GridLetterTile& off = MakeTile();
+  off.normalBkgColor = engine::Color::Black();
+  off.Setup(u'A');
+  EXPECT_EQ(off.normalBkgColor, engine::Color::White());
+  EXPECT_EQ(FaceOf(off).letter, engine::Color::White());
+
+  world.Destroy(&themes.gameObject());
+  Frames(1);
+  ASSERT_EQ(ThemeManager::Instance(), nullptr);
+  GridLetterTile& none = MakeTile();
+  none.hintLetterColor = engine::Color::Black();
+  none.Setup(u'A');
+  EXPECT_EQ(none.hintLetterColor, engine::Color::White());
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(TileTest, ATileReadsTheNewThemeWhenToldAndRepaintsAtItsNextChange) {
+  ThemeManager& themes = testing::AddThemes(world);
+  GridLetterTile& tile = MakeTile();
+  tile.Setup(u'A');
+  themes.SetActiveTheme(1);
+  EXPECT_EQ(tile.normalBkgColor, testing::Hex("#000010"));
+  EXPECT_EQ(FaceOf(tile).bkg, kNormal.bkg) << "not repainted yet";
+  tile.SetSelected(false, false);
+  EXPECT_EQ(FaceOf(tile).bkg, testing::Hex("#000010"));
+}
+
+TEST_F(TileTest, RemovalHidesTheLetterAndFadesOutBeforeReporting) {
+  GridLetterTile& tile = MakeTile();
+  tile.Setup(u'A');
+  engine::GameObject* reported = nullptr;
+  tile.Remove([&](engine::GameObject& o) { reported = &o; });
+  EXPECT_FALSE(tile.letterText->gameObject().activeSelf());
+  Frames(static_cast<int>(tile.fadeAnimDuration * 60) - 2);
+  EXPECT_EQ(reported, nullptr);
+  EXPECT_GT(tile.CG().alpha, 0);
+  Frames(4);
+  EXPECT_EQ(reported, &tile.gameObject());
+  EXPECT_FLOAT_EQ(tile.CG().alpha, 0);
+  tile.Setup(u'B');
+  EXPECT_FLOAT_EQ(tile.CG().alpha, 1);
+  EXPECT_TRUE(tile.letterText->gameObject().activeSelf());
+}
+
+TEST_F(TileTest, EveryMoveIsReportedOnceEvenWhenAnotherTakesOver) {
+  GridLetterTile& tile = MakeTile();
+  tile.Setup(u'A');
+  int first = 0, second = 0;
+  tile.Move({0, -100}, [&] { ++first; });
+  EXPECT_EQ(tile.position, (engine::Vec2{0, -100})) << "the resting place changes at once";
+  Frames(3);
+  tile.Move({100, -100}, [&] { ++second; });
+  EXPECT_EQ(first, 1) << "the move taken over counts as done";
+  Frames(60);
+  EXPECT_EQ(second, 1);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(tile.RectT().anchoredPosition, (engine::Vec2{100, -100}));
+}
+
+TEST_F(TileTest, ShakeAndTwistComeBackToRest) {
+  GridLetterTile& tile = MakeTile();
+  tile.RectT().anchoredPosition = {40, 0};
+  tile.Setup(u'A');
+  tile.Shake();
+  tile.Twist();
+  Frames(3);
+  EXPECT_NE(tile.RectT().anchoredPosition.x, 40);
+  EXPECT_NE(tile.RectT().localRotationZ, 0);
+  Frames(120);
+  EXPECT_FLOAT_EQ(tile.RectT().anchoredPosition.x, 40);
+  EXPECT_FLOAT_EQ(tile.RectT().localRotationZ, 0);
+}
+
+}  // namespace
+}  // namespace vajeh
