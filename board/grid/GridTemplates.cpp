@@ -75,7 +75,7 @@ GameObject& BuildGridLetterTileTemplate(GameObject& parent) {
   letter.rect().anchoredPosition = {(kLetterCentre.x - kArt / 2) * unit, (kArt / 2 - kLetterCentre.y) * unit};
   auto& text = letter.AddComponent<engine::Text>();
   text.font = "bold";
-  text.fontSize = 0.5f * kGridTileTemplateSize;
+  text.fontSize = 0.45f * kGridTileTemplateSize;  // wide letters such as ک and س keep clear of the rim
   text.wrap = false;
   tile.letterText = &text;
   return root;
