@@ -1,0 +1,69 @@
+#include "board/wordlist/SelectedWordHandler.h"
+
+#include "engine/core/Utf.h"
+#include "engine/core/World.h"
+#include "engine/text/Shaping.h"
+#include "engine/ui/Graphic.h"
+#include "ui/framework/UIAnimation.h"
+
+namespace vajeh {
+
+using engine::GameObject;
+
+GameObject* SelectedWordHandler::ContainerObject() const {
+  engine::CanvasGroup* group = container.get();
+  return group ? &group->gameObject() : nullptr;
+}
+
+void SelectedWordHandler::Initialize() {
+  if (engine::CanvasGroup* group = container.get()) {
+    group->alpha = 0;
+    group->gameObject().SetActive(true);
+  }
+}
+
+void SelectedWordHandler::SetSelectedLetters(const std::u16string& selectedLetters) {
+  StopAllRoutines();
+  letters_ = selectedLetters;
+  if (GameObject* box = ContainerObject()) {
+    UIAnimation::DestroyAllAnimations(*box);
+    container->alpha = 1;
+    box->rect().anchoredPosition = {0, 0};
+  }
+  if (engine::Text* text = selectedLettersText.get()) text->text = engine::ShapeRtl(selectedLetters);
+}
+
+void SelectedWordHandler::FadeOut() {
+  if (GameObject* box = ContainerObject()) UIAnimation::Alpha(*box, 0, fadeAnimDuration).Play();
+}
+
+void SelectedWordHandler::ShakeAndFadeOut() { StartRoutine(StartShake()); }
+
+engine::Routine SelectedWordHandler::StartShake() {
+  for (int i = 0; shakeAmount > static_cast<float>(i); ++i) {
+    if (i % 2 == 0) {
+      ShakeLeft(shakeAnimDuration);
+    } else {
+      ShakeRight(shakeAnimDuration);
+    }
+    co_await engine::WaitSeconds(shakeAnimDuration);
+  }
+  MoveTo(0, shakeAnimDuration);
+  co_await engine::WaitSeconds(shakeAnimDuration);
+  FadeOut();
+}
+
+void SelectedWordHandler::ShakeLeft(float animDuration) { MoveTo(-shakeForce, animDuration); }
+void SelectedWordHandler::ShakeRight(float animDuration) { MoveTo(shakeForce, animDuration); }
+
+void SelectedWordHandler::MoveTo(float x, float animDuration) {
+  if (GameObject* box = ContainerObject()) UIAnimation::PositionX(*box, x, animDuration).Play();
+}
+
+void SelectedWordHandler::ReportState(nlohmann::ordered_json& state) const {
+  const engine::CanvasGroup* group = container.get();
+  state["selectedWord"] = {{"letters", engine::Utf16ToUtf8(letters_)},
+                           {"opacity", group ? std::round(group->alpha * 100) / 100 : 0.0f}};
+}
+
+}  // namespace vajeh

@@ -1,0 +1,48 @@
+#pragma once
+// The letters of the run of tiles being dragged across the board, shown as one
+// shaped string above it. When the drag ends the display fades away; an invalid
+// word first shakes it sideways. A new selection interrupts either.
+//
+// Reports "selectedWord" to scripted runs: the letters (reading order) and the
+// display's opacity.
+
+#include <string>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
+#include "engine/core/StateReporter.h"
+
+namespace engine {
+class CanvasGroup;
+class Text;
+}  // namespace engine
+
+namespace vajeh {
+
+class SelectedWordHandler final : public engine::Component, public engine::IStateReporter {
+ public:
+  engine::Handle<engine::CanvasGroup> container;  // faded, and moved by the shake
+  engine::Handle<engine::Text> selectedLettersText;
+  float shakeForce = 10;
+  float shakeAmount = 3;
+  float shakeAnimDuration = 0.5f;
+  float fadeAnimDuration = 0.5f;
+
+  void Initialize();
+  void SetSelectedLetters(const std::u16string& selectedLetters);
+  void FadeOut();
+  void ShakeAndFadeOut();
+
+  void ReportState(nlohmann::ordered_json& state) const override;
+
+ private:
+  engine::GameObject* ContainerObject() const;
+  engine::Routine StartShake();
+  void ShakeLeft(float animDuration);
+  void ShakeRight(float animDuration);
+  void MoveTo(float x, float animDuration);
+
+  std::u16string letters_;
+};
+
+}  // namespace vajeh
