@@ -1,0 +1,26 @@
+#pragma once
+// The level-complete screen as the game shows it: a sheet of paper with the
+// level's question and answer and a stamp pressed onto it, the kind of level on
+// a ribbon above, the pack's progress bar with its coin prize, the next-level
+// and replay buttons, and confetti from both lower corners.
+
+#include "engine/core/Object.h"
+
+namespace engine {
+class Button;
+}
+
+namespace vajeh {
+
+class LevelCompleteHandler;
+
+struct LevelCompleteScreen {
+  LevelCompleteHandler& handler;
+  engine::Button& nextLevelButton;  // "next_level_button": the game controller's NextLevel
+  engine::Button& replayButton;     // "replay_button": the game manager's Replay
+};
+
+// A full-screen object "level_complete" under `parent`, hidden until shown.
+LevelCompleteScreen BuildLevelCompleteScreen(engine::GameObject& parent);
+
+}  // namespace vajeh
