@@ -21,7 +21,7 @@ void Sticker::EnsureLoaded() {
 bool Sticker::ReadEntry() {
   auto* saves = SaveManager::Instance();
   const nlohmann::ordered_json* part = saves ? saves->LoadSave(*this) : nullptr;
-  if (!part) return false;
+  if (!part || (part->is_object() && part->empty())) return false;
   auto value = part->is_object() ? part->find("i") : part->end();
   if (part->is_object() && value != part->end() && value->is_number()) {
     double number = std::trunc(value->get<double>());
@@ -39,6 +39,11 @@ void Sticker::DrawUnearned() {
   engine::Random& random = gameObject().world().random();
   status = random.Range(0, 99);
   if (status == kEarned) status = random.Range(46, 99);
+}
+
+void Sticker::OnDestroy() {
+  if (!loaded_) return;
+  if (auto* saves = SaveManager::Instance()) saves->Unregister(*this);
 }
 
 void Sticker::ActivateSticker(const std::string& strickerId) {

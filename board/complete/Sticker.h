@@ -35,6 +35,8 @@ class Sticker final : public engine::Clonable<Sticker>, public ISaveable {
   nlohmann::ordered_json Save() override { return {{"i", status}}; }
 
   void Awake() override { EnsureLoaded(); }
+  // Hands the last state to the save file, which keeps it for later saves.
+  void OnDestroy() override;
 
  private:
   bool ReadEntry();

@@ -54,6 +54,16 @@ TEST_F(StickerTest, EarnedByItsOwnNameOnlyAndKeptAfterARestart) {
   EXPECT_EQ(stickers[1]->status, other) << "an unearned value is kept as it was";
 }
 
+TEST_F(StickerTest, AStickerThatGoesAwayBeforeTheSaveIsStillWritten) {
+  Open({"stamp_seal"});
+  stickers[0]->ActivateSticker("stamp_seal");
+  world->Destroy(&stickers[0]->gameObject());
+  world->Step(1.0 / 60);
+  Close();
+  auto saved = nlohmann::json::parse(*engine::ReadFile(dir.path() / "save.json"));
+  EXPECT_EQ(saved["Stickersstamp_seal"], nlohmann::json({{"i", 45}}));
+}
+
 TEST_F(StickerTest, ANewStickerNeverStartsEarned) {
   for (uint64_t seed = 1; seed <= 300; ++seed) {
     engine::World w(engine::WorldOptions::Seeded(seed));
