@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/BoardCommands.h"
 #include "app/ScriptRunner.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/NullMixer.h"
@@ -84,6 +85,7 @@ void LoadFirstScene(engine::World& world, const CommandLine& cli) {
 ScriptHooks Hooks() {
   ScriptHooks hooks;
   hooks.screenshot = [](engine::World& world, const std::string& file) { return engine::SaveScreenshot(world, file); };
+  AddBoardCommands(hooks);
   return hooks;
 }
 

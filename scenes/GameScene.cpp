@@ -1,5 +1,6 @@
 #include <string>
 
+#include "board/controller/GameController.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
@@ -67,6 +68,8 @@ void BuildGameScene(engine::World& world, GameContent& content, const SceneSetup
   parts.gameManager = &managers.AddComponent<GameManager>();
   ConfigureGameManager(*parts.gameManager, content, setup, world);
   parts.hearts = &managers.AddComponent<HeartManager>();
+  parts.controller = &managers.AddComponent<GameController>();
+  parts.gameManager->gameController = parts.controller;
   if (content.config) parts.hearts->waitTimeInMinute = content.config->hearts.value("waitTimeInMinute", 10);
 
   GameObject& canvas = world.CreateObject("Canvas");

@@ -1,3 +1,11 @@
+#include "board/complete/LevelCompleteHandler.h"
+#include "board/complete/LevelCompleteTemplates.h"
+#include "board/controller/GameController.h"
+#include "board/grid/GridHandler.h"
+#include "board/grid/GridTemplates.h"
+#include "board/wordlist/SelectedWordHandler.h"
+#include "board/wordlist/WordListHandler.h"
+#include "board/wordlist/WordListTemplates.h"
 #include "engine/core/World.h"
 #include "engine/text/Shaping.h"
 #include "engine/ui/Button.h"
@@ -94,9 +102,40 @@ void BuildGameScreen(GameObject& canvas, GameSceneParts& parts) {
   back.AddComponent<kit::PressFeedback>();
   back.AddComponent<ScreenBackButton>();
 
-  GameObject& caption = kit::Node(o, "LevelType", {0, 740}, {1000, 60});
+  GameController& controller = *parts.controller;
+  GameObject& numberPill = kit::Node(o, "LevelNumber", {0, 860}, {230, 90});
+  kit::Art(numberPill, "ui/badge", kit::Hex("#2BA89A"));
+  kit::Themed(numberPill, "accent");
+  GameObject& numberText = kit::Node(numberPill, "Text", {0, 2}, {200, 70});
+  controller.InlevelNumberText = &kit::Label(numberText, u"", 44, engine::Color::White(), "bold");
+  kit::Themed(numberText, "accent_text");
+
+  GameObject& caption = kit::Node(o, "LevelType", {0, 748}, {1000, 56});
   gm.LevelTypeText = &kit::Label(caption, u"", 40, kit::Hex("#8A7A66"));
   kit::Themed(caption, "muted_text");
+  GameObject& hintLine = kit::Node(o, "Hint", {0, 660}, {1000, 110});
+  auto& hintText = kit::Label(hintLine, u"", 54, kit::Hex("#2B3A55"), "bold");
+  hintText.bestFit = true;
+  hintText.minSize = 30;
+  kit::Themed(hintLine, "title_text");
+  controller.levelHintText = &hintText;
+
+  WordListHandler& words = BuildWordList(o);
+  words.rectTransform().anchoredPosition = {0, 380};
+  controller.wordListHandler = &words;
+  SelectedWordHandler& selected = BuildSelectedWordDisplay(o);
+  selected.rectTransform().anchoredPosition = {0, 110};
+  controller.selectedWordHandler = &selected;
+
+  GameObject& board = kit::Node(o, "Board", {0, -370}, {1000, 800});
+  controller.boardContainer = &board;
+  GridHandler& grid = BuildGrid(board, {1000, 800});
+  controller.gridHandler = &grid;
+  GameObject& finger = kit::Node(board, "HintFinger", {}, {170, 170});
+  finger.rect().pivot = {70.0f / 256.0f, 1 - 18.0f / 256.0f};  // the fingertip
+  kit::Art(finger, "board/hand_pointer").raycastTarget = false;
+  finger.SetActive(false);
+  controller.HintFinger = &finger;
 
   GameObject& bar = kit::Node(o, "HintBar", {0, -850}, {1040, 190});
   HintButton(bar, "Letter", "letter", "icons/hint_letter", -200, gm);
@@ -124,8 +163,25 @@ void BuildGameScreen(GameObject& canvas, GameSceneParts& parts) {
   };
   ring.firstHalf = &half("RightMask", 52.5f, "ui/ring_half_right");
   ring.secondHalf = &half("LeftMask", -52.5f, "ui/ring_half_left");
-  extra.AddComponent<ExtraWordsButton>().progressRing = &ring;
+  auto& extraButton = extra.AddComponent<ExtraWordsButton>();
+  extraButton.progressRing = &ring;
   extra.AddComponent<ShowExtraWordsButton>();
+  controller.extraWordsButton = &extraButton;
+  controller.extraWordsMarker = &extra;
+  controller.letterBtn = bar.Find("Letter");
+  controller.tileBtn = bar.Find("Tile");
+  controller.fingerBtn = bar.Find("Finger");
+  controller.shuffleBtn = bar.Find("Shuffle");
+
+  LevelCompleteScreen complete = BuildLevelCompleteScreen(o);
+  controller.levelCompleteHandler = &complete.handler;
+  complete.nextLevelButton.onClick.Connect([] {
+    if (auto* c = GameController::Instance()) c->NextLevel();
+  });
+  complete.replayButton.onClick.Connect([] {
+    if (auto* c = GameController::Instance()) c->ReplayLevel();
+    if (auto* manager = GameManager::Instance()) manager->Replay();
+  });
 }
 
 }  // namespace vajeh

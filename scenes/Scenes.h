@@ -14,6 +14,7 @@ class World;
 namespace vajeh {
 
 class ThemeManager;
+class GameController;
 class GameManager;
 class HeartManager;
 class PopupManager;
@@ -27,6 +28,7 @@ void BuildGameScene(engine::World& world, GameContent& content, const SceneSetup
 struct GameSceneParts {
   engine::GameObject* canvas = nullptr;
   GameManager* gameManager = nullptr;
+  GameController* controller = nullptr;
   HeartManager* hearts = nullptr;
   ScreenManager* screens = nullptr;
   PopupManager* popups = nullptr;

@@ -141,8 +141,8 @@ void EventSystem::Release(PointerEventData& e) {
   e.dragging = false;
   e.pointerPress.reset();
   e.pointerDrag.reset();
-  // Touches leave when lifted; the mouse (pointer 0) stays where it is.
-  UpdateHover(e, e.pointerId == 0 ? over : nullptr);
+  // Touches leave when lifted; the mouse stays where it is.
+  UpdateHover(e, e.pointerId == kMousePointer ? over : nullptr);
 }
 
 }  // namespace engine

@@ -20,6 +20,9 @@ class World;
 
 class EventSystem {
  public:
+  // The mouse's pointer id; fingers count from 0 in the order they touch.
+  static constexpr int kMousePointer = -1;
+
   explicit EventSystem(World& world) : world_(world) {}
 
   enum class RawKind { Press, Move, Release };

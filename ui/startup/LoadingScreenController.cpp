@@ -13,8 +13,9 @@
 namespace vajeh {
 
 void LoadingScreenController::Awake() {
-  if (auto* o = themeManager.get()) o->SetActive(true);
+  // The save file wakes first, so that the theme keeper can read its part back.
   if (auto* o = saaveManager.get()) o->SetActive(true);
+  if (auto* o = themeManager.get()) o->SetActive(true);
 }
 
 void LoadingScreenController::OnEnable() {

@@ -1,0 +1,517 @@
+#include "board/controller/GameController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/complete/LevelCompleteHandler.h"
+#include "board/grid/GridHandler.h"
+#include "board/grid/GridLetterTile.h"
+#include "board/tiles/LetterTile.h"
+#include "board/rules/PlayRules.h"
+#include "board/wordlist/SelectedWordHandler.h"
+#include "board/wordlist/WordListHandler.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/text/Shaping.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "features/hearts/HeartManager.h"
+#include "levels/BoardCreator.h"
+#include "levels/LevelTypes.h"
+#include "platform/Vibration.h"
+#include "progress/GameManager.h"
+#include "progress/ui/ExtraWordsButton.h"
+#include "ui/framework/SoundManager.h"
+#include "ui/framework/UIAnimation.h"
+
+namespace vajeh {
+
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+
+void PlaySound(const char* id) {
+  if (auto* sounds = SoundManager::Instance()) sounds->Play(id);
+}
+
+std::u16string LevelNumberCaption(int number) {
+  std::string digits = std::to_string(number);
+  return engine::ShapeRtl(std::u16string(digits.begin(), digits.end())) + u" ﻪﻠﺣﺮﻣ";
+}
+
+float WorldScale(const GameObject& o) { return o.rect().WorldMatrix().ApplyVector({1, 0}).Length(); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Set-up
+// ---------------------------------------------------------------------------
+void GameController::Initialize() {
+  selectableWords.clear();
+  if (auto* list = wordListHandler.get()) list->Initialize();
+  if (auto* selected = selectedWordHandler.get()) selected->Initialize();
+  if (auto* grid = gridHandler.get()) {
+    grid->Initialize();
+    grid->OnSelectedWordChanged.Connect([this](const std::u16string& w) { OnGridHandlerSelectedWordChanged(w); });
+    grid->OnWordSelected.Connect(
+        [this](const std::u16string& w, const CellPositions& cells) { OnGridHandlerWordSelected(w, cells); });
+    grid->hideFingerHint = [this] { HideFingerHint(); };
+    grid->SetSelectableWords(selectableWords);
+  }
+  if (GameObject* container = boardContainer.get()) {
+    GameObject& animation = world().CreateObject("animation_container", container);
+    animation.rect().StretchToParent();
+    animation.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+    animationContainer_ = &animation;
+  }
+}
+
+void GameController::OnEnable() {
+  if (enabledOnce_) return;
+  enabledOnce_ = true;
+  // Every drag handler on this object gets one begin-drag before play begins.
+  engine::PointerEventData e;
+  for (auto* h : gameObject().GetComponents<engine::IBeginDragHandler>()) h->OnBeginDrag(e);
+}
+
+void GameController::SetupGame(levels::LevelData& levelData, levels::LevelSaveData& levelSaveData) {
+  countOfFindedWords = 0;
+  activeLevelData = &levelData;
+  activeLevelSaveData = &levelSaveData;
+  activeLevelComplete = false;
+  HideFingerHint();
+  auto* gm = GameManager::Instance();
+  std::u16string number = LevelNumberCaption((gm ? gm->progress.LastCompletedLevel : 0) + 1);
+  if (auto* t = levelNumberText.get()) t->text = number;
+  if (auto* t = InlevelNumberText.get()) t->text = number;
+  if (auto* t = levelHintText.get()) {
+    t->text = levels::HintForDisplay(levelData.LevelNumber(), levelData.LevelType(), levelData.Hint());
+  }
+  if (auto* grid = gridHandler.get()) grid->Clear();
+  if (auto* complete = levelCompleteHandler.get()) complete->Hide();
+  if (auto* list = wordListHandler.get()) list->Setup(levelData, levelSaveData);
+  if (GameObject* container = boardContainer.get()) world().layout().Rebuild(*container);
+  if (levelSaveData.boardData) {
+    UpdateSelectableWords();
+    if (auto* grid = gridHandler.get()) grid->Setup(levelSaveData);
+    return;
+  }
+  std::vector<std::u16string> words = levelData.Words();
+  int longest = levelData.MaxWordLength();
+  int rows = std::max(static_cast<int>(words.size()), longest + 2);
+  RequestBoard(std::move(words), rows, longest, false);
+}
+
+void GameController::RequestBoard(std::vector<std::u16string> words, int rows, int cols, bool shuffle) {
+  ++pendingBoards_;
+  levels::LevelSaveData* record = activeLevelSaveData;
+  engine::Handle<GameController> self = this;
+  levels::BoardCreator::CreateBoardAsync(world(), std::move(words), rows, cols, 0,
+                                         [self, record, shuffle](std::optional<levels::BoardData> board) {
+                                           if (GameController* c = self.get()) c->BoardArrived(std::move(board), record, shuffle);
+                                         });
+}
+
+void GameController::BoardArrived(std::optional<levels::BoardData> board, levels::LevelSaveData* record, bool shuffle) {
+  --pendingBoards_;
+  if (!board) {
+    engine::Log::Error("[GameController] no board could be made for the level");
+    return;
+  }
+  record->boardData = std::move(board);
+  // A board for a level the player has already left waits in its record.
+  if (record != activeLevelSaveData) return;
+  UpdateSelectableWords();
+  auto* grid = gridHandler.get();
+  if (!grid) return;
+  if (shuffle) {
+    grid->NotifyNewBoardData();
+  } else {
+    grid->Setup(*record);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Judging selections
+// ---------------------------------------------------------------------------
+void GameController::OnGridHandlerSelectedWordChanged(const std::u16string& word) {
+  if (auto* selected = selectedWordHandler.get()) selected->SetSelectedLetters(word);
+}
+
+void GameController::OnGridHandlerWordSelected(const std::u16string& word, const CellPositions& cells) {
+  if (!activeLevelData || !activeLevelSaveData) return;
+  auto* gm = GameManager::Instance();
+  if (activeLevelData->IsWordInLevel(word)) {
+    LevelWordSelected(word, cells);
+    ++countOfFindedWords;
+  } else if (gm && gm->ExtraWords.Contains(word)) {
+    ExtraWordSelected(word, cells);
+  } else {
+    InvalidWordSelected(cells);
+    ShortVibration();
+  }
+}
+
+void GameController::LevelWordSelected(const std::u16string& word, const CellPositions& cells) {
+  if (auto* selected = selectedWordHandler.get()) selected->FadeOut();
+  auto* grid = gridHandler.get();
+  bool foundBefore = activeLevelSaveData->foundLevelWords.Contains(word) ||
+                     activeLevelSaveData->foundExtraWords.Contains(word);
+  if (foundBefore) {
+    if (grid) grid->NotifyWordAlreadyFound(cells);
+    PlaySound("word_already_found");
+    return;
+  }
+  activeLevelSaveData->foundLevelWords.Insert(word);
+  AnimateLettersToWordList(word, cells);
+  if (auto* list = wordListHandler.get()) list->NotifyWordFound(word);
+  if (grid) grid->NotifyWordFound(cells);
+  PlaySound("word_correct");
+
+  auto* gm = GameManager::Instance();
+  std::vector<std::u16string> words = activeLevelData->Words();
+  bool complete = std::all_of(words.begin(), words.end(),
+                              [this](const auto& w) { return activeLevelSaveData->foundLevelWords.Contains(w); });
+  if (complete) {
+    activeLevelComplete = true;
+    int number = gm && gm->ActiveLevelData ? gm->ActiveLevelData->LevelNumber() : activeLevelData->LevelNumber();
+    bool inOrder = gm && gm->LevelCompleted(number);
+    if (auto* screen = levelCompleteHandler.get()) {
+      screen->ShowLevelComplete(gm ? gm->progress.LastCompletedLevel : number, inOrder);
+    }
+  } else {
+    UpdateSelectableWords();
+    if (!selectableWords.empty()) {
+      if (grid) grid->UpdateTileHints(true);
+    } else {
+      ShuffleBoard();
+    }
+  }
+  if (gm && gm->ActiveLevelData && gm->ActiveLevelData->LevelNumber() == 1 &&
+      activeLevelSaveData->foundLevelWords.size() <= 3 && gm->progress.LastCompletedLevel == 0) {
+    const int* fingers = gm->progress.HintAmounts.Find("finger");
+    if (fingers && *fingers >= 1) StartRoutine(LevelOneHint());
+  }
+}
+
+engine::Routine GameController::LevelOneHint() {
+  co_await engine::WaitSeconds(0.6);
+  if (auto* gm = GameManager::Instance()) gm->UseHint("finger");
+}
+
+void GameController::ExtraWordSelected(const std::u16string& word, const CellPositions& cells) {
+  if (word.size() <= 2) return;
+  if (auto* selected = selectedWordHandler.get()) selected->FadeOut();
+  bool foundBefore = activeLevelSaveData->foundLevelWords.Contains(word) ||
+                     activeLevelSaveData->foundExtraWords.Contains(word);
+  if (foundBefore) {
+    if (auto* grid = gridHandler.get()) grid->NotifyWordAlreadyFound(cells);
+    if (auto* button = extraWordsButton.get()) button->Pulse();
+    PlaySound("word_already_found");
+    return;
+  }
+  if (auto* gm = GameManager::Instance()) gm->ExtraWordFound(word);
+  AnimateLettersToExtraWords(word, cells);
+  PlaySound("word_extra");
+}
+
+void GameController::InvalidWordSelected(const CellPositions& cells) {
+  if (auto* selected = selectedWordHandler.get()) selected->ShakeAndFadeOut();
+  if (auto* grid = gridHandler.get()) grid->NotifyWordNotValid(cells);
+  if (cells.size() >= 2) {
+    if (auto* hearts = HeartManager::Instance()) hearts->DecreaseHeartAmountBy1();
+  }
+  PlaySound("word_invalid");
+}
+
+void GameController::ShortVibration() { platform::Vibrator::Of(world()).Vibrate(50); }
+
+void GameController::UpdateSelectableWords() {
+  selectableWords.clear();
+  if (!activeLevelData || !activeLevelSaveData || !activeLevelSaveData->boardData) return;
+  auto found = rules::FindSelectableWords(*activeLevelSaveData->boardData, activeLevelData->Words(),
+                                          activeLevelSaveData->foundLevelWords);
+  // Filled in place: the grid holds the same list.
+  selectableWords.assign(found.begin(), found.end());
+}
+
+// ---------------------------------------------------------------------------
+// Hints
+// ---------------------------------------------------------------------------
+bool GameController::ShuffleBoard() {
+  if (activeLevelComplete || !activeLevelData || !activeLevelSaveData || !activeLevelSaveData->boardData) return false;
+  std::vector<std::u16string> unfound;
+  for (auto& w : activeLevelData->Words()) {
+    if (!activeLevelSaveData->foundLevelWords.Contains(w)) unfound.push_back(w);
+  }
+  const levels::BoardData& board = *activeLevelSaveData->boardData;
+  RequestBoard(std::move(unfound), board.rows, board.cols, true);
+  return true;
+}
+
+bool GameController::ShowLetterHint() {
+  if (activeLevelComplete || !activeLevelSaveData) return false;
+  auto choice = rules::SelectHint(selectableWords, activeLevelSaveData->letterHints);
+  if (!choice) return false;
+  if (auto* list = wordListHandler.get()) list->ShowLetterAsHint(selectableWords[choice->wordIndex].word, choice->next);
+  return true;
+}
+
+bool GameController::ShowTileHint() {
+  if (activeLevelComplete || !activeLevelSaveData) return false;
+  auto choice = rules::SelectHint(selectableWords, activeLevelSaveData->tileHints);
+  if (!choice) return false;
+  if (auto* grid = gridHandler.get()) grid->ShowHint(selectableWords[choice->wordIndex], choice->next, true);
+  return true;
+}
+
+bool GameController::ShowFingerHint() {
+  if (activeLevelComplete || selectableWords.empty() || !activeLevelSaveData) return false;
+  const SelectableWord& word = selectableWords.front();
+  auto [start, end] = rules::FingerPath(word);
+  auto& letterHints = activeLevelSaveData->letterHints;
+  if (!letterHints.contains(word.word)) letterHints[word.word] = 0;
+  GridHandler* grid = gridHandler.get();
+  GameObject* finger = HintFinger.get();
+  if (!grid || !finger) return true;
+  auto toFingerSpace = [&](std::pair<int, int> cell) {
+    Vec2 world = grid->GetTilePosition(cell.first, cell.second);
+    Vec2 inParent = world;
+    if (const GameObject* parent = finger->parent()) parent->rect().WorldToLocal(world, inParent);
+    return inParent;
+  };
+  HideFingerHint();
+  StopRoutine(fingerRoutine_);
+  fingerRoutine_ = StartRoutine(MoveFinger(toFingerSpace(start), toFingerSpace(end), word.isVertical,
+                                           static_cast<float>(word.word.size()) / 5.0f));
+  return true;
+}
+
+engine::Routine GameController::MoveFinger(Vec2 from, Vec2 to, bool vertical, float seconds) {
+  GameObject* finger = HintFinger.get();
+  if (!finger) co_return;
+  finger->SetActive(true);
+  finger->rect().SetLocalPosition(from);
+  Vec2 start = finger->rect().anchoredPosition;
+  Vec2 offset = to - from;
+  engine::Handle<GameObject> target = finger;
+  auto& tweens = world().tweens();
+  auto backToStart = [target, start] {
+    if (GameObject* f = target.get()) f->rect().anchoredPosition = start;
+  };
+  if (vertical) {
+    tweens.MoveY(*finger, start.y + offset.y, seconds).OnComplete(backToStart);
+  } else {
+    tweens.MoveX(*finger, start.x + offset.x, seconds).OnComplete(backToStart);
+  }
+  co_return;
+}
+
+void GameController::HideFingerHint() {
+  world().tweens().KillAll();
+  if (GameObject* finger = HintFinger.get()) {
+    UIAnimation::DestroyAllAnimations(*finger);
+    finger->SetActive(false);
+  }
+}
+
+void GameController::HintPulse() {
+  auto* gm = GameManager::Instance();
+  if (!gm) return;
+  auto stock = [gm](const char* id) {
+    const int* n = gm->progress.HintAmounts.Find(id);
+    return n ? *n : 0;
+  };
+  std::string id = rules::HintToPulse(
+      {stock("finger"), stock("tile"), stock("letter"), stock("shuffle"), gm->progress.NumCoins});
+  GameObject* button = id == "finger" ? fingerBtn.get()
+                       : id == "tile"   ? tileBtn.get()
+                       : id == "letter" ? letterBtn.get()
+                       : id == "shuffle" ? shuffleBtn.get()
+                                         : nullptr;
+  if (button) world().tweens().PunchScale(*button, {0.3f, 0.3f}, 0.3f, 10, 1);
+}
+
+// ---------------------------------------------------------------------------
+// Next level and replay
+// ---------------------------------------------------------------------------
+void GameController::NextLevel() {
+  PlaySound("btn-click");
+  StartRoutine(NextLevelRoutine());
+  if (auto* screen = levelCompleteHandler.get()) screen->StampAnimationStop();
+}
+
+engine::Routine GameController::NextLevelRoutine() {
+  GameObject* container = boardContainer.get();
+  if (container) {
+    auto& out = UIAnimation::Alpha(*container, 0, fadeDuration);
+    out.style = UIAnimation::Style::EaseOut;
+    out.Play();
+  }
+  co_await engine::WaitSeconds(fadeDuration);
+  // The level just completed is already recorded, so the next level is the one
+  // after the last completed; growing the count here as well would skip a level.
+  if (auto* gm = GameManager::Instance()) gm->NextLevel();
+  if ((container = boardContainer.get())) {
+    auto& in = UIAnimation::Alpha(*container, 1, fadeDuration);
+    in.style = UIAnimation::Style::EaseIn;
+    in.Play();
+  }
+}
+
+void GameController::ReplayLevel() {
+  if (auto* screen = levelCompleteHandler.get()) screen->StampAnimationStop();
+}
+
+// ---------------------------------------------------------------------------
+// Letter flights
+// ---------------------------------------------------------------------------
+Vec2 GameController::InAnimationSpace(const GameObject& o) const {
+  Vec2 world = o.rect().WorldPosition();
+  Vec2 local = world;
+  if (const GameObject* container = animationContainer_.get()) container->rect().WorldToLocal(world, local);
+  return local;
+}
+
+Vec2 GameController::ScaleInAnimationSpace(const GameObject& o) const {
+  const GameObject* container = animationContainer_.get();
+  float c = container ? WorldScale(*container) : 1;
+  float s = c > 0 ? WorldScale(o) / c : 1;
+  return {s, s};
+}
+
+GameObject* GameController::FlyingLetter(const LetterTile& from, size_t index) {
+  const engine::Text* source = from.LetterText();
+  GameObject* container = animationContainer_.get();
+  if (!source || !container) return nullptr;
+  if (!tileLetterTextPool_) {
+    GameObject& tmpl = world().Instantiate(source->gameObject(), &gameObject());
+    tmpl.SetName("letter_tile_text_template");
+    tmpl.SetActive(false);
+    GameObject& pool = ObjectPool::CreatePoolContainer(gameObject(), "letter_tile_text_pool_container");
+    tileLetterTextPool_ = std::make_unique<ObjectPool>(tmpl, 30, pool, ObjectPool::Behaviour::Deactivate);
+  }
+  GameObject& text = tileLetterTextPool_->GetObject(*container);
+  UIAnimation::DestroyAllAnimations(text);
+  auto* t = text.GetComponent<engine::Text>();
+  if (t) {
+    t->text = source->text;
+    t->fontSize = source->fontSize;
+    t->color = source->color;
+  }
+  text.rect().anchorMin = text.rect().anchorMax = {0.5f, 0.5f};
+  text.rect().sizeDelta = source->gameObject().rect().size();
+  text.rect().anchoredPosition = InAnimationSpace(source->gameObject());
+  text.rect().localScale = ScaleInAnimationSpace(source->gameObject());
+  (void)index;
+  return &text;
+}
+
+void GameController::AnimateLettersToWordList(const std::u16string& word, const CellPositions& cells) {
+  auto* grid = gridHandler.get();
+  auto* list = wordListHandler.get();
+  if (!grid || !list) return;
+  auto tiles = grid->GetLetterTiles(cells);
+  auto targets = list->GetLetterTiles(word);
+  if (word.empty() || tiles.size() != word.size() || targets.size() != word.size()) {
+    engine::Log::Error("[GridController] AnimateLettersToWordList: The word length does not match!!");
+    return;
+  }
+  // The list shows a word from its last letter on the left (except in English levels).
+  bool leftToRight = activeLevelData && activeLevelData->LevelType() == static_cast<int>(levels::LevelKind::EnglishWords);
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    GameObject* text = FlyingLetter(*tiles[i], i);
+    const LetterTile* cell = targets[leftToRight ? i : targets.size() - 1 - i];
+    const engine::Text* cellText = cell->LetterText();
+    if (!text || !cellText) continue;
+    Vec2 to = InAnimationSpace(cellText->gameObject());
+    float fontRatio = text->GetComponent<engine::Text>()->fontSize > 0
+                          ? cellText->fontSize / text->GetComponent<engine::Text>()->fontSize
+                          : 1;
+    Vec2 scale = ScaleInAnimationSpace(cellText->gameObject()) * fontRatio;
+    float delay = static_cast<float>(i) * delayBetweenLetters;
+    UIAnimation* anims[] = {&UIAnimation::PositionX(*text, to.x, letterAnimDuration),
+                            &UIAnimation::PositionY(*text, to.y, letterAnimDuration),
+                            &UIAnimation::ScaleX(*text, scale.x, letterAnimDuration),
+                            &UIAnimation::ScaleY(*text, scale.y, letterAnimDuration)};
+    ObjectPool* pool = tileLetterTextPool_.get();
+    for (UIAnimation* a : anims) {
+      a->style = UIAnimation::Style::EaseOut;
+      a->startOnFirstFrame = true;
+      a->startDelay = delay;
+      a->OnAnimationFinished = nullptr;
+    }
+    anims[3]->OnAnimationFinished = [pool](GameObject& o) { pool->ReturnObjectToPool(o); };
+    for (UIAnimation* a : anims) a->Play();
+  }
+}
+
+void GameController::AnimateLettersToExtraWords(const std::u16string& word, const CellPositions& cells) {
+  auto* grid = gridHandler.get();
+  GameObject* marker = extraWordsMarker.get();
+  if (!grid || !marker) return;
+  auto tiles = grid->GetLetterTiles(cells);
+  if (word.empty() || tiles.size() != word.size()) {
+    engine::Log::Error("[GridController] AnimateLettersToExtraWords: The word length does not match!!");
+    return;
+  }
+  Vec2 to = InAnimationSpace(*marker);
+  Vec2 scale = ScaleInAnimationSpace(*marker);
+  float fadeTime = letterAnimDuration / 3;
+  ObjectPool* pool = tileLetterTextPool_ ? tileLetterTextPool_.get() : nullptr;
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    GameObject* text = FlyingLetter(*tiles[i], i);
+    if (!text) continue;
+    pool = tileLetterTextPool_.get();
+    float delay = static_cast<float>(i) * delayBetweenLetters;
+    UIAnimation* anims[] = {&UIAnimation::PositionX(*text, to.x, letterAnimDuration),
+                            &UIAnimation::PositionY(*text, to.y, letterAnimDuration),
+                            &UIAnimation::ScaleX(*text, scale.x, letterAnimDuration),
+                            &UIAnimation::ScaleY(*text, scale.y, letterAnimDuration),
+                            &UIAnimation::Alpha(*text, 1, 0, fadeTime)};
+    for (UIAnimation* a : anims) {
+      a->style = UIAnimation::Style::EaseOut;
+      a->startOnFirstFrame = true;
+      a->startDelay = delay;
+      a->OnAnimationFinished = nullptr;
+    }
+    anims[4]->startDelay = delay + letterAnimDuration - fadeTime;
+    anims[4]->OnAnimationFinished = [pool](GameObject& o) { pool->ReturnObjectToPool(o); };
+    for (UIAnimation* a : anims) a->Play();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Scripted runs
+// ---------------------------------------------------------------------------
+void GameController::ReportState(nlohmann::ordered_json& state) const {
+  if (!activeLevelData || !activeLevelSaveData) {
+    state["level"] = nullptr;
+    return;
+  }
+  auto utf8 = [](const std::u16string& s) { return engine::Utf16ToUtf8(s); };
+  nlohmann::ordered_json words = nlohmann::ordered_json::array(), found = nlohmann::ordered_json::array(),
+                         extra = nlohmann::ordered_json::array(), selectable = nlohmann::ordered_json::array();
+  for (const auto& w : activeLevelData->Words()) words.push_back(utf8(w));
+  for (const auto& w : activeLevelSaveData->foundLevelWords) found.push_back(utf8(w));
+  for (const auto& w : activeLevelSaveData->foundExtraWords) extra.push_back(utf8(w));
+  for (const auto& s : selectableWords) {
+    selectable.push_back({{"word", utf8(s.word)},
+                          {"row", s.startRow},
+                          {"col", s.startCol},
+                          {"vertical", s.isVertical},
+                          {"reversed", s.isReversed}});
+  }
+  state["level"] = {{"number", activeLevelData->LevelNumber()},
+                    {"type", activeLevelData->LevelType()},
+                    {"words", words},
+                    {"found", found},
+                    {"foundExtra", extra},
+                    {"selectable", selectable},
+                    {"complete", activeLevelComplete},
+                    {"waitingForBoard", pendingBoards_ > 0},
+                    {"countOfFindedWords", countOfFindedWords}};
+}
+
+}  // namespace vajeh

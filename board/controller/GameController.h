@@ -1,0 +1,122 @@
+#pragma once
+// The game controller runs one level: it sets up the word list and the board,
+// asks for boards, judges every selection, keeps the words that can still be
+// spelled, carries out the hints and flies found letters to the word list.
+//
+// [SECTION] Configuration and state
+// [SECTION] The game manager's requests
+// [SECTION] Judging selections
+// [SECTION] Hints and letter flights
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "board/grid/SelectableWord.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/core/StateReporter.h"
+#include "levels/BoardData.h"
+#include "progress/IGameController.h"
+#include "ui/framework/ObjectPool.h"
+#include "ui/framework/SingletonComponent.h"
+
+namespace engine {
+class Text;
+}
+
+namespace vajeh {
+
+class GridHandler;
+class WordListHandler;
+class SelectedWordHandler;
+class LevelCompleteHandler;
+class ExtraWordsButton;
+class LetterTile;
+
+using CellPositions = std::vector<std::pair<int, int>>;
+
+class GameController final : public SingletonComponent<GameController>,
+                             public IGameController,
+                             public engine::IStateReporter {
+ public:
+  // --------------------------------------------------------------------------
+  // [SECTION] Configuration and state
+  // --------------------------------------------------------------------------
+  engine::Handle<engine::Text> InlevelNumberText;
+  engine::Handle<engine::GameObject> HintFinger;
+  engine::Handle<engine::GameObject> boardContainer;
+  engine::Handle<WordListHandler> wordListHandler;
+  engine::Handle<SelectedWordHandler> selectedWordHandler;
+  engine::Handle<GridHandler> gridHandler;
+  engine::Handle<LevelCompleteHandler> levelCompleteHandler;
+  engine::Handle<engine::Text> levelNumberText;
+  engine::Handle<engine::Text> levelHintText;
+  engine::Handle<engine::GameObject> extraWordsMarker;
+  engine::Handle<ExtraWordsButton> extraWordsButton;
+  float letterAnimDuration = 0.45f;
+  float delayBetweenLetters = 0.06f;
+  float fadeDuration = 0.3f;
+  engine::Handle<engine::GameObject> fingerBtn, tileBtn, letterBtn, shuffleBtn;
+
+  levels::LevelData* activeLevelData = nullptr;
+  levels::LevelSaveData* activeLevelSaveData = nullptr;
+  bool activeLevelComplete = false;
+  std::vector<SelectableWord> selectableWords;
+  int countOfFindedWords = 0;
+
+  // --------------------------------------------------------------------------
+  // [SECTION] The game manager's requests
+  // --------------------------------------------------------------------------
+  void Initialize() override;
+  void SetupGame(levels::LevelData& levelData, levels::LevelSaveData& levelSaveData) override;
+  bool ShuffleBoard() override;
+  bool ShowLetterHint() override;
+  bool ShowTileHint() override;
+  bool ShowFingerHint() override;
+  void HideFingerHint();
+  void NextLevel();
+  void ReplayLevel();
+  void ShortVibration();
+  void HintPulse();
+  // Whether a requested board is still being made.
+  bool waitingForBoard() const { return pendingBoards_ > 0; }
+
+  void OnEnable() override;
+  void ReportState(nlohmann::ordered_json& state) const override;
+
+ private:
+  // --------------------------------------------------------------------------
+  // [SECTION] Judging selections
+  // --------------------------------------------------------------------------
+  void OnGridHandlerSelectedWordChanged(const std::u16string& word);
+  void OnGridHandlerWordSelected(const std::u16string& word, const CellPositions& cells);
+  void LevelWordSelected(const std::u16string& word, const CellPositions& cells);
+  void ExtraWordSelected(const std::u16string& word, const CellPositions& cells);
+  void InvalidWordSelected(const CellPositions& cells);
+  void UpdateSelectableWords();
+  void RequestBoard(std::vector<std::u16string> words, int rows, int cols, bool shuffle);
+  void BoardArrived(std::optional<levels::BoardData> board, levels::LevelSaveData* record, bool shuffle);
+  engine::Routine LevelOneHint();
+  engine::Routine NextLevelRoutine();
+
+  // --------------------------------------------------------------------------
+  // [SECTION] Hints and letter flights
+  // --------------------------------------------------------------------------
+  engine::Routine MoveFinger(engine::Vec2 from, engine::Vec2 to, bool vertical, float seconds);
+  void AnimateLettersToWordList(const std::u16string& word, const CellPositions& cells);
+  void AnimateLettersToExtraWords(const std::u16string& word, const CellPositions& cells);
+  engine::GameObject* FlyingLetter(const LetterTile& from, size_t index);
+  engine::Vec2 InAnimationSpace(const engine::GameObject& o) const;
+  engine::Vec2 ScaleInAnimationSpace(const engine::GameObject& o) const;
+
+  engine::Handle<engine::GameObject> animationContainer_;
+  std::unique_ptr<ObjectPool> tileLetterTextPool_;
+  engine::RoutineId fingerRoutine_ = 0;
+  int pendingBoards_ = 0;
+  bool enabledOnce_ = false;
+};
+
+}  // namespace vajeh

@@ -1,0 +1,241 @@
+#include "board/controller/GameController.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "board/complete/LevelCompleteHandler.h"
+#include "board/complete/LevelCompleteTemplates.h"
+#include "board/grid/GridHandler.h"
+#include "board/grid/GridTemplates.h"
+#include "board/wordlist/SelectedWordHandler.h"
+#include "board/wordlist/WordListHandler.h"
+#include "board/wordlist/WordListTemplates.h"
+#include "engine/audio/NullMixer.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/ui/Graphic.h"
+#include "features/hearts/HeartManager.h"
+#include "levels/BoardData.h"
+#include "platform/Vibration.h"
+#include "progress/GameManager.h"
+#include "progress/save/SaveManager.h"
+#include "tests/progress/SaveTestSupport.h"
+#include "ui/framework/PopupManager.h"
+#include "ui/framework/ScreenManager.h"
+#include "ui/framework/SoundManager.h"
+
+namespace vajeh {
+namespace {
+
+using engine::GameObject;
+
+// Every clip lasts a second, so the sounds of one frame can be read back.
+class SecondLongClips final : public ClipLibrary {
+ public:
+  engine::ClipPtr Find(const std::string&) const override {
+    auto clip = std::make_shared<engine::AudioClip>();
+    clip->sampleRate = 100;
+    clip->channels = 1;
+    clip->samples.assign(100, 0);
+    return clip;
+  }
+};
+
+levels::TextAsset Level(const std::string& words, int type = 0) {
+  std::string text = "hint\n" + std::to_string(type) + "\nanswer";
+  for (size_t start = 0; start < words.size();) {
+    size_t space = words.find(' ', start);
+    text += "\n" + words.substr(start, space - start);
+    if (space == std::string::npos) break;
+    start = space + 1;
+  }
+  return levels::TextAsset::FromText("level", text);
+}
+
+class GameControllerTest : public ::testing::Test {
+ protected:
+  static engine::WorldOptions Options(const std::filesystem::path& dataDir) {
+    engine::WorldOptions o = engine::WorldOptions::Seeded(9);
+    o.paths.dataDir = dataDir;
+    return o;
+  }
+  void SetUp() override {
+    world.services().Set<ClipLibrary>(std::make_shared<SecondLongClips>());
+    engine::AttachMixer(world, engine::MakeNullMixer());
+    world.services().Set<platform::Vibrator>(vibrator);
+    world.CreateObject("save").AddComponent<SaveManager>();
+    GameObject& audio = world.CreateObject("audio");
+    audio.SetActive(false);
+    auto& sounds = audio.AddComponent<SoundManager>();
+    for (const char* id : {"word_correct", "word_already_found", "word_extra", "word_invalid", "hint_used",
+                           "tile-selected", "tile-deselected", "btn-click"}) {
+      sounds.sounds.push_back({id, id, nullptr, SoundInfo::Type::SoundEffect, false, 1});
+    }
+    audio.SetActive(true);
+
+    GameObject& managers = world.CreateObject("managers");
+    managers.SetActive(false);
+    gm = &managers.AddComponent<GameManager>();
+    gm->config.extraWordsAmount = 30;
+    gm->config.hintInfos = {{"letter", 5, 10}, {"tile", 5, 10}, {"finger", 5, 10}, {"shuffle", 5, 10}};
+    levels::PackInfo pack;
+    pack.levelFiles = {Level("سیب هلو موز"), Level("AB CD", 5), Level("سیب انار")};
+    gm->packInfos = {pack};
+    gm->extraWordsFile = levels::TextAsset::FromText("extra", "باران\nکتاب");
+    managers.AddComponent<HeartManager>();
+    controller = &managers.AddComponent<GameController>();
+    gm->gameController = controller;
+
+    GameObject& canvas = world.CreateObject("Canvas");
+    canvas.SetActive(false);
+    canvas.AddComponent<engine::Canvas>();
+    auto& screens = canvas.AddComponent<ScreenManager>();
+    for (const char* id : {"main", "game"}) {
+      auto& s = world.CreateObject(id, &canvas).AddComponent<Screen>();
+      s.id = id;
+      screens.screens.emplace_back(&s);
+    }
+    auto& popups = canvas.AddComponent<PopupManager>();
+    for (const char* id : {"start_hint", "not_enough_coins", "NoHeartPopup"}) {
+      GameObject& p = world.CreateObject(id, &canvas);
+      p.SetActive(false);
+      popups.popups.push_back({id, &p.AddComponent<Popup>()});
+    }
+    GameObject& screen = *world.Find("Canvas/game");
+    controller->wordListHandler = &BuildWordList(screen);
+    controller->selectedWordHandler = &BuildSelectedWordDisplay(screen);
+    GameObject& board = world.CreateObject("board", &screen);
+    board.rect().sizeDelta = {1000, 800};
+    controller->boardContainer = &board;
+    controller->gridHandler = &BuildGrid(board, {1000, 800});
+    controller->levelCompleteHandler = &BuildLevelCompleteScreen(screen).handler;
+    GameObject& finger = world.CreateObject("finger", &board);
+    finger.SetActive(false);
+    controller->HintFinger = &finger;
+    managers.SetActive(true);
+    canvas.SetActive(true);
+  }
+
+  // Starts level 1 on a board given from the top row down.
+  void StartWithBoard(std::vector<std::u16string_view> topDown, int level = 0) {
+    gm->progress.LevelRecord(level + 1).boardData = levels::BoardFromPicture(topDown);
+    gm->StartLevel(0, level);
+    PopupManager::Instance()->CloseActivePopup();
+    Frames(2);
+  }
+  void Select(std::u16string word, CellPositions cells) {
+    controller->gridHandler->OnWordSelected(word, cells);
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) world.Step(0.1);
+  }
+  std::vector<std::string> Sounds() { return SoundManager::Instance()->PlayingIds(); }
+  int Hearts() { return HeartManager::Instance()->GetheartAmount(); }
+
+  std::shared_ptr<platform::MemoryVibrator> vibrator = std::make_shared<platform::MemoryVibrator>();
+  testing::TempDir dir;
+  engine::World world{Options(dir.path())};
+  GameManager* gm = nullptr;
+  GameController* controller = nullptr;
+};
+
+TEST_F(GameControllerTest, AFoundWordFillsTheListAndLeavesTheBoard) {
+  StartWithBoard({u"موز", u"هلو", u"سیب"});
+  ASSERT_EQ(controller->selectableWords.size(), 3u);
+  Select(u"سیب", {{0, 0}, {0, 1}, {0, 2}});
+  EXPECT_TRUE(controller->activeLevelSaveData->foundLevelWords.Contains(u"سیب"));
+  EXPECT_EQ(controller->countOfFindedWords, 1);
+  EXPECT_EQ(Sounds().back(), "word_correct");
+  EXPECT_EQ(controller->selectableWords.size(), 2u) << "rebuilt after the word";
+  Select(u"سیب", {{0, 0}, {0, 1}, {0, 2}});
+  EXPECT_EQ(controller->countOfFindedWords, 2) << "a word found again still counts";
+  EXPECT_EQ(Sounds().back(), "word_already_found");
+}
+
+TEST_F(GameControllerTest, InvalidSelectionsCostAHeartFromTwoTilesOn) {
+  StartWithBoard({u"موز", u"هلو", u"سیب"});
+  Select(u"س", {{0, 0}});
+  EXPECT_EQ(Hearts(), 100);
+  EXPECT_EQ(vibrator->count, 1);
+  EXPECT_EQ(vibrator->lastMilliseconds, 50);
+  Select(u"سی", {{0, 0}, {0, 1}});
+  EXPECT_EQ(Hearts(), 99);
+  EXPECT_EQ(Sounds().back(), "word_invalid");
+}
+
+TEST_F(GameControllerTest, ExtraWordsFillTheMeterOnceAndShortOnesAreIgnored) {
+  StartWithBoard({u"موز", u"هلو", u"سیب"});
+  Select(u"باران", {{0, 0}});
+  EXPECT_EQ(gm->progress.NumExtraWordLettersFound, 5);
+  EXPECT_TRUE(controller->activeLevelSaveData->foundExtraWords.Contains(u"باران"));
+  EXPECT_EQ(Sounds().back(), "word_extra");
+  Select(u"باران", {{0, 0}});
+  EXPECT_EQ(gm->progress.NumExtraWordLettersFound, 5);
+  EXPECT_EQ(Sounds().back(), "word_already_found");
+  EXPECT_EQ(Hearts(), 100);
+}
+
+TEST_F(GameControllerTest, WhenNoWordCanBeSpelledTheBoardIsShuffled) {
+  // انار cannot be spelled in a straight line here; after سیب only it is left.
+  StartWithBoard({u"ا--", u"نار", u"سیب"}, 2);
+  EXPECT_EQ(controller->selectableWords.size(), 1u);
+  Select(u"سیب", {{0, 0}, {0, 1}, {0, 2}});
+  EXPECT_TRUE(controller->waitingForBoard()) << "a new board was asked for";
+  for (int i = 0; i < 100 && controller->waitingForBoard(); ++i) Frames(1);
+  Frames(10);
+  EXPECT_FALSE(controller->selectableWords.empty());
+}
+
+TEST_F(GameControllerTest, HintsGoToSelectableWordsAndStopWhenTheLevelIsComplete) {
+  StartWithBoard({u"موز", u"هلو", u"سیب"});
+  EXPECT_TRUE(controller->ShowFingerHint());
+  const std::u16string fingered = controller->selectableWords.front().word;
+  EXPECT_EQ(controller->activeLevelSaveData->letterHints.at(fingered), 0) << "the finger counts as a letter hint";
+  EXPECT_TRUE(controller->HintFinger->activeSelf());
+  EXPECT_TRUE(controller->ShowLetterHint());
+  EXPECT_NE(controller->activeLevelSaveData->letterHints.size(), 1u) << "another word gets the next letter hint";
+  EXPECT_TRUE(controller->ShowTileHint());
+  EXPECT_EQ(controller->activeLevelSaveData->tileHints.size(), 1u);
+  Select(u"سیب", {{0, 0}, {0, 1}, {0, 2}});
+  Frames(10);
+  Select(u"هلو", {{0, 0}, {0, 1}, {0, 2}});
+  Frames(10);
+  Select(u"موز", {{0, 0}, {0, 1}, {0, 2}});
+  EXPECT_TRUE(controller->activeLevelComplete);
+  EXPECT_EQ(gm->progress.LastCompletedLevel, 1);
+  EXPECT_TRUE(controller->levelCompleteHandler->isPopupActive());
+  EXPECT_FALSE(controller->ShowLetterHint());
+  EXPECT_FALSE(controller->ShowTileHint());
+  EXPECT_FALSE(controller->ShowFingerHint());
+  EXPECT_FALSE(controller->ShuffleBoard());
+}
+
+TEST_F(GameControllerTest, TheFirstWordsOfLevelOneAreFollowedByAFingerHint) {
+  StartWithBoard({u"موز", u"هلو", u"سیب"});
+  Frames(15);  // the level-start finger hint has been used
+  int fingers = *gm->progress.HintAmounts.Find("finger");
+  Select(u"سیب", {{0, 0}, {0, 1}, {0, 2}});
+  Frames(4);
+  EXPECT_EQ(*gm->progress.HintAmounts.Find("finger"), fingers);
+  Frames(4);
+  EXPECT_EQ(*gm->progress.HintAmounts.Find("finger"), fingers - 1) << "0.6 seconds later";
+}
+
+TEST_F(GameControllerTest, AFlightWhoseCountsDoNotMatchIsSkippedAndTheWordStillCounts) {
+  std::vector<std::string> errors;
+  int sub = engine::Log::Subscribe([&](engine::LogLevel level, std::string_view m) {
+    if (level == engine::LogLevel::Error) errors.emplace_back(m);
+  });
+  StartWithBoard({u"CD", u"AB"}, 1);
+  Select(u"AB", {{0, 0}, {0, 1}});
+  Select(u"CD", {{0, 0}});  // a cell count that does not match the word
+  engine::Log::Unsubscribe(sub);
+  EXPECT_NE(std::find(errors.begin(), errors.end(),
+                      "[GridController] AnimateLettersToWordList: The word length does not match!!"),
+            errors.end());
+  EXPECT_TRUE(controller->activeLevelComplete) << "the word still counts as found";
+}
+
+}  // namespace
+}  // namespace vajeh

@@ -1,0 +1,84 @@
+"""Drives the headless game through `--script -`: one command at a time, the
+answer read back before the next. Used by the end-to-end tests."""
+
+import json
+import subprocess
+
+
+class Game:
+    def __init__(self, program, data_dir, *flags):
+        self.proc = subprocess.Popen(
+            [program, "--headless", "--data-dir", data_dir, "--script", "-", *flags],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, encoding="utf-8")
+
+    def run(self, command):
+        """Sends one command; returns its output lines. Fails on an error answer."""
+        self.proc.stdin.write(command + "\n")
+        self.proc.stdin.flush()
+        lines = []
+        while True:
+            line = self.proc.stdout.readline()
+            if not line:
+                raise RuntimeError(f"the game ended during '{command}'")
+            line = line.rstrip("\n")
+            if line == "ok":
+                return lines
+            if line == "error" or line.startswith("error:"):
+                raise RuntimeError(f"'{command}' failed: {lines + [line]}")
+            lines.append(line)
+
+    def state(self):
+        for line in self.run("state"):
+            if line.startswith("state "):
+                return json.loads(line[len("state "):])
+        raise RuntimeError("no state line")
+
+    def quit(self):
+        try:
+            self.run("app quit")
+        except RuntimeError:
+            pass
+        self.proc.stdin.close()
+        return self.proc.wait(timeout=60)
+
+
+def word_cells(selectable):
+    """The first and last cell of a selectable word in reading order."""
+    n = len(selectable["word"])
+    r, c = selectable["row"], selectable["col"]
+    end = (r + n - 1, c) if selectable["vertical"] else (r, c + n - 1)
+    start = (r, c)
+    if selectable["reversed"]:
+        start, end = end, start
+    return start, end
+
+
+def drag_word(game, selectable):
+    (r0, c0), (r1, c1) = word_cells(selectable)
+    game.run(f"drag {r0} {c0} {r1} {c1}")
+
+
+def wait_until_still(game, limit=200):
+    """Waits for tiles to stop moving and any board to arrive."""
+    for _ in range(limit):
+        s = game.state()
+        level = s.get("level") or {}
+        if s.get("grid", {}).get("tilesMoving", 0) == 0 and not level.get("waitingForBoard"):
+            return s
+        game.run("frames 5")
+    raise RuntimeError("the board never came to rest")
+
+
+def play_level(game):
+    """Finds every word of the level in play by dragging it; returns the last state."""
+    for _ in range(50):
+        s = wait_until_still(game)
+        level = s["level"]
+        if level["complete"]:
+            return s
+        if not level["selectable"]:
+            game.run("wait 1")
+            continue
+        drag_word(game, level["selectable"][0])
+        game.run("wait 0.3")
+    raise RuntimeError("the level did not end")

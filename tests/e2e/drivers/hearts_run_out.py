@@ -1,0 +1,78 @@
+"""Invalid selections take hearts until none is left and the no-heart popup
+opens; the play button then refuses to start a level. Time passing on the
+device clock brings the hearts back and play is allowed again."""
+
+import sys
+import tempfile
+
+from game import Game, wait_until_still
+
+
+def check(condition, what):
+    if not condition:
+        raise AssertionError(what)
+
+
+def invalid_pair(state):
+    """Two neighbouring tiles on a row that spell no word of the level."""
+    rows = state["grid"]["rows"]
+    words = set(state["level"]["words"])
+    for r, row in enumerate(rows):
+        for c in range(len(row) - 1):
+            pair = row[c:c + 2]
+            if "-" not in pair and pair not in words and pair[::-1] not in words:
+                return r, c
+    raise AssertionError("no two tiles to select")
+
+
+def main(program):
+    with tempfile.TemporaryDirectory() as data:
+        game = Game(program, data)
+        game.run("wait 1")
+        game.run("tap Canvas/Main/Play")
+        game.run("wait 0.5")
+        game.run("tap Canvas/start_hint/Panel/Start")
+        game.run("wait 0.5")
+        s = wait_until_still(game)
+        check(s["hearts"]["amount"] == 100, "a new player has 100 hearts")
+        r, c = invalid_pair(s)
+
+        game.run(f"drag {r} {c} {r} {c}")  # a single tile costs no heart
+        check(game.state()["hearts"]["amount"] == 100, "one tile is free")
+        for expected in range(99, -1, -1):
+            game.run(f"drag {r} {c} {r} {c + 1}")
+            game.run("frames 2")
+        s = game.state()
+        check(s["hearts"]["amount"] == 0, f"hearts spent: {s['hearts']['amount']}")
+        check("NoHeartPopup" in s["popups"], f"the no-heart popup opens: {s['popups']}")
+        game.run(f"drag {r} {c} {r} {c + 1}")
+        check(game.state()["hearts"]["amount"] == 0, "no heart below zero")
+
+        game.run("tap Canvas/NoHeartPopup/Panel/Close")
+        game.run("wait 0.5")
+        s = game.state()
+        check(s["screen"] == "main", f"closing with no heart goes to the menu: {s['screen']}")
+        game.run("tap Canvas/Main/Play")
+        game.run("wait 0.5")
+        s = game.state()
+        check(s["screen"] == "main" and "NoHeartPopup" in s["popups"], "no play without a heart")
+        game.run("tap Canvas/NoHeartPopup/Panel/Close")
+        game.run("wait 0.5")
+
+        game.run("clock advance 1200")  # two refill periods of ten minutes
+        game.run("frames 2")
+        check(game.state()["hearts"]["amount"] == 2, "a heart per period comes back")
+        game.run("clock advance 60000")
+        game.run("frames 2")
+        s = game.state()
+        check(s["hearts"]["amount"] == 100 and not s["hearts"]["timerGoing"], "hearts refilled")
+        game.run("tap Canvas/Main/Play")
+        game.run("wait 0.5")
+        s = game.state()
+        check(s["screen"] == "game" and s["popups"] == ["start_hint"], "play is allowed again")
+        game.quit()
+    print("hearts ran out and came back")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])

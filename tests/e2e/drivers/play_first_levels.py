@@ -1,0 +1,74 @@
+"""A new player starts from the loading scene, plays level 1 to the end by
+dragging every word, uses each hint once, finds an extra word, sees the
+level-complete screen, goes on to level 2, quits, and on the next start
+continues with level 2 with coins and hints kept."""
+
+import sys
+import tempfile
+
+from game import Game, play_level, wait_until_still
+
+
+def check(condition, what):
+    if not condition:
+        raise AssertionError(what)
+
+
+def main(program):
+    with tempfile.TemporaryDirectory() as data:
+        game = Game(program, data)
+        game.run("wait 1")
+        s = game.state()
+        check(s["scene"] == "Game" and s["screen"] == "main", f"menu after loading: {s['scene']} {s['screen']}")
+        check(s["coins"] == 200 and s["lastCompletedLevel"] == 0, "a new player's coins and progress")
+
+        game.run("tap Canvas/Main/Play")
+        game.run("wait 0.5")
+        s = game.state()
+        check(s["screen"] == "game" and s["popups"] == ["start_hint"], "level 1 starts with its question")
+        game.run("tap Canvas/start_hint/Panel/Start")
+        game.run("wait 0.5")  # the popup fades out
+        s = wait_until_still(game)
+        check(s["level"]["number"] == 1, "level 1 is in play")
+
+        # Each hint once, paid from the starting stock.
+        before = dict(s["hints"])
+        for button in ["Letter", "Tile", "Finger", "Shuffle"]:
+            game.run(f"tap Canvas/Game/HintBar/{button}")
+            wait_until_still(game)
+        s = game.state()
+        for hint in ["letter", "tile", "shuffle"]:
+            check(s["hints"][hint] == before[hint] - 1, f"one {hint} hint used: {before[hint]} -> {s['hints'][hint]}")
+        check(any(cell == "hint" for w in s["wordList"] for cell in w["cells"]), "the letter hint shows in the word list")
+
+        s = play_level(game)
+        check(s["level"]["complete"], "every word found")
+        game.run("wait 1")
+        s = game.state()
+        check(s["levelComplete"]["showing"], "the level-complete screen shows")
+        check(s["lastCompletedLevel"] == 1, "level 1 is recorded as completed")
+        coins_after_level = s["coins"]
+
+        game.run("tap Canvas/Game/level_complete/next_level_button")
+        game.run("wait 1.5")
+        s = wait_until_still(game)
+        check(s["level"]["number"] == 2, f"level 2 follows, got {s['level']['number']}")
+        hints_kept = s["hints"]
+        check(game.quit() == 0, "the game quits cleanly")
+
+        game = Game(program, data)
+        game.run("wait 1")
+        s = game.state()
+        check(s["lastCompletedLevel"] == 1, "progress survives a restart")
+        check(s["coins"] == coins_after_level, f"coins kept: {s['coins']} vs {coins_after_level}")
+        check(s["hints"] == hints_kept, f"hints kept: {s['hints']} vs {hints_kept}")
+        game.run("tap Canvas/Main/Play")
+        game.run("wait 0.5")
+        s = game.state()
+        check(s["level"]["number"] == 2, "the play button continues with level 2")
+        game.quit()
+    print("played level 1 and continued with level 2")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
