@@ -124,15 +124,23 @@ void WordListHandler::Setup(levels::LevelData& levelData, const levels::LevelSav
   GameObject* row = &tileRowPool->GetObject(gameObject());
   for (size_t i = 0; i < levelWords.size(); ++i) {
     const std::u16string& word = levelWords[i];
+    GameObject* spacer = nullptr;
     if (i > 0 && rows[i] != rows[i - 1]) {
       row = &tileRowPool->GetObject(gameObject());
     } else if (i > 0) {
-      tileSpacerPool->GetObject(*row);
+      spacer = &tileSpacerPool->GetObject(*row);
     }
     bool found = levelSaveData.foundLevelWords.Contains(word);
     auto hint = levelSaveData.letterHints.find(word);
     const int* hintIndex = hint == levelSaveData.letterHints.end() ? nullptr : &hint->second;
-    wordLetterCells[word] = BuildWordCells(word, *row, leftToRight, found, hintIndex);
+    auto cells = BuildWordCells(word, *row, leftToRight, found, hintIndex);
+    // A right-to-left row reads from the right: each later word goes to the left
+    // of the words before it, so a verse reads in its own order.
+    if (!leftToRight) {
+      for (size_t j = 0; j < cells.size(); ++j) cells[j].placementTile->SetSiblingIndex(static_cast<int>(j));
+      if (spacer) spacer->SetSiblingIndex(static_cast<int>(cells.size()));
+    }
+    wordLetterCells[word] = std::move(cells);
     wordOrder_.push_back(word);
   }
 }

@@ -68,6 +68,7 @@ const nlohmann::ordered_json* SaveManager::LoadSave(const ISaveable& saveable) {
 
 std::optional<std::string> SaveManager::Save() {
   if (world().scenes().activeSceneName() == "Loading") return std::nullopt;
+  if (world().paths().dataDir.empty()) return std::string("there is no data folder to save in");
   nlohmann::ordered_json root = nlohmann::ordered_json::object();
   std::set<std::string> seen;
   for (Entry& e : saveables_) {
@@ -77,6 +78,13 @@ std::optional<std::string> SaveManager::Save() {
       return error;
     }
     root[e.id] = PartOf(e);
+  }
+  // Parts of the file that nothing registered this run (a feature not opened,
+  // a newer version's component) are carried over, never dropped.
+  if (loadedSave_) {
+    for (const auto& [id, part] : loadedSave_->items()) {
+      if (!root.contains(id)) root[id] = part;
+    }
   }
   std::string text = root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   if (auto error = WriteSave(paths_, text)) {

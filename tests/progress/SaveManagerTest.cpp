@@ -109,6 +109,15 @@ TEST_F(SaveManagerTest, QuitAndTeardownKeepThePartsOfComponentsAlreadyGone) {
   EXPECT_EQ(SaveText(), R"({"counter":{"count":5,"name":""}})");
 }
 
+TEST_F(SaveManagerTest, PartsNothingRegisteredAreCarriedOver) {
+  dir.Write("save.json", R"({"Lottery_manager":{"spins":2},"counter":{"count":1,"name":""}})");
+  auto world = MakeWorld();
+  world->scenes().LoadSceneNow(1);
+  world->CreateObject("c").AddComponent<Counter>("counter").count = 3;
+  world->SendApplicationPause(true);
+  EXPECT_EQ(SaveText(), R"({"counter":{"count":3,"name":""},"Lottery_manager":{"spins":2}})");
+}
+
 TEST_F(SaveManagerTest, AnOlderSettingIsWrittenToTheFileAtTheNextPause) {
   {
     engine::Settings settings(dir.path() / "settings.json");

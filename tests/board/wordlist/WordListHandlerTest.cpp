@@ -92,10 +92,14 @@ TEST_F(WordListHandlerTest, WordsFlowIntoCentredRowsFromTheTop) {
   EXPECT_FLOAT_EQ(first[0].y, second[0].y);
   float gap = list.spaceBetweenLetters;
   for (size_t j = 1; j < first.size(); ++j) EXPECT_FLOAT_EQ(first[j].x - first[j - 1].x, 100 + gap) << "cell and gap";
-  EXPECT_FLOAT_EQ(second[0].x - first[3].xMax(), gap + list.spaceBetweenWords + gap)
-      << "the spacer has the letter gap on both sides";
-  float rowMiddle = (first[0].x + second[3].xMax()) / 2;
+  EXPECT_FLOAT_EQ(first[0].x - second[3].xMax(), gap + list.spaceBetweenWords + gap)
+      << "a Persian row reads from the right: the first word is rightmost, the spacer has the letter gap on both sides";
+  float rowMiddle = (second[0].x + first[3].xMax()) / 2;
   EXPECT_NEAR(rowMiddle, list.RectT().WorldBounds().center().x, 0.01) << "rows are centred";
+
+  auto english = testing::Level(5, "SUN MOON");
+  list.Setup(english, {});
+  EXPECT_LT(Bounds(list, u"SUN")[2].xMax(), Bounds(list, u"MOON")[0].x) << "an English row reads from the left";
 }
 
 TEST_F(WordListHandlerTest, ALevelWithoutWordsLeavesOneEmptyRow) {
