@@ -62,4 +62,6 @@ std::u16string AnswerForDisplay(int levelNumber, std::u16string_view answer) {
 
 std::u16string WriterForDisplay(std::u16string_view writer) { return engine::ShapeRtl(writer); }
 
+std::u16string LevelNumberCaption(int levelNumber) { return engine::PersianNumber(levelNumber) + u" ﻪﻠﺣﺮﻣ"; }
+
 }  // namespace vajeh::levels

@@ -39,5 +39,7 @@ bool IsStoredShaped(int levelNumber);
 std::u16string HintForDisplay(int levelNumber, int levelType, std::u16string_view hint);
 std::u16string AnswerForDisplay(int levelNumber, std::u16string_view answer);
 std::u16string WriterForDisplay(std::u16string_view writer);
+// "N ﻪﻠﺣﺮﻣ": the level number in Persian digits before the stored word "level".
+std::u16string LevelNumberCaption(int levelNumber);
 
 }  // namespace vajeh::levels

@@ -22,20 +22,6 @@ namespace vajeh {
 using levels::LevelData;
 using levels::PackInfo;
 
-namespace {
-std::u16string Decimal(int n) {
-  std::string s = std::to_string(n);
-  return {s.begin(), s.end()};
-}
-
-// "N ﻪﻠﺣﺮﻣ": the level number in Persian digits before the stored caption "level".
-std::u16string LevelNumberCaption(int number) {
-  engine::ShapeOptions keepMarks;
-  keepMarks.keepVowelMarks = true;
-  return engine::ShapeRtl(Decimal(number), keepMarks) + u" ﻪﻠﺣﺮﻣ";
-}
-}  // namespace
-
 // ---------------------------------------------------------------------------
 // Creation
 // ---------------------------------------------------------------------------
@@ -167,7 +153,7 @@ void GameManager::levelQuestionPopupShow() {
   PackInfo* pack = nullptr;
   LevelData* level = nullptr;
   if (!GetPackAndLevel(ActiveLevelData->LevelNumber(), pack, level)) return;
-  if (auto* t = defaultLevelNumberText.get()) t->text = LevelNumberCaption(progress.LastCompletedLevel + 1);
+  if (auto* t = defaultLevelNumberText.get()) t->text = levels::LevelNumberCaption(progress.LastCompletedLevel + 1);
   if (auto* t = deafultQuestionText.get()) {
     t->text = levels::HintForDisplay(level->LevelNumber(), level->LevelType(), level->Hint());
   }

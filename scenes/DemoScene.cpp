@@ -45,13 +45,9 @@ class ClickCounter final : public Component, public IStateReporter {
   }
 
   void ShowCount() {
-    if (label_) label_->text = ShapeRtl(u"کلیک‌ها: " + ToPersianDigits(Utf16Number(clicks_)));
+    if (label_) label_->text = ShapeRtl(u"کلیک‌ها: " + DecimalText(clicks_));
   }
 
-  static std::u16string Utf16Number(int n) {
-    std::string s = std::to_string(n);
-    return {s.begin(), s.end()};
-  }
 
   Text* label_ = nullptr;
   int clicks_ = 0;

@@ -147,7 +147,8 @@ void NoHeart(GameObject& canvas, GameSceneParts& parts) {
 
   GameObject& heart = kit::Node(*panel, "Heart", {0, 310}, {230, 230});
   GameObject& empty = kit::Fill(heart, "Empty");
-  kit::Art(empty, "icons/heart_empty");
+  kit::Art(empty, "icons/heart_empty", kit::Hex("#D9C49C"));
+  kit::Themed(empty, "panel_border");
   GameObject& full = kit::Fill(heart, "Full");
   auto& fullImage = kit::Art(full, "icons/heart_full");
   fullImage.type = engine::Image::Type::Filled;
@@ -170,8 +171,7 @@ void NoHeart(GameObject& canvas, GameSceneParts& parts) {
   GameObject& price = kit::Node(buy.gameObject(), "Price", {190, 4}, {120, 70});
   GameObject& coin = kit::Node(price, "Coin", {28, 0}, {60, 60});
   buy.coinImage = &kit::Art(coin, "icons/coin");
-  std::string cost = std::to_string(parts.gameManager->config.Heartcost);
-  kit::Label(kit::Node(price, "Cost", {-26, 0}, {70, 60}), ShapeRtl(std::u16string(cost.begin(), cost.end())), 40,
+  kit::Label(kit::Node(price, "Cost", {-26, 0}, {70, 60}), engine::PersianNumber(parts.gameManager->config.Heartcost), 40,
              engine::Color::White(), "bold");
   content.buyOneHeartButton = &buy.gameObject();
 

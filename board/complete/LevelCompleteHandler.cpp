@@ -20,11 +20,6 @@ namespace vajeh {
 using engine::GameObject;
 
 namespace {
-std::u16string Decimal(int n) {
-  std::string s = std::to_string(n);
-  return {s.begin(), s.end()};
-}
-
 void SetText(const engine::Handle<engine::Text>& text, std::u16string value) {
   if (engine::Text* t = text.get()) t->text = std::move(value);
 }
@@ -68,7 +63,7 @@ void LevelCompleteHandler::ShowLevelComplete(int /*completedLevelNumber*/, bool 
     if (burst) burst->Play();
   }
   StartStamp();
-  SetText(nextLevelText, engine::ShapeRtl(Decimal(gm->progress.LastCompletedLevel + 1)) + u" ﯼﺪﻌﺑ ﻪﻠﺣﺮﻣ");
+  SetText(nextLevelText, engine::ShapeRtl(engine::DecimalText(gm->progress.LastCompletedLevel + 1)) + u" ﯼﺪﻌﺑ ﻪﻠﺣﺮﻣ");
 
   progressShown_ = nextLevelCompleted;
   rewardPaid_ = false;
@@ -95,13 +90,13 @@ void LevelCompleteHandler::ShowPackProgress() {
     coins->SetActive(true);
   }
   reward_ = PackReward(pack, gm.PackCompleteReward());
-  SetText(coinAmountText, engine::ShapeRtl(u"x" + Decimal(reward_)));
+  SetText(coinAmountText, engine::ShapeRtl(u"x" + engine::DecimalText(reward_)));
 
   int c = PackProgressCount(gm.progress.LastCompletedLevel);
   int total = pack.NumLevelsInPack();
   progressCount_ = c;
   progressTotal_ = total;
-  SetText(rewardProgressText, engine::ShapeRtl(Decimal(total) + u" / " + Decimal(c) + u" "));
+  SetText(rewardProgressText, engine::ShapeRtl(engine::DecimalText(total) + u" / " + engine::DecimalText(c) + u" "));
   if (auto* slider = rewardProgressSlider.get()) slider->SetValue(PackProgressRun(c, total).from);
   StartRoutine(ProgressRoutine(c, total));
   if (c == total) PayReward(reward_, fadeInAnimDuration + progressBarAnimDuration);

@@ -35,11 +35,6 @@ void PlaySound(const char* id) {
   if (auto* sounds = SoundManager::Instance()) sounds->Play(id);
 }
 
-std::u16string LevelNumberCaption(int number) {
-  std::string digits = std::to_string(number);
-  return engine::ShapeRtl(std::u16string(digits.begin(), digits.end())) + u" ﻪﻠﺣﺮﻣ";
-}
-
 float WorldScale(const GameObject& o) { return o.rect().WorldMatrix().ApplyVector({1, 0}).Length(); }
 
 }  // namespace
@@ -82,7 +77,7 @@ void GameController::SetupGame(levels::LevelData& levelData, levels::LevelSaveDa
   activeLevelComplete = false;
   HideFingerHint();
   auto* gm = GameManager::Instance();
-  std::u16string number = LevelNumberCaption((gm ? gm->progress.LastCompletedLevel : 0) + 1);
+  std::u16string number = levels::LevelNumberCaption((gm ? gm->progress.LastCompletedLevel : 0) + 1);
   if (auto* t = levelNumberText.get()) t->text = number;
   if (auto* t = InlevelNumberText.get()) t->text = number;
   if (auto* t = levelHintText.get()) {

@@ -1,5 +1,7 @@
 #include "engine/core/Clock.h"
 
+#include "engine/core/TextScan.h"
+
 #include <cstdio>
 #include <ctime>
 
@@ -21,41 +23,20 @@ int SystemClock::LocalOffsetMinutes(UtcTime at) const {
   return static_cast<int>(local.tm_gmtoff / 60);
 }
 
-namespace {
-
-bool ReadDigits(std::string_view s, size_t& i, int count, int& out) {
-  out = 0;
-  for (int k = 0; k < count; ++k, ++i) {
-    if (i >= s.size() || s[i] < '0' || s[i] > '9') return false;
-    out = out * 10 + (s[i] - '0');
-  }
-  return true;
-}
-
-bool Expect(std::string_view s, size_t& i, char c) {
-  if (i < s.size() && s[i] == c) {
-    ++i;
-    return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 std::optional<UtcTime> ParseIso8601(std::string_view s) {
   size_t i = 0;
   int year, month, day, hour, minute, second;
-  if (!ReadDigits(s, i, 4, year) || !Expect(s, i, '-') || !ReadDigits(s, i, 2, month) ||
-      !Expect(s, i, '-') || !ReadDigits(s, i, 2, day)) {
+  if (!ScanDigits(s, i, 4, year) || !ScanChar(s, i, '-') || !ScanDigits(s, i, 2, month) ||
+      !ScanChar(s, i, '-') || !ScanDigits(s, i, 2, day)) {
     return std::nullopt;
   }
-  if (!(Expect(s, i, 'T') || Expect(s, i, ' ')) || !ReadDigits(s, i, 2, hour) ||
-      !Expect(s, i, ':') || !ReadDigits(s, i, 2, minute) || !Expect(s, i, ':') ||
-      !ReadDigits(s, i, 2, second)) {
+  if (!(ScanChar(s, i, 'T') || ScanChar(s, i, ' ')) || !ScanDigits(s, i, 2, hour) ||
+      !ScanChar(s, i, ':') || !ScanDigits(s, i, 2, minute) || !ScanChar(s, i, ':') ||
+      !ScanDigits(s, i, 2, second)) {
     return std::nullopt;
   }
   int millis = 0;
-  if (Expect(s, i, '.')) {
+  if (ScanChar(s, i, '.')) {
     int digits = 0;
     while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
       if (digits < 3) millis = millis * 10 + (s[i] - '0');
@@ -66,14 +47,14 @@ std::optional<UtcTime> ParseIso8601(std::string_view s) {
     for (int k = digits; k < 3; ++k) millis *= 10;
   }
   int offsetMinutes = 0;
-  if (Expect(s, i, 'Z')) {
+  if (ScanChar(s, i, 'Z')) {
   } else if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
     int sign = s[i] == '-' ? -1 : 1;
     ++i;
     int oh, om;
-    if (!ReadDigits(s, i, 2, oh)) return std::nullopt;
-    Expect(s, i, ':');
-    if (!ReadDigits(s, i, 2, om)) return std::nullopt;
+    if (!ScanDigits(s, i, 2, oh)) return std::nullopt;
+    ScanChar(s, i, ':');
+    if (!ScanDigits(s, i, 2, om)) return std::nullopt;
     offsetMinutes = sign * (oh * 60 + om);
   } else {
     return std::nullopt;

@@ -18,6 +18,13 @@ std::u16string ToPersianDigits(std::u16string_view text) {
   return out;
 }
 
+std::u16string DecimalText(long long n) {
+  std::string s = std::to_string(n);
+  return {s.begin(), s.end()};
+}
+
+std::u16string PersianNumber(long long n) { return ShapeRtl(DecimalText(n)); }
+
 namespace {
 
 std::u16string ShapeLine(std::u16string_view line, const ShapeOptions& options) {

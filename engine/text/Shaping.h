@@ -22,4 +22,9 @@ bool IsVowelMark(char16_t c);
 // Western digits in `text` as Persian digits, without any other change.
 std::u16string ToPersianDigits(std::u16string_view text);
 
+// A whole number in Western digits, as game text.
+std::u16string DecimalText(long long n);
+// A whole number as it is shown: shaped, in Persian digits.
+std::u16string PersianNumber(long long n);
+
 }  // namespace engine

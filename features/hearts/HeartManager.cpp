@@ -13,10 +13,6 @@ namespace {
 // "Full", stored in display order.
 constexpr std::u16string_view kFull = u"ﻞﻣﺎﮐ";
 
-std::u16string PersianNumber(int n) {
-  std::string s = std::to_string(n);
-  return engine::ShapeRtl(std::u16string(s.begin(), s.end()));
-}
 }  // namespace
 
 void HeartManager::Awake() {
@@ -118,7 +114,7 @@ void HeartManager::ShowCountdown() {
 }
 
 void HeartManager::setAmountInfo() {
-  std::u16string count = PersianNumber(state_.heartAmount);
+  std::u16string count = engine::PersianNumber(state_.heartAmount);
   for (auto* t : {menuHeartCountText.get(), gameCounterText.get()}) {
     if (t) t->text = count;
   }

@@ -28,8 +28,7 @@ void HeartFinishPopup::Update() {
   Show(MoreThanOneHearttext, !none);
   Show(buyOneHeartButton, true);
   if (auto* t = MoreHeartTextNumber.get(); t && !none) {
-    std::string digits = std::to_string(amount);
-    t->text = engine::ShapeRtl(std::u16string(digits.begin(), digits.end()) + u" قلب داری. ");
+    t->text = engine::ShapeRtl(engine::DecimalText(amount) + u" قلب داری. ");
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/TextScan.h"
 #include "engine/text/Shaping.h"
 
 namespace vajeh::hearts {
@@ -12,20 +13,6 @@ using namespace std::chrono;
 namespace {
 engine::UtcTime WholeSeconds(engine::UtcTime t) { return time_point_cast<seconds>(t); }
 
-bool Digits(std::string_view s, size_t& i, size_t count, int& out) {
-  out = 0;
-  for (size_t k = 0; k < count; ++k, ++i) {
-    if (i >= s.size() || s[i] < '0' || s[i] > '9') return false;
-    out = out * 10 + (s[i] - '0');
-  }
-  return true;
-}
-
-bool Expect(std::string_view s, size_t& i, char c) {
-  if (i >= s.size() || s[i] != c) return false;
-  ++i;
-  return true;
-}
 }  // namespace
 
 std::string FormatHeartTime(engine::UtcTime t) {
@@ -49,12 +36,12 @@ std::optional<engine::UtcTime> ParseHeartTime(std::string_view original) {
   bool yearFirst = firstEnd == 4;
   size_t i = 0;
   int a, b, c, hour, minute, second;
-  bool ok = yearFirst ? (Digits(s, i, 4, a) && Expect(s, i, '/') && Digits(s, i, 2, b) && Expect(s, i, '/') &&
-                         Digits(s, i, 2, c))
-                      : (Digits(s, i, 2, a) && Expect(s, i, '/') && Digits(s, i, 2, b) && Expect(s, i, '/') &&
-                         Digits(s, i, 4, c));
-  ok = ok && Expect(s, i, ' ') && Digits(s, i, 2, hour) && Expect(s, i, ':') && Digits(s, i, 2, minute) &&
-       Expect(s, i, ':') && Digits(s, i, 2, second) && i == s.size();
+  bool ok = yearFirst ? (engine::ScanDigits(s, i, 4, a) && engine::ScanChar(s, i, '/') && engine::ScanDigits(s, i, 2, b) && engine::ScanChar(s, i, '/') &&
+                         engine::ScanDigits(s, i, 2, c))
+                      : (engine::ScanDigits(s, i, 2, a) && engine::ScanChar(s, i, '/') && engine::ScanDigits(s, i, 2, b) && engine::ScanChar(s, i, '/') &&
+                         engine::ScanDigits(s, i, 4, c));
+  ok = ok && engine::ScanChar(s, i, ' ') && engine::ScanDigits(s, i, 2, hour) && engine::ScanChar(s, i, ':') && engine::ScanDigits(s, i, 2, minute) &&
+       engine::ScanChar(s, i, ':') && engine::ScanDigits(s, i, 2, second) && i == s.size();
   if (!ok) return std::nullopt;
   int year = yearFirst ? a : c, month = yearFirst ? b : a, dayOfMonth = yearFirst ? c : b;
   year_month_day ymd{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),

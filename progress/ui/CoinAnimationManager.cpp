@@ -13,13 +13,6 @@ namespace vajeh {
 
 using engine::Vec2;
 
-namespace {
-std::u16string PersianNumber(int n) {
-  std::string s = std::to_string(n);
-  return engine::ShapeRtl(std::u16string(s.begin(), s.end()));
-}
-}  // namespace
-
 void CoinAnimationManager::Awake() {
   if (coinTemplate) {
     engine::GameObject& container = ObjectPool::CreatePoolContainer(gameObject(), "pool_container");
@@ -28,7 +21,7 @@ void CoinAnimationManager::Awake() {
 }
 
 void CoinAnimationManager::SetCoinsText(int coins) {
-  if (auto* t = coinsText.get()) t->text = PersianNumber(coins);
+  if (auto* t = coinsText.get()) t->text = engine::PersianNumber(coins);
 }
 
 CoinAnimationManager::Placement CoinAnimationManager::InContainer(const engine::RectTransform& rect) const {

@@ -9,13 +9,6 @@
 
 namespace vajeh {
 
-namespace {
-std::u16string Decimal(int n) {
-  std::string s = std::to_string(n);
-  return {s.begin(), s.end()};
-}
-}  // namespace
-
 void ExtraWordsPopup::Initialize() {
   if (auto* tmpl = extraWordsTextTemplate.get(); tmpl && extraWordsListContainer) {
     extraWordsTextPool_ = std::make_unique<ObjectPool>(*tmpl, 1, *extraWordsListContainer,
@@ -33,9 +26,9 @@ void ExtraWordsPopup::OnShowing(const std::any& inData) {
     const auto* gm = GameManager::Instance();
     int size = gm ? gm->config.extraWordsAmount : 0;
     int found = gm ? gm->progress.NumExtraWordLettersFound : 0;
-    t->text = u"ﻑﺮﺣ " + engine::ShapeRtl(Decimal(size) + u" / " + Decimal(found));
+    t->text = u"ﻑﺮﺣ " + engine::ShapeRtl(engine::DecimalText(size) + u" / " + engine::DecimalText(found));
   }
-  if (auto* t = rewardAmountText.get()) t->text = engine::ShapeRtl(Decimal(data->reward));
+  if (auto* t = rewardAmountText.get()) t->text = engine::ShapeRtl(engine::DecimalText(data->reward));
   if (auto* none = noWordsContainer.get()) none->SetActive(words.empty());
   if (!extraWordsTextPool_) return;
   extraWordsTextPool_->ReturnAllObjectsToPool();

@@ -9,13 +9,6 @@
 
 namespace vajeh {
 
-namespace {
-std::u16string PersianNumber(int n) {
-  std::string s = std::to_string(n);
-  return engine::ShapeRtl(std::u16string(s.begin(), s.end()));
-}
-}  // namespace
-
 void HintButtonNew::OnEnable() {
   if (enabledOnce_) return;
   enabledOnce_ = true;
@@ -47,8 +40,8 @@ void HintButtonNew::ManageActivation() {
   hintAmount_ = stock ? *stock : 0;
   if (auto* o = costContainer.get()) o->SetActive(hintAmount_ <= 0);
   if (auto* o = amountContainer.get()) o->SetActive(hintAmount_ > 0);
-  if (auto* t = btnCostText.get()) t->text = PersianNumber(hintInfo_.cost);
-  if (auto* t = amountText.get()) t->text = PersianNumber(hintAmount_);
+  if (auto* t = btnCostText.get()) t->text = engine::PersianNumber(hintInfo_.cost);
+  if (auto* t = amountText.get()) t->text = engine::PersianNumber(hintAmount_);
   ReadThemeColours();
   SetState(gm->CanUseHint(hintInfo_, useCoins_));
 }

@@ -15,19 +15,7 @@ void Popup::Show(const std::any& inData, PopupClosed callback) {
   isShowing_ = true;
   gameObject().SetActive(true);
   CG();
-  auto& fade = UIAnimation::Alpha(gameObject(), 0, 1, animDuration);
-  fade.style = UIAnimation::Style::EaseOut;
-  fade.startOnFirstFrame = true;
-  fade.OnAnimationFinished = nullptr;
-  fade.Play();
-  engine::GameObject& container = animContainer ? *animContainer : gameObject();
-  for (UIAnimation* scale : {&UIAnimation::ScaleX(container, 0, 1, animDuration),
-                             &UIAnimation::ScaleY(container, 0, 1, animDuration)}) {
-    scale->style = UIAnimation::Style::Custom;
-    scale->animationCurve = animCurve;
-    scale->startOnFirstFrame = true;
-    scale->Play();
-  }
+  PlayPopIn(gameObject(), animContainer ? *animContainer : gameObject(), animDuration, animCurve);
   OnShowing(inData);
 }
 

@@ -287,4 +287,18 @@ void UIAnimation::OnDestroy() {
   }
 }
 
+void PlayPopIn(GameObject& fading, GameObject& scaled, float duration, const engine::AnimationCurve& curve) {
+  auto& fade = UIAnimation::Alpha(fading, 0, 1, duration);
+  fade.style = UIAnimation::Style::EaseOut;
+  fade.startOnFirstFrame = true;
+  fade.OnAnimationFinished = nullptr;
+  fade.Play();
+  for (UIAnimation* scale : {&UIAnimation::ScaleX(scaled, 0, 1, duration), &UIAnimation::ScaleY(scaled, 0, 1, duration)}) {
+    scale->style = UIAnimation::Style::Custom;
+    scale->animationCurve = curve;
+    scale->startOnFirstFrame = true;
+    scale->Play();
+  }
+}
+
 }  // namespace vajeh

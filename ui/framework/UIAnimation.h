@@ -100,4 +100,9 @@ class UIAnimation final : public engine::Component {
 
 const char* ToString(UIAnimation::Type type);
 
+// Fades `fading` in and scales `scaled` up from nothing along `curve`, all from
+// their start values at once: how popups and their texts appear.
+void PlayPopIn(engine::GameObject& fading, engine::GameObject& scaled, float duration,
+               const engine::AnimationCurve& curve);
+
 }  // namespace vajeh

@@ -15,9 +15,8 @@ void NextLevelCaption::Update() {
   levels::PackInfo* pack = nullptr;
   levels::LevelData* level = nullptr;
   bool exists = gm->GetPackAndLevel0(next, pack, level);
-  std::string digits = std::to_string(next);
   if (auto* t = levelText.get()) {
-    t->text = exists ? engine::ShapeRtl(u"مرحله " + std::u16string(digits.begin(), digits.end()))
+    t->text = exists ? engine::ShapeRtl(u"مرحله " + engine::DecimalText(next))
                      : engine::ShapeRtl(u"همه‌ی مرحله‌ها را حل کرده‌ای!");
   }
   // Pack names are stored shaped.

@@ -35,9 +35,8 @@ engine::Routine LoadingScreenController::LoadGame() {
     float progress = async_->progress;
     if (auto* s = slider.get()) s->SetValue(progress);
     int percent = static_cast<int>(progress * 100);
-    std::string digits = std::to_string(percent);
     if (auto* t = progressText.get()) {
-      t->text = engine::ShapeRtl(u" صبر کنید. " + std::u16string(digits.begin(), digits.end()) + u" %");
+      t->text = engine::ShapeRtl(u" صبر کنید. " + engine::DecimalText(percent) + u" %");
     }
     if (progress >= kActivateAt) {
       if (auto* s = slider.get()) s->SetValue(1);
