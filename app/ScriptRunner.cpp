@@ -153,9 +153,9 @@ StepResult ScriptRunner::Fail(const ScriptCommand& c, const std::string& message
   return StepResult::Error;
 }
 
-void ScriptRunner::Pointer(int kind, float x, float yDown) {
+void ScriptRunner::Pointer(engine::EventSystem::RawKind kind, float x, float yDown) {
   engine::Vec2 p{x, world_.canvasSize().y - yDown};
-  world_.events().Queue(static_cast<engine::EventSystem::RawKind>(kind), 0, p);
+  world_.events().Queue(kind, 0, p);
   driver_.Frames(1);
 }
 
@@ -172,14 +172,14 @@ StepResult ScriptRunner::Execute(const ScriptCommand& c) {
     driver_.Frames(static_cast<int>(num(0)));
   } else if (c.name == "press" || c.name == "move" || c.name == "release") {
     Raw kind = c.name == "press" ? Raw::Press : c.name == "move" ? Raw::Move : Raw::Release;
-    Pointer(static_cast<int>(kind), static_cast<float>(num(0)), static_cast<float>(num(1)));
+    Pointer(kind, static_cast<float>(num(0)), static_cast<float>(num(1)));
   } else if (c.name == "tap") {
     engine::GameObject* target = world_.Find(c.rest);
     if (!target || !target->activeInHierarchy()) return Fail(c, "no active object at " + c.rest);
     engine::Vec2 centre = target->rect().WorldBounds().center();
     float yDown = world_.canvasSize().y - centre.y;
-    Pointer(static_cast<int>(Raw::Press), centre.x, yDown);
-    Pointer(static_cast<int>(Raw::Release), centre.x, yDown);
+    Pointer(Raw::Press, centre.x, yDown);
+    Pointer(Raw::Release, centre.x, yDown);
   } else if (c.name == "key") {
     world_.input().QueueKeyDown(c.args[0]);
     world_.input().QueueKeyUp(c.args[0]);

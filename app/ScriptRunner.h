@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/EventSystem.h"
+
 namespace engine {
 class World;
 class FixedStepDriver;
@@ -59,7 +61,7 @@ class ScriptRunner {
 
  private:
   StepResult Fail(const ScriptCommand& c, const std::string& message);
-  void Pointer(int kind, float x, float yDown);
+  void Pointer(engine::EventSystem::RawKind kind, float x, float yDown);
 
   engine::World& world_;
   engine::FixedStepDriver& driver_;

@@ -376,7 +376,7 @@ Vec2 GameController::ScaleInAnimationSpace(const GameObject& o) const {
   return {s, s};
 }
 
-GameObject* GameController::FlyingLetter(const LetterTile& from, size_t index) {
+GameObject* GameController::FlyingLetter(const LetterTile& from) {
   const engine::Text* source = from.LetterText();
   GameObject* container = animationContainer_.get();
   if (!source || !container) return nullptr;
@@ -399,7 +399,6 @@ GameObject* GameController::FlyingLetter(const LetterTile& from, size_t index) {
   text.rect().sizeDelta = source->gameObject().rect().size();
   text.rect().anchoredPosition = InAnimationSpace(source->gameObject());
   text.rect().localScale = ScaleInAnimationSpace(source->gameObject());
-  (void)index;
   return &text;
 }
 
@@ -416,7 +415,7 @@ void GameController::AnimateLettersToWordList(const std::u16string& word, const 
   // The list shows a word from its last letter on the left (except in English levels).
   bool leftToRight = activeLevelData && activeLevelData->LevelType() == static_cast<int>(levels::LevelKind::EnglishWords);
   for (size_t i = 0; i < tiles.size(); ++i) {
-    GameObject* text = FlyingLetter(*tiles[i], i);
+    GameObject* text = FlyingLetter(*tiles[i]);
     const LetterTile* cell = targets[leftToRight ? i : targets.size() - 1 - i];
     const engine::Text* cellText = cell->LetterText();
     if (!text || !cellText) continue;
@@ -454,11 +453,10 @@ void GameController::AnimateLettersToExtraWords(const std::u16string& word, cons
   Vec2 to = InAnimationSpace(*marker);
   Vec2 scale = ScaleInAnimationSpace(*marker);
   float fadeTime = letterAnimDuration / 3;
-  ObjectPool* pool = tileLetterTextPool_ ? tileLetterTextPool_.get() : nullptr;
   for (size_t i = 0; i < tiles.size(); ++i) {
-    GameObject* text = FlyingLetter(*tiles[i], i);
+    GameObject* text = FlyingLetter(*tiles[i]);
     if (!text) continue;
-    pool = tileLetterTextPool_.get();
+    ObjectPool* pool = tileLetterTextPool_.get();
     float delay = static_cast<float>(i) * delayBetweenLetters;
     UIAnimation* anims[] = {&UIAnimation::PositionX(*text, to.x, letterAnimDuration),
                             &UIAnimation::PositionY(*text, to.y, letterAnimDuration),

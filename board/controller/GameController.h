@@ -108,7 +108,7 @@ class GameController final : public SingletonComponent<GameController>,
   engine::Routine MoveFinger(engine::Vec2 from, engine::Vec2 to, bool vertical, float seconds);
   void AnimateLettersToWordList(const std::u16string& word, const CellPositions& cells);
   void AnimateLettersToExtraWords(const std::u16string& word, const CellPositions& cells);
-  engine::GameObject* FlyingLetter(const LetterTile& from, size_t index);
+  engine::GameObject* FlyingLetter(const LetterTile& from);
   engine::Vec2 InAnimationSpace(const engine::GameObject& o) const;
   engine::Vec2 ScaleInAnimationSpace(const engine::GameObject& o) const;
 
