@@ -82,3 +82,21 @@ def play_level(game):
         drag_word(game, level["selectable"][0])
         game.run("wait 0.3")
     raise RuntimeError("the level did not end")
+
+
+def straight_runs(rows, shortest=3, longest=8):
+    """Every straight run of tiles on the board, read both ways: (text, first cell, last cell)."""
+    height = len(rows)
+    width = len(rows[0]) if rows else 0
+    for r in range(height):
+        for c in range(width):
+            for vertical in (False, True):
+                for n in range(shortest, longest + 1):
+                    cells = [(r + k, c) if vertical else (r, c + k) for k in range(n)]
+                    if any(rr >= height or cc >= width for rr, cc in cells):
+                        break
+                    text = "".join(rows[rr][cc] for rr, cc in cells)
+                    if "-" in text:
+                        break
+                    yield text, cells[0], cells[-1]
+                    yield text[::-1], cells[-1], cells[0]

@@ -3,10 +3,11 @@ dragging every word, uses each hint once, finds an extra word, sees the
 level-complete screen, goes on to level 2, quits, and on the next start
 continues with level 2 with coins and hints kept."""
 
+import os
 import sys
 import tempfile
 
-from game import Game, play_level, wait_until_still
+from game import Game, play_level, straight_runs, wait_until_still
 
 
 def check(condition, what):
@@ -40,6 +41,20 @@ def main(program):
         for hint in ["letter", "tile", "shuffle"]:
             check(s["hints"][hint] == before[hint] - 1, f"one {hint} hint used: {before[hint]} -> {s['hints'][hint]}")
         check(any(cell == "hint" for w in s["wordList"] for cell in w["cells"]), "the letter hint shows in the word list")
+
+        # An extra word: a dictionary word on the board that the level does not ask for.
+        extra_file = os.path.join(os.path.dirname(program), "..", "content", "extra-words.txt")
+        with open(extra_file, encoding="utf-8") as f:
+            extra_words = set(f.read().split("\n"))
+        level_words = set(s["level"]["words"])
+        extra = next((run for run in straight_runs(s["grid"]["rows"])
+                      if run[0] in extra_words and run[0] not in level_words), None)
+        check(extra is not None, f"an extra word lies on the board: {s['grid']['rows']}")
+        word, (r0, c0), (r1, c1) = extra
+        game.run(f"drag {r0} {c0} {r1} {c1}")
+        s = wait_until_still(game)
+        check(word in s["level"]["foundExtra"], f"{word} counts as an extra word")
+        check(s["extraWordMeter"]["letters"] == len(word), "the meter counts its letters")
 
         s = play_level(game)
         check(s["level"]["complete"], "every word found")
