@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
 #include "features/themes/ThemeBehaviour.h"
+#include "tests/support/ThemeSupport.h"
 
 namespace vajeh {
 namespace {
@@ -41,14 +42,7 @@ TEST(ThemeConfig, ReadsSlotsAndThemesAndReportsProblems) {
 class ThemeManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::vector<std::string> problems;
-    ThemeConfig config = ParseThemeConfig(nlohmann::json::parse(kThemes), problems);
-    engine::GameObject& o = world.CreateObject("themes");
-    o.SetActive(false);
-    keeper = &o.AddComponent<ThemeManager>();
-    keeper->ids = config.ids;
-    keeper->themes = config.themes;
-    o.SetActive(true);
+    keeper = &testing::AddThemeManager(world, nlohmann::json::parse(kThemes));
     sub = engine::Log::Subscribe([this](engine::LogLevel l, std::string_view m) {
       if (l == engine::LogLevel::Error) errors.emplace_back(m);
     });

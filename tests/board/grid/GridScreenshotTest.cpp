@@ -4,8 +4,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "board/grid/GridHandler.h"
 #include "board/grid/GridLetterTile.h"
@@ -17,19 +15,13 @@
 #include "features/themes/Theme.h"
 #include "features/themes/ThemeManager.h"
 #include "levels/BoardCreator.h"
+#include "tests/support/ThemeSupport.h"
 
 namespace vajeh {
 namespace {
 
 const std::filesystem::path kSource = VAJEH_SOURCE_DIR_PATH;
 const std::filesystem::path kBinary = VAJEH_BINARY_DIR_PATH;
-
-nlohmann::json GameThemes() {
-  std::ifstream in(kSource / "content" / "game.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  return nlohmann::json::parse(text.str(), nullptr, false, true).at("themes");
-}
 
 // Where a word lies on the board, read forwards along a row or a column.
 std::optional<GridHandler::Positions> FindRun(const levels::BoardData& b, const std::u16string& word) {
@@ -72,15 +64,7 @@ TEST(GridScreenshot, APersianBoardWithASelectedWordAndAHintedTile) {
   engine::World world(options);
   engine::RegisterRenderServices(world);
 
-  std::vector<std::string> problems;
-  ThemeConfig config = ParseThemeConfig(GameThemes(), problems);
-  ASSERT_TRUE(problems.empty());
-  engine::GameObject& themeObject = world.CreateObject("themes");
-  themeObject.SetActive(false);
-  auto& themes = themeObject.AddComponent<ThemeManager>();
-  themes.ids = config.ids;
-  themes.themes = config.themes;
-  themeObject.SetActive(true);
+  ThemeManager& themes = testing::AddThemeManager(world, testing::GameThemes());
   ThemeItem background;
   ItemId slot;
   ASSERT_TRUE(themes.GetThemeItem("background", background, slot));

@@ -18,6 +18,7 @@
 #include "features/themes/Theme.h"
 #include "features/themes/ThemeManager.h"
 #include "ui/framework/SoundManager.h"
+#include "tests/support/ThemeSupport.h"
 
 namespace vajeh::testing {
 
@@ -38,16 +39,7 @@ inline const char* kTileThemes = R"({
   ]})";
 
 inline ThemeManager& AddThemes(engine::World& world, const char* config = kTileThemes) {
-  std::vector<std::string> problems;
-  ThemeConfig parsed = ParseThemeConfig(nlohmann::json::parse(config), problems);
-  EXPECT_TRUE(problems.empty());
-  engine::GameObject& o = world.CreateObject("themes");
-  o.SetActive(false);
-  auto& themes = o.AddComponent<ThemeManager>();
-  themes.ids = parsed.ids;
-  themes.themes = parsed.themes;
-  o.SetActive(true);
-  return themes;
+  return AddThemeManager(world, nlohmann::json::parse(config));
 }
 
 inline engine::Color Hex(const char* hex) {
