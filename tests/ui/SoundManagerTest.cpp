@@ -7,6 +7,7 @@
 #include "engine/audio/NullMixer.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "tests/support/ClipSupport.h"
 
 namespace vajeh {
 namespace {
@@ -18,15 +19,10 @@ class FakeClips final : public ClipLibrary {
     auto it = clips.find(name);
     return it == clips.end() ? nullptr : it->second;
   }
-  static engine::ClipPtr Clip(double seconds) {
-    auto clip = std::make_shared<engine::AudioClip>();
-    clip->sampleRate = 1000;
-    clip->channels = 1;
-    clip->samples.assign(static_cast<size_t>(seconds * 1000), 0);
-    return clip;
-  }
-  std::map<std::string, engine::ClipPtr> clips = {
-      {"click", Clip(0.25)}, {"menu-a", Clip(4)}, {"menu-b", Clip(4)}, {"win-b", Clip(2)}};
+  std::map<std::string, engine::ClipPtr> clips = {{"click", testing::SilentClip(0.25)},
+                                                   {"menu-a", testing::SilentClip(4)},
+                                                   {"menu-b", testing::SilentClip(4)},
+                                                   {"win-b", testing::SilentClip(2)}};
 };
 
 class SoundManagerTest : public ::testing::Test {

@@ -21,6 +21,7 @@
 #include "progress/GameManager.h"
 #include "progress/save/SaveManager.h"
 #include "tests/progress/SaveTestSupport.h"
+#include "tests/support/ClipSupport.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/SoundManager.h"
@@ -29,18 +30,6 @@ namespace vajeh {
 namespace {
 
 using engine::GameObject;
-
-// Every clip lasts a second, so the sounds of one frame can be read back.
-class SecondLongClips final : public ClipLibrary {
- public:
-  engine::ClipPtr Find(const std::string&) const override {
-    auto clip = std::make_shared<engine::AudioClip>();
-    clip->sampleRate = 100;
-    clip->channels = 1;
-    clip->samples.assign(100, 0);
-    return clip;
-  }
-};
 
 levels::TextAsset Level(const std::string& words, int type = 0) {
   std::string text = "hint\n" + std::to_string(type) + "\nanswer";
@@ -61,7 +50,8 @@ class GameControllerTest : public ::testing::Test {
     return o;
   }
   void SetUp() override {
-    world.services().Set<ClipLibrary>(std::make_shared<SecondLongClips>());
+    // Clips a second long, so the sounds of one frame can be read back.
+    world.services().Set<ClipLibrary>(std::make_shared<testing::SilentClips>(1));
     engine::AttachMixer(world, engine::MakeNullMixer());
     world.services().Set<platform::Vibrator>(vibrator);
     world.CreateObject("save").AddComponent<SaveManager>();

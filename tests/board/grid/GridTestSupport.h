@@ -17,8 +17,9 @@
 #include "engine/ui/Graphic.h"
 #include "features/themes/Theme.h"
 #include "features/themes/ThemeManager.h"
-#include "ui/framework/SoundManager.h"
+#include "tests/support/ClipSupport.h"
 #include "tests/support/ThemeSupport.h"
+#include "ui/framework/SoundManager.h"
 
 namespace vajeh::testing {
 
@@ -71,18 +72,6 @@ inline std::ostream& operator<<(std::ostream& out, const Face& f) {
   return out << "bkg " << f.bkg.r * 255 << " c2 " << f.bkgC2.r * 255 << " letter " << f.letter.r * 255;
 }
 
-// Every clip lasts long enough to be seen among the sounds playing.
-class LongClips final : public ClipLibrary {
- public:
-  engine::ClipPtr Find(const std::string&) const override {
-    auto clip = std::make_shared<engine::AudioClip>();
-    clip->sampleRate = 100;
-    clip->channels = 1;
-    clip->samples.assign(100 * 60, 0);
-    return clip;
-  }
-};
-
 struct Selection {
   std::u16string word;
   GridHandler::Positions positions;
@@ -94,7 +83,8 @@ class GridFixture : public ::testing::Test {
 
   GridFixture() {
     AddThemes(world);
-    world.services().Set<ClipLibrary>(std::make_shared<LongClips>());
+    // Clips long enough to be seen among the sounds playing.
+    world.services().Set<ClipLibrary>(std::make_shared<SilentClips>(60));
     engine::AttachMixer(world, engine::MakeNullMixer());
     engine::GameObject& canvasObject = world.CreateObject("Canvas");
     canvasObject.AddComponent<engine::Canvas>();
