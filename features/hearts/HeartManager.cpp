@@ -28,15 +28,15 @@ void HeartManager::LoadSave() {
     state_.reference = std::chrono::time_point_cast<std::chrono::seconds>(now);
     state_.heartAmount = hearts::kMaxHearts;
     state_.timerGoing = false;
-    SyncStamp();
     return;
   }
   // A stamp that cannot be read counts from now.
-  std::string stamp = part->value("hearttimestamp", std::string());
-  auto reference = hearts::ParseHeartTime(stamp);
-  if (!reference && !stamp.empty()) engine::Log::Warning("[HeartManager] unreadable heart time \"" + stamp + "\"");
+  std::optional<engine::UtcTime> reference;
+  if (auto stamp = part->find("hearttimestamp"); stamp != part->end() && *stamp != "") {
+    if (stamp->is_string()) reference = hearts::ParseHeartTime(stamp->get_ref<const std::string&>());
+    if (!reference) engine::Log::Warning("[HeartManager] unreadable heart time " + stamp->dump());
+  }
   state_.reference = reference.value_or(std::chrono::time_point_cast<std::chrono::seconds>(now));
-  SyncStamp();
   auto amount = part->find("heartamount");
   if (amount != part->end() && amount->is_number_integer()) {
     state_.heartAmount = static_cast<int>(std::clamp<int64_t>(amount->get<int64_t>(), 0, hearts::kMaxHearts));
@@ -46,7 +46,7 @@ void HeartManager::LoadSave() {
 }
 
 nlohmann::ordered_json HeartManager::Save() {
-  return {{"hearttimestamp", lastChangeTimestamp_},
+  return {{"hearttimestamp", hearts::FormatHeartTime(state_.reference)},
           {"heartlefttime", state_.leftTime},
           {"heartamount", state_.heartAmount},
           {"maxheart", state_.maxHeartNumber}};
@@ -67,14 +67,12 @@ void HeartManager::OnEnable() {
 
 void HeartManager::CheckTimestamp() {
   Timer().Check(state_, world().clock().UtcNow());
-  SyncStamp();
 }
 
 void HeartManager::Update() {
   CheckTimestamp();
   int before = state_.heartAmount;
   Timer().Tick(state_, world().time().deltaTime, world().clock().UtcNow());
-  SyncStamp();
   ShowCountdown();
   if (before != state_.heartAmount) setAmountInfo();
 }
@@ -84,7 +82,6 @@ void HeartManager::OnApplicationPause(bool) { CheckTimestamp(); }
 
 void HeartManager::IncreaseHeartAmount(int amount, bool isLive) {
   Timer().Increase(state_, amount, isLive, world().clock().UtcNow());
-  SyncStamp();
   ShowCountdown();
   setAmountInfo();
 }
@@ -92,7 +89,6 @@ void HeartManager::IncreaseHeartAmount(int amount, bool isLive) {
 void HeartManager::DecreaseHeartAmountBy1() {
   if (state_.heartAmount <= 0) return;
   bool emptied = Timer().Decrease(state_, world().clock().UtcNow());
-  SyncStamp();
   if (emptied) ShowLoosePopup();
   ShowCountdown();
   setAmountInfo();
@@ -106,7 +102,11 @@ void HeartManager::HideLoosePopup() {
   if (auto* popups = PopupManager::Instance()) popups->CloseActivePopup();
 }
 
+// The text changes once a second, so it is shaped only then.
 void HeartManager::ShowCountdown() {
+  long shown = state_.timerGoing ? hearts::CountdownSeconds(state_.leftTime) : kFullShown;
+  if (shown == shownCountdown_) return;
+  shownCountdown_ = shown;
   std::u16string text = state_.timerGoing ? hearts::CountdownText(state_.leftTime) : std::u16string(kFull);
   for (auto* t : {CounterText.get(), popupCounterText.get(), gameTimeCounterText.get()}) {
     if (t) t->text = text;
@@ -129,7 +129,7 @@ void HeartManager::ReportState(nlohmann::ordered_json& state) const {
                      {"max", state_.maxHeartNumber},
                      {"countdown", state_.timerGoing ? std::lround(std::max(0.0, state_.leftTime)) : 0},
                      {"timerGoing", state_.timerGoing},
-                     {"reference", lastChangeTimestamp_}};
+                     {"reference", hearts::FormatHeartTime(state_.reference)}};
 }
 
 }  // namespace vajeh

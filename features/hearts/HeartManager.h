@@ -31,7 +31,6 @@ class HeartManager final : public SingletonComponent<HeartManager>, public ISave
   int GetMaxHeartNumber() const { return state_.maxHeartNumber; }
   double leftTime() const { return state_.leftTime; }
   bool timerGoing() const { return state_.timerGoing; }
-  const std::string& lastChangeTimestamp() const { return lastChangeTimestamp_; }
   void setAmountInfo();
 
   std::string SaveId() const override { return "heart_manager"; }
@@ -49,10 +48,12 @@ class HeartManager final : public SingletonComponent<HeartManager>, public ISave
   void LoadSave();
   void CheckTimestamp();
   void ShowCountdown();
-  void SyncStamp() { lastChangeTimestamp_ = hearts::FormatHeartTime(state_.reference); }
+
+  static constexpr long kNothingShown = -2;
+  static constexpr long kFullShown = -1;
 
   hearts::HeartState state_;
-  std::string lastChangeTimestamp_;
+  long shownCountdown_ = kNothingShown;  // whole seconds, or kFullShown
   bool enabledOnce_ = false;
 };
 

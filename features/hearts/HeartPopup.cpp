@@ -27,9 +27,10 @@ void HeartFinishPopup::Update() {
   Show(zeroHeartText, none);
   Show(MoreThanOneHearttext, !none);
   Show(buyOneHeartButton, true);
-  if (auto* t = MoreHeartTextNumber.get(); t && !none) {
-    t->text = engine::ShapeRtl(engine::DecimalText(amount) + u" قلب داری. ");
-  }
+  auto* t = MoreHeartTextNumber.get();
+  if (!t || none || amount == shownAmount_) return;
+  shownAmount_ = amount;
+  t->text = engine::ShapeRtl(engine::DecimalText(amount) + u" قلب داری. ");
 }
 
 // ---------------------------------------------------------------------------

@@ -21,6 +21,9 @@ class HeartFinishPopup final : public engine::Component {
       buyOneHeartButton;
   engine::Handle<engine::Text> MoreHeartTextNumber;
   void Update() override;
+
+ private:
+  int shownAmount_ = -1;  // the amount the text was last shaped for
 };
 
 // Base of the popup's buttons: sound and the press shrink.

@@ -1,5 +1,6 @@
 #include "features/hearts/HeartTiming.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -104,8 +105,13 @@ void HeartTimer::Tick(HeartState& s, double dt, engine::UtcTime now) const {
   }
 }
 
+long CountdownSeconds(double leftSeconds) {
+  // Clamped before the cast, which is undefined for values a long cannot hold.
+  return leftSeconds > 0 ? static_cast<long>(std::min(leftSeconds, 1e9)) : 0;
+}
+
 std::u16string CountdownText(double leftSeconds) {
-  long total = std::max(0L, static_cast<long>(leftSeconds));
+  long total = CountdownSeconds(leftSeconds);
   char buf[16];
   std::snprintf(buf, sizeof buf, "%02ld:%02ld", (total / 60) % 60, total % 60);
   std::string s = buf;

@@ -44,6 +44,8 @@ class HeartTimer {
   double period_;
 };
 
+// The whole seconds the countdown shows for the time left.
+long CountdownSeconds(double leftSeconds);
 // "MM:SS" of the time left, in Persian digits.
 std::u16string CountdownText(double leftSeconds);
 
