@@ -54,8 +54,10 @@ nlohmann::ordered_json SaveManager::PartOf(Entry& e) {
 }
 
 void SaveManager::EnsureLoaded() {
-  // The file is read once while a read succeeds.
-  if (loadedSave_) return;
+  // Once a run: a second read after a failed one would find the unreadable files
+  // moved aside and take the older stored setting for the player's save.
+  if (readDone_) return;
+  readDone_ = true;
   loadedSave_ = ReadSave(paths_, world().settings(), world().clock());
 }
 

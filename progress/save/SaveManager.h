@@ -49,6 +49,7 @@ class SaveManager final : public SingletonComponent<SaveManager> {
   SavePaths paths_;
   std::vector<Entry> saveables_;
   std::optional<nlohmann::ordered_json> loadedSave_;
+  bool readDone_ = false;
   bool loggedPath_ = false;
 };
 

@@ -132,5 +132,21 @@ TEST_F(SaveManagerTest, AnOlderSettingIsWrittenToTheFileAtTheNextPause) {
   EXPECT_TRUE(world->settings().HasKey("saveFile")) << "the older setting is never removed";
 }
 
+TEST_F(SaveManagerTest, AfterBothFilesFailedTheOlderSettingStaysUnreadForTheWholeRun) {
+  {
+    engine::Settings settings(dir.path() / "settings.json");
+    settings.SetString("saveFile", R"({"game_manager":{"count":99,"name":"stale"}})");
+    settings.Save();
+  }
+  dir.Write("save.json", "garbage");
+  dir.Write("save.json.bak", "more garbage");
+  auto world = MakeWorld();
+  world->scenes().LoadSceneNow(1);
+  EXPECT_EQ(world->CreateObject("a").AddComponent<Counter>("hearts").count, 0);
+  auto& late = world->CreateObject("b").AddComponent<Counter>("game_manager");
+  EXPECT_EQ(late.count, 0) << "a second saveable starts new too";
+  EXPECT_EQ(late.name, "");
+}
+
 }  // namespace
 }  // namespace vajeh
