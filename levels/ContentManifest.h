@@ -7,7 +7,9 @@
 //   levels/NNNN.txt     one level file per level, NNNN its level number
 //   extra-words.txt     the extra words, one per line
 //
-// Paths in the manifest are relative to the content folder.
+// Paths in packs.json are relative to the content folder; the paths loaded from it
+// (the level files and extraWordsFile below) are already joined onto the content
+// folder, so use them as they are.
 
 #include <filesystem>
 #include <optional>
@@ -23,7 +25,7 @@ inline constexpr int kManifestFormat = 1;
 
 struct ContentManifest {
   std::vector<PackInfo> packs;  // numbered
-  std::optional<std::filesystem::path> extraWordsFile;
+  std::optional<std::filesystem::path> extraWordsFile;  // joined onto the content folder
 };
 
 // Nullopt, with the reason in `error`, when the manifest is missing or malformed.

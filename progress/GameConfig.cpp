@@ -1,22 +1,40 @@
 #include "progress/GameConfig.h"
 
+#include <string>
+
 #include "engine/core/Files.h"
 
 namespace vajeh {
 
 namespace {
 
-void ReadInt(const nlohmann::json& root, const char* key, int& out, std::vector<std::string>& problems) {
+// The value at `key`, or null (and a problem) when there is none.
+const nlohmann::json* Find(const nlohmann::json& root, const char* key, std::vector<std::string>& problems) {
   auto it = root.find(key);
-  if (it == root.end()) {
-    problems.push_back(std::string("the configuration has no ") + key);
+  if (it != root.end()) return &*it;
+  problems.push_back(std::string("the configuration has no ") + key);
+  return nullptr;
+}
+
+void ReadInt(const nlohmann::json& root, const char* key, int& out, std::vector<std::string>& problems,
+             int64_t least = 0) {
+  const nlohmann::json* value = Find(root, key, problems);
+  if (!value) return;
+  if (!value->is_number_integer() || value->get<int64_t>() < least || value->get<int64_t>() > 1'000'000'000) {
+    problems.push_back(std::string(key) + " must be a whole number >= " + std::to_string(least));
     return;
   }
-  if (!it->is_number_integer() || it->get<int64_t>() < 0 || it->get<int64_t>() > 1'000'000'000) {
-    problems.push_back(std::string(key) + " must be a whole number >= 0");
+  out = static_cast<int>(value->get<int64_t>());
+}
+
+void ReadNumber(const nlohmann::json& root, const char* key, float& out, std::vector<std::string>& problems) {
+  const nlohmann::json* value = Find(root, key, problems);
+  if (!value) return;
+  if (!value->is_number() || value->get<double>() < 0 || value->get<double>() > 1'000'000) {
+    problems.push_back(std::string(key) + " must be a number >= 0");
     return;
   }
-  out = static_cast<int>(it->get<int64_t>());
+  out = value->get<float>();
 }
 
 void ReadHints(const nlohmann::json& root, GameConfig& config, std::vector<std::string>& problems) {
@@ -43,6 +61,15 @@ nlohmann::json Section(const nlohmann::json& root, const char* key) {
   return it != root.end() && it->is_object() ? *it : nlohmann::json::object();
 }
 
+void ReadCoinAnimation(const nlohmann::json& section, CoinAnimationConfig& coins, std::vector<std::string>& problems) {
+  // A coin stands for at least one coin: the payout is divided by it.
+  ReadInt(section, "amountPerCoin", coins.amountPerCoin, problems, 1);
+  ReadNumber(section, "animationDuration", coins.animationDuration, problems);
+  ReadNumber(section, "explodeAnimationDuration", coins.explodeAnimationDuration, problems);
+  ReadNumber(section, "delayBeforeExtraWordsCoins", coins.delayBeforeExtraWordsCoins, problems);
+  ReadNumber(section, "explodeForceOffset", coins.explodeForceOffset, problems);
+}
+
 }  // namespace
 
 GameConfig ParseGameConfig(const nlohmann::json& root, std::vector<std::string>& problems) {
@@ -63,8 +90,8 @@ GameConfig ParseGameConfig(const nlohmann::json& root, std::vector<std::string>&
   ReadInt(ads, "numLevelsTillFirstAd", c.numLevelsTillFirstAd, problems);
   ReadHints(root, c, problems);
   c.themes = Section(root, "themes");
-  c.hearts = Section(root, "hearts");
-  c.coins = Section(root, "coinAnimation");
+  ReadInt(Section(root, "hearts"), "waitTimeInMinute", c.hearts.waitTimeInMinute, problems, 1);
+  ReadCoinAnimation(Section(root, "coinAnimation"), c.coins, problems);
   return c;
 }
 

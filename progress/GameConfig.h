@@ -13,6 +13,19 @@
 
 namespace vajeh {
 
+struct HeartConfig {
+  int waitTimeInMinute = 10;  // the refill period
+};
+
+// The coins that fly to the counter.
+struct CoinAnimationConfig {
+  int amountPerCoin = 10;
+  float animationDuration = 0.6f;
+  float explodeAnimationDuration = 0.3f;
+  float delayBeforeExtraWordsCoins = 0.4f;
+  float explodeForceOffset = 60;
+};
+
 struct GameConfig {
   int startingCoins = 0;
   int packCompleteReward = 0;
@@ -24,8 +37,8 @@ struct GameConfig {
   int numLevelsTillFirstAd = 0;
   std::vector<levels::HintInfo> hintInfos;
   nlohmann::json themes;  // read by the theme registry
-  nlohmann::json hearts;  // read by the heart manager
-  nlohmann::json coins;   // the coin animation's settings
+  HeartConfig hearts;
+  CoinAnimationConfig coins;
 };
 
 // Problems are returned one per line; a bad value keeps its default.

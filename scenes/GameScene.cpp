@@ -34,14 +34,13 @@ std::vector<SoundInfo> GameSounds() {
   };
 }
 
-void ConfigureGameManager(GameManager& gm, const GameContent& content, const SceneSetup& setup,
-                          const engine::World& world) {
+void ConfigureGameManager(GameManager& gm, const GameContent& content, const SceneSetup& setup) {
   gm.developmentBuild = setup.developmentBuild;
   if (content.config) gm.config = *content.config;
   if (content.manifest) {
     gm.packInfos = content.manifest->packs;
     if (content.manifest->extraWordsFile) {
-      gm.extraWordsFile = levels::TextAsset::FromFile(world.paths().contentDir / *content.manifest->extraWordsFile);
+      gm.extraWordsFile = levels::TextAsset::FromFile(*content.manifest->extraWordsFile);
     }
   }
 }
@@ -66,11 +65,11 @@ void BuildGameScene(engine::World& world, GameContent& content, const SceneSetup
   managers.SetActive(false);
   GameSceneParts parts;
   parts.gameManager = &managers.AddComponent<GameManager>();
-  ConfigureGameManager(*parts.gameManager, content, setup, world);
+  ConfigureGameManager(*parts.gameManager, content, setup);
   parts.hearts = &managers.AddComponent<HeartManager>();
   parts.controller = &managers.AddComponent<GameController>();
   parts.gameManager->gameController = parts.controller;
-  if (content.config) parts.hearts->waitTimeInMinute = content.config->hearts.value("waitTimeInMinute", 10);
+  if (content.config) parts.hearts->waitTimeInMinute = content.config->hearts.waitTimeInMinute;
 
   GameObject& canvas = world.CreateObject("Canvas");
   canvas.SetActive(false);
@@ -98,13 +97,12 @@ void BuildGameScene(engine::World& world, GameContent& content, const SceneSetup
   coinTemplate.SetActive(false);
   coinAnimation.coinTemplate = &coinTemplate;
   if (content.config) {
-    const auto& c = content.config->coins;
-    coinAnimation.amountPerCoin = c.value("amountPerCoin", coinAnimation.amountPerCoin);
-    coinAnimation.animationDuration = c.value("animationDuration", coinAnimation.animationDuration);
-    coinAnimation.explodeAnimationDuration = c.value("explodeAnimationDuration", coinAnimation.explodeAnimationDuration);
-    coinAnimation.delayBeforeExtraWordsCoins =
-        c.value("delayBeforeExtraWordsCoins", coinAnimation.delayBeforeExtraWordsCoins);
-    coinAnimation.explodeForceOffset = c.value("explodeForceOffset", coinAnimation.explodeForceOffset);
+    const CoinAnimationConfig& c = content.config->coins;
+    coinAnimation.amountPerCoin = c.amountPerCoin;
+    coinAnimation.animationDuration = c.animationDuration;
+    coinAnimation.explodeAnimationDuration = c.explodeAnimationDuration;
+    coinAnimation.delayBeforeExtraWordsCoins = c.delayBeforeExtraWordsCoins;
+    coinAnimation.explodeForceOffset = c.explodeForceOffset;
   }
 
   audio.SetActive(true);

@@ -4,18 +4,25 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Files.h"
 #include "features/themes/Theme.h"
 
 namespace vajeh {
 namespace {
 
-TEST(GameConfig, TheShippedConfigurationReadsWithoutProblems) {
+std::filesystem::path ShippedConfig() {
   const char* source = std::getenv("VAJEH_SOURCE_DIR");
-  ASSERT_NE(source, nullptr);
+  return std::filesystem::path(source ? source : ".") / "content" / "game.json";
+}
+
+TEST(GameConfig, TheShippedConfigurationReadsWithoutProblems) {
   std::string error;
-  auto config = LoadGameConfig(std::filesystem::path(source) / "content" / "game.json", error);
+  auto config = LoadGameConfig(ShippedConfig(), error);
   ASSERT_TRUE(config) << error;
   EXPECT_EQ(config->hintInfos.size(), 4u);
+  EXPECT_EQ(config->hearts.waitTimeInMinute, 10);
+  EXPECT_EQ(config->coins.amountPerCoin, 10);
+  EXPECT_FLOAT_EQ(config->coins.explodeForceOffset, 60);
   std::vector<std::string> problems;
   ThemeConfig themes = ParseThemeConfig(config->themes, problems);
   EXPECT_TRUE(problems.empty()) << problems.front();
@@ -33,6 +40,48 @@ TEST(GameConfig, MissingAndBadValuesAreReported) {
   EXPECT_EQ(c.startingCoins, 0);
   EXPECT_GE(problems.size(), 3u);
   EXPECT_EQ(c.hintInfos.size(), 1u);
+}
+
+TEST(GameConfig, HeartAndCoinValuesOfTheWrongKindAreReportedAndKeepTheirDefaults) {
+  auto text = engine::ReadFile(ShippedConfig());
+  ASSERT_TRUE(text);
+  const nlohmann::json shipped = nlohmann::json::parse(*text, nullptr, true, true);
+  struct Case {
+    const char* pointer;
+    nlohmann::json value;  // null: the key is removed
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"/hearts/waitTimeInMinute", "10", "waitTimeInMinute must be a whole number >= 1"},
+      {"/hearts/waitTimeInMinute", 0, "waitTimeInMinute must be a whole number >= 1"},
+      {"/hearts/waitTimeInMinute", nullptr, "the configuration has no waitTimeInMinute"},
+      {"/coinAnimation/amountPerCoin", 0, "amountPerCoin must be a whole number >= 1"},
+      {"/coinAnimation/amountPerCoin", 2.5, "amountPerCoin must be a whole number >= 1"},
+      {"/coinAnimation/animationDuration", "fast", "animationDuration must be a number >= 0"},
+      {"/coinAnimation/explodeAnimationDuration", -1, "explodeAnimationDuration must be a number >= 0"},
+      {"/coinAnimation/delayBeforeExtraWordsCoins", true, "delayBeforeExtraWordsCoins must be a number >= 0"},
+      {"/coinAnimation/explodeForceOffset", nlohmann::json::object(), "explodeForceOffset must be a number >= 0"},
+  };
+  const GameConfig defaults;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pointer);
+    nlohmann::json root = shipped;
+    nlohmann::json::json_pointer at(c.pointer);
+    if (c.value.is_null()) {
+      root[at.parent_pointer()].erase(at.back());
+    } else {
+      root[at] = c.value;
+    }
+    std::vector<std::string> problems;
+    GameConfig config = ParseGameConfig(root, problems);
+    EXPECT_EQ(problems, std::vector<std::string>{c.problem});
+    EXPECT_EQ(config.hearts.waitTimeInMinute, defaults.hearts.waitTimeInMinute);
+    EXPECT_EQ(config.coins.amountPerCoin, defaults.coins.amountPerCoin);
+    EXPECT_FLOAT_EQ(config.coins.animationDuration, defaults.coins.animationDuration);
+    EXPECT_FLOAT_EQ(config.coins.explodeAnimationDuration, defaults.coins.explodeAnimationDuration);
+    EXPECT_FLOAT_EQ(config.coins.delayBeforeExtraWordsCoins, defaults.coins.delayBeforeExtraWordsCoins);
+    EXPECT_FLOAT_EQ(config.coins.explodeForceOffset, defaults.coins.explodeForceOffset);
+  }
 }
 
 }  // namespace
