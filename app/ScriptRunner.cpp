@@ -1,6 +1,8 @@
 #include "app/ScriptRunner.h"
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <istream>
 #include <mutex>
@@ -47,10 +49,11 @@ const std::map<std::string, Shape>& BuiltIns() {
   return shapes;
 }
 
+// A finite number within the range of an int, so that every later conversion is defined.
 bool ParseNumber(const std::string& s, double& out) {
   const char* end = s.data() + s.size();
   auto [p, ec] = std::from_chars(s.data(), end, out);
-  return ec == std::errc() && p == end && std::isfinite(out);
+  return ec == std::errc() && p == end && std::isfinite(out) && out >= INT_MIN && out <= INT_MAX;
 }
 
 std::string Trim(std::string s) {
@@ -60,13 +63,42 @@ std::string Trim(std::string s) {
   return s.substr(a, b - a + 1);
 }
 
-// Checks the arguments that can be checked before the run.
-std::optional<std::string> CheckArguments(const ScriptCommand& c) {
-  double n = 0;
-  auto number = [&](size_t i) { return ParseNumber(c.args[i], n); };
-  if (c.name == "wait" && (!number(0) || n < 0)) return "wait needs a number of seconds >= 0";
-  if (c.name == "frames" && (!number(0) || n < 0 || n != std::floor(n))) return "frames needs a whole number";
-  if ((c.name == "press" || c.name == "move" || c.name == "release") && (!number(0) || !number(1))) {
+// Appends the arguments [from, from + count) to the command's numbers.
+bool ReadNumbers(ScriptCommand& c, size_t from, size_t count) {
+  for (size_t i = from; i < from + count; ++i) {
+    double n = 0;
+    if (!ParseNumber(c.args[i], n)) return false;
+    c.numbers.push_back(n);
+  }
+  return true;
+}
+
+std::optional<std::string> CheckExpect(ScriptCommand& c) {
+  const std::string& pointer = c.args[0];
+  try {
+    c.pointer = nlohmann::json::json_pointer(pointer);
+  } catch (const nlohmann::json::exception&) {
+    return "expect needs a JSON pointer such as /scene";
+  }
+  // The pointer is the first word of the rest.
+  c.expected = nlohmann::json::parse(Trim(c.rest.substr(pointer.size())), nullptr, false);
+  if (c.expected.is_discarded()) return "expect needs a JSON value";
+  return std::nullopt;
+}
+
+// Checks the arguments that can be checked before the run and keeps what they hold.
+std::optional<std::string> CheckArguments(ScriptCommand& c) {
+  if (c.name == "wait") {
+    // The frames that cover the time are counted in an int.
+    constexpr double kLongest = INT_MAX * engine::FixedStepDriver::kDefaultStep;
+    if (!ReadNumbers(c, 0, 1) || c.numbers[0] < 0 || c.numbers[0] > kLongest) {
+      return "wait needs a number of seconds from 0 to " + std::to_string(static_cast<long>(kLongest));
+    }
+  }
+  if (c.name == "frames" && (!ReadNumbers(c, 0, 1) || c.numbers[0] < 0 || c.numbers[0] != std::floor(c.numbers[0]))) {
+    return "frames needs a whole number from 0 to " + std::to_string(INT_MAX);
+  }
+  if ((c.name == "press" || c.name == "move" || c.name == "release") && !ReadNumbers(c, 0, 2)) {
     return c.name + " needs two numbers";
   }
   if (c.name == "app") {
@@ -79,17 +111,12 @@ std::optional<std::string> CheckArguments(const ScriptCommand& c) {
     if (c.args[0] == "set") {
       if (!engine::ParseIso8601(c.args[1])) return "clock set needs a time like 2026-12-23T10:00:00Z";
     } else if (c.args[0] == "advance") {
-      if (!number(1)) return "clock advance needs a number of seconds";
+      if (!ReadNumbers(c, 1, 1)) return "clock advance needs a number of seconds";
     } else {
       return "clock needs set or advance";
     }
   }
-  if (c.name == "expect") {
-    std::string pointer = c.args[0];
-    if (!pointer.empty() && pointer[0] != '/') return "expect needs a JSON pointer such as /scene";
-    std::string json = Trim(c.rest.substr(c.rest.find(pointer) + pointer.size()));
-    if (nlohmann::json::parse(json, nullptr, false).is_discarded()) return "expect needs a JSON value";
-  }
+  if (c.name == "expect") return CheckExpect(c);
   return std::nullopt;
 }
 
@@ -108,14 +135,16 @@ std::optional<ScriptCommand> ParseScriptLine(const std::string& text, int line, 
   c.rest = Trim(trimmed.substr(c.name.size()));
   int minArgs = 0, maxArgs = 0;
   std::string usage;
+  const ExtraCommand* extra = nullptr;
   if (auto it = BuiltIns().find(c.name); it != BuiltIns().end()) {
     minArgs = it->second.minArgs;
     maxArgs = it->second.maxArgs;
     usage = it->second.usage;
-  } else if (auto extra = hooks.extraCommands.find(c.name); extra != hooks.extraCommands.end()) {
-    minArgs = extra->second.minArgs;
-    maxArgs = extra->second.maxArgs;
-    usage = extra->second.usage;
+  } else if (auto found = hooks.extraCommands.find(c.name); found != hooks.extraCommands.end()) {
+    extra = &found->second;
+    minArgs = extra->minArgs;
+    maxArgs = extra->maxArgs;
+    usage = extra->usage;
   } else {
     error = "unknown command '" + c.name + "'";
     return std::nullopt;
@@ -125,7 +154,8 @@ std::optional<ScriptCommand> ParseScriptLine(const std::string& text, int line, 
     error = "usage: " + usage;
     return std::nullopt;
   }
-  if (auto bad = CheckArguments(c)) {
+  std::optional<std::string> bad = !extra ? CheckArguments(c) : extra->check ? extra->check(c) : std::nullopt;
+  if (bad) {
     error = *bad;
     return std::nullopt;
   }
@@ -159,20 +189,37 @@ void ScriptRunner::Pointer(engine::EventSystem::RawKind kind, float x, float yDo
   driver_.Frames(1);
 }
 
+StepResult ScriptRunner::Expect(const ScriptCommand& c) {
+  const nlohmann::json state = engine::CollectState(world_);
+  const nlohmann::json* actual = nullptr;
+  try {
+    if (state.contains(c.pointer)) actual = &state.at(c.pointer);
+  } catch (const nlohmann::json::exception&) {
+    // An array index too large to read: nothing is there.
+  }
+  const std::string& pointer = c.args[0];
+  if (!actual) {
+    out_ << "script:" << c.line << ": expect failed: " << pointer << " is missing, expected " << c.expected.dump()
+         << std::endl;
+    return StepResult::ExpectFailed;
+  }
+  if (*actual != c.expected) {
+    out_ << "script:" << c.line << ": expect failed: " << pointer << " is " << actual->dump() << ", expected "
+         << c.expected.dump() << std::endl;
+    return StepResult::ExpectFailed;
+  }
+  return StepResult::Continue;
+}
+
 StepResult ScriptRunner::Execute(const ScriptCommand& c) {
-  double n = 0;
-  auto num = [&](size_t i) {
-    ParseNumber(c.args[i], n);
-    return n;
-  };
   using Raw = engine::EventSystem::RawKind;
   if (c.name == "wait") {
-    driver_.Advance(num(0));
+    driver_.Advance(c.numbers[0]);
   } else if (c.name == "frames") {
-    driver_.Frames(static_cast<int>(num(0)));
+    driver_.Frames(static_cast<int>(c.numbers[0]));
   } else if (c.name == "press" || c.name == "move" || c.name == "release") {
     Raw kind = c.name == "press" ? Raw::Press : c.name == "move" ? Raw::Move : Raw::Release;
-    Pointer(kind, static_cast<float>(num(0)), static_cast<float>(num(1)));
+    Pointer(kind, static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1]));
   } else if (c.name == "tap") {
     engine::GameObject* target = world_.Find(c.rest);
     if (!target || !target->activeInHierarchy()) return Fail(c, "no active object at " + c.rest);
@@ -197,7 +244,7 @@ StepResult ScriptRunner::Execute(const ScriptCommand& c) {
     if (c.args[0] == "set") {
       manual->Set(*engine::ParseIso8601(c.args[1]));
     } else {
-      manual->Advance(engine::Millis(static_cast<int64_t>(std::llround(num(1) * 1000.0))));
+      manual->Advance(engine::Millis(static_cast<int64_t>(std::llround(c.numbers[0] * 1000.0))));
     }
   } else if (c.name == "state") {
     out_ << "state " << engine::CollectState(world_).dump() << std::endl;
@@ -217,22 +264,7 @@ StepResult ScriptRunner::Execute(const ScriptCommand& c) {
       out_ << "screenshot " << c.args[0] << std::endl;
     }
   } else if (c.name == "expect") {
-    const std::string& pointer = c.args[0];
-    std::string jsonText = Trim(c.rest.substr(c.rest.find(pointer) + pointer.size()));
-    nlohmann::json expected = nlohmann::json::parse(jsonText);
-    nlohmann::json state = engine::CollectState(world_);
-    nlohmann::json::json_pointer ptr(pointer);
-    if (!state.contains(ptr)) {
-      out_ << "script:" << c.line << ": expect failed: " << pointer << " is missing, expected " << expected.dump()
-           << std::endl;
-      return StepResult::ExpectFailed;
-    }
-    const nlohmann::json& actual = state.at(ptr);
-    if (actual != expected) {
-      out_ << "script:" << c.line << ": expect failed: " << pointer << " is " << actual.dump() << ", expected "
-           << expected.dump() << std::endl;
-      return StepResult::ExpectFailed;
-    }
+    if (Expect(c) == StepResult::ExpectFailed) return StepResult::ExpectFailed;
   } else if (c.name == "log") {
     std::vector<std::string> lines;
     {

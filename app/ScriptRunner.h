@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -24,6 +26,10 @@ struct ScriptCommand {
   std::string name;
   std::vector<std::string> args;  // whitespace-separated words after the name
   std::string rest;               // everything after the name, trimmed
+  // What the check before the run read from the arguments:
+  std::vector<double> numbers;              // the numeric arguments, in order
+  nlohmann::json::json_pointer pointer;     // expect
+  nlohmann::json expected;                  // expect
 };
 
 enum class StepResult { Continue, ExpectFailed, Error, Quit };
@@ -32,6 +38,9 @@ struct ExtraCommand {
   int minArgs = 0;
   int maxArgs = 0;
   std::string usage;
+  // Optional: checks the arguments before any line runs and may keep what it read
+  // in the command; returns an error message, or nothing.
+  std::function<std::optional<std::string>(ScriptCommand&)> check;
   // Returns an error message, or nothing when the command ran.
   std::function<std::optional<std::string>(engine::World&, engine::FixedStepDriver&,
                                            const ScriptCommand&, std::ostream& out)>
@@ -61,6 +70,7 @@ class ScriptRunner {
 
  private:
   StepResult Fail(const ScriptCommand& c, const std::string& message);
+  StepResult Expect(const ScriptCommand& c);
   void Pointer(engine::EventSystem::RawKind kind, float x, float yDown);
 
   engine::World& world_;
