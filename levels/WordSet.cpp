@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <functional>
 
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
@@ -18,15 +17,25 @@ std::u16string_view WordSet::operator[](size_t index) const { return Member(stat
 
 namespace {
 
-size_t HashOf(std::u16string_view word) { return std::hash<std::u16string_view>{}(word); }
+// 64 bits on every target, 32-bit ones too: the low bits pick the slot and the
+// high half is the slot's tag. FNV-1a over the code units, then a finaliser that
+// spreads every unit into the low bits.
+uint64_t HashOf(std::u16string_view word) {
+  uint64_t h = 0xCBF29CE484222325u;
+  for (char16_t c : word) h = (h ^ c) * 0x100000001B3u;
+  h ^= h >> 33;
+  h *= 0xFF51AFD7ED558CCDu;
+  h ^= h >> 33;
+  return h;
+}
+
+size_t SlotFor(uint64_t hash, size_t mask) { return static_cast<size_t>(hash) & mask; }
 
 // A slot holds the word's index + 1 in its low half and the top of its hash in
 // the high half, so most probes settle without looking at the word itself.
-uint64_t SlotOf(uint32_t index, size_t hash) {
-  return (uint64_t{static_cast<uint32_t>(hash >> 32)} << 32) | (index + 1u);
-}
+uint64_t SlotOf(uint32_t index, uint64_t hash) { return (hash & 0xFFFFFFFF00000000u) | (index + 1u); }
 uint32_t SlotIndex(uint64_t slot) { return static_cast<uint32_t>(slot) - 1; }
-bool SameTag(uint64_t slot, size_t hash) { return (slot >> 32) == static_cast<uint32_t>(hash >> 32); }
+bool SameTag(uint64_t slot, uint64_t hash) { return (slot >> 32) == (hash >> 32); }
 
 }  // namespace
 
@@ -36,19 +45,19 @@ void WordSet::Reserve(size_t count) {
   slots_.assign(wanted, 0);
   const size_t mask = wanted - 1;
   for (uint32_t i = 0; i < size(); ++i) {
-    const size_t hash = HashOf(Member(i));
-    size_t slot = hash & mask;
+    const uint64_t hash = HashOf(Member(i));
+    size_t slot = SlotFor(hash, mask);
     while (slots_[slot] != 0) slot = (slot + 1) & mask;
     slots_[slot] = SlotOf(i, hash);
   }
 }
 
-bool WordSet::AddMember(size_t end, size_t hash) {
+bool WordSet::AddMember(size_t end, uint64_t hash) {
   if (slots_.size() < size() + 1 + (size() + 1) / 2) Reserve(size() + 1);
   const size_t start = starts_.back();
   const std::u16string_view word = std::u16string_view(chars_).substr(start, end - start);
   const size_t mask = slots_.size() - 1;
-  size_t slot = hash & mask;
+  size_t slot = SlotFor(hash, mask);
   for (; slots_[slot] != 0; slot = (slot + 1) & mask) {
     if (SameTag(slots_[slot], hash) && Member(SlotIndex(slots_[slot])) == word) return false;
   }
@@ -67,9 +76,9 @@ bool WordSet::Insert(std::u16string_view word) {
 
 bool WordSet::Contains(std::u16string_view word) const {
   if (slots_.empty()) return false;
-  const size_t hash = HashOf(word);
+  const uint64_t hash = HashOf(word);
   const size_t mask = slots_.size() - 1;
-  for (size_t slot = hash & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
+  for (size_t slot = SlotFor(hash, mask); slots_[slot] != 0; slot = (slot + 1) & mask) {
     if (SameTag(slots_[slot], hash) && Member(SlotIndex(slots_[slot])) == word) return true;
   }
   return false;
@@ -135,7 +144,8 @@ size_t DecodeLine(std::string_view line, std::u16string& out, size_t at) {
 // ahead, then added in order; a repeated word closes up behind it.
 void WordSet::ReadLines(std::string_view utf8Content) {
   struct Pending {
-    size_t start, end, hash;
+    size_t start, end;
+    uint64_t hash;
   };
   constexpr size_t kBatch = 32;
   Pending batch[kBatch];
@@ -162,8 +172,8 @@ void WordSet::ReadLines(std::string_view utf8Content) {
       std::copy(chars_.begin() + static_cast<ptrdiff_t>(from), chars_.begin() + static_cast<ptrdiff_t>(last),
                 chars_.begin() + static_cast<ptrdiff_t>(first));
     }
-    const size_t hash = HashOf(std::u16string_view(chars_).substr(first, last - from));
-    __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
+    const uint64_t hash = HashOf(std::u16string_view(chars_).substr(first, last - from));
+    __builtin_prefetch(&slots_[SlotFor(hash, slots_.size() - 1)]);
     batch[pending++] = {first, first + (last - from), hash};
     if (pending == kBatch) flush();
     if (end == utf8Content.size()) break;

@@ -25,7 +25,7 @@ class WordSet {
 
   // Makes the characters [end of the last word, end) of the buffer a word,
   // unless the set holds them already.
-  bool AddMember(size_t end, size_t hash);
+  bool AddMember(size_t end, uint64_t hash);
   void ReadLines(std::string_view utf8Content);
   std::u16string_view Member(uint32_t index) const;
   void Reserve(size_t count);
