@@ -20,6 +20,8 @@ void Popup::Show(const std::any& inData, PopupClosed callback) {
 }
 
 void Popup::Hide(bool cancelled) {
+  // A second tap during the fade-out must not point the new player twice.
+  if (!isShowing_) return;
   if (onHideWithoutResult) onHideWithoutResult();
   Hide(cancelled, {});
 }

@@ -21,11 +21,11 @@ class Popup : public UIComponentBase {
   engine::Handle<engine::GameObject> animContainer;  // scaled in; the popup itself when unset
 
   bool isShowing() const { return isShowing_; }
-  bool isInitialized() const { return isInitialized_; }
 
   void Show() { Show({}, {}); }
   void Show(const std::any& inData, PopupClosed callback);
   // During the very first level a closing popup points the new player at a word.
+  // A popup that is not showing ignores it.
   void Hide(bool cancelled);
   void Hide(bool cancelled, const std::any& outData);
 
