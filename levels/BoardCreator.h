@@ -50,7 +50,7 @@ class BoardCreator {
   static void CreateBoardAsync(engine::World& world, std::vector<std::u16string> words, int preferredRows,
                                int preferredCols, FinishedCallback finishedCallback);
 
-  // Seed 0 seeds from the system clock.
+  // The generator seeded with `seed`, 0 included.
   static std::optional<BoardData> Create(const std::vector<std::u16string>& words, int preferredRows,
                                          int preferredCols, int seed);
   static std::optional<BoardData> Create(const std::vector<std::u16string>& words, int preferredRows,

@@ -1,11 +1,11 @@
 #include "levels/LevelData.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
+#include "levels/Decimal.h"
 #include "levels/Letters.h"
 
 namespace vajeh::levels {
@@ -22,24 +22,6 @@ std::vector<std::u16string_view> CutAtLineFeeds(std::u16string_view content) {
   }
   pieces.push_back(content.substr(start));
   return pieces;
-}
-
-// A decimal integer with an optional sign that fits 32 bits.
-std::optional<int> ParseDecimal(std::u16string_view text) {
-  std::string ascii;
-  for (char16_t c : text) {
-    if (c > 0x7F) return std::nullopt;
-    ascii.push_back(static_cast<char>(c));
-  }
-  std::string_view digits = ascii;
-  if (digits.starts_with('+')) {
-    digits.remove_prefix(1);
-    if (digits.starts_with('-')) return std::nullopt;
-  }
-  int value = 0;
-  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  return value;
 }
 
 void AppendWord(std::vector<std::u16string>& words, std::u16string_view piece) {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 #include "engine/core/Files.h"
 #include "engine/core/Utf.h"
+#include "levels/Decimal.h"
 #include "levels/LevelData.h"
 #include "levels/Letters.h"
 
@@ -133,11 +133,12 @@ class PackParser {
   void SetField(int number, const KeyLine& keyLine, OpenLevel& open) {
     SourceLevel& level = open.level;
     if (keyLine.key == "type") {
-      std::string digits = engine::Utf16ToUtf8(keyLine.value);
-      auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), level.type);
-      open.typeValid = error == std::errc() && end == digits.data() + digits.size() && level.type >= 0 &&
-                       level.type <= 8;
-      if (!open.typeValid) Error(number, "the type must be a number from 0 to 8, found \"" + digits + "\"");
+      std::optional<int> type = ParseDecimal(keyLine.value);
+      level.type = type.value_or(0);
+      open.typeValid = type && *type >= 0 && *type <= 8;
+      if (!open.typeValid) {
+        Error(number, "the type must be a number from 0 to 8, found \"" + engine::Utf16ToUtf8(keyLine.value) + "\"");
+      }
     } else if (keyLine.key == "hint") {
       level.hint = keyLine.value;
     } else if (keyLine.key == "answer") {

@@ -1,21 +1,8 @@
 #include "levels/RandomSource.h"
 
-#include <atomic>
-#include <chrono>
-
 namespace vajeh::levels {
-namespace {
 
-uint32_t ClockSeed() {
-  // Two requests in the same clock tick still get different seeds.
-  static std::atomic<uint32_t> counter{0};
-  auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
-  return static_cast<uint32_t>(ticks) ^ static_cast<uint32_t>(ticks >> 32) ^ (++counter * 0x9E3779B9u);
-}
-
-}  // namespace
-
-SeededRandom::SeededRandom(uint32_t seed) : engine_(seed != 0 ? seed : ClockSeed()) {}
+SeededRandom::SeededRandom(uint32_t seed) : engine_(seed) {}
 
 int SeededRandom::Range(int a, int b) {
   if (b <= a) return a;

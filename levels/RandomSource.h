@@ -16,7 +16,7 @@ class RandomSource {
 };
 
 // Mersenne twister with its own uniform draw, so a seed gives the same board on
-// every platform. Seed 0 seeds from the system clock.
+// every platform.
 class SeededRandom final : public RandomSource {
  public:
   explicit SeededRandom(uint32_t seed);

@@ -89,6 +89,8 @@ TEST(BoardCreator, AFixedSeedGivesTheSameBoardAndItsDrawsReplayIt) {
   ASSERT_TRUE(board);
   EXPECT_EQ(BoardCreator::Create(words, size.rows, size.cols, second), board);
   EXPECT_EQ(BoardCreator::Create(words, size.rows, size.cols, 42), board);
+  EXPECT_EQ(BoardCreator::Create(words, size.rows, size.cols, 0), BoardCreator::Create(words, size.rows, size.cols, 0))
+      << "seed 0 is a seed like any other";
 
   ScriptedRandom scripted(recording.draws());
   EXPECT_EQ(BoardCreator::Create(words, size.rows, size.cols, scripted), board);

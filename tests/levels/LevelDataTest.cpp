@@ -9,7 +9,9 @@
 #include "engine/core/Files.h"
 #include "engine/core/Utf.h"
 #include "engine/text/Shaping.h"
+#include "levels/Decimal.h"
 #include "levels/LevelData.h"
+#include "levels/LevelSource.h"
 #include "levels/LevelTypes.h"
 #include "levels/PackInfo.h"
 #include "levels/WordSet.h"
@@ -80,6 +82,31 @@ TEST(LevelData, MalformedFilesFailAndKeepTheFieldsBeforeTheFailure) {
     EXPECT_EQ(level.LevelType(), c.type);
     EXPECT_TRUE(level.Words().empty());
   }
+}
+
+TEST(LevelData, WholeNumbersReadAlikeInFilesSourcesAndTools) {
+  struct Case {
+    const char* text;
+    std::optional<int> value;
+  };
+  const Case cases[] = {
+      {"3", 3},          {"+3", 3},          {"-3", -3},         {"0", 0},
+      {"2147483647", INT_MAX},               {"-2147483648", INT_MIN},
+      {"2147483648", std::nullopt},          {"+-3", std::nullopt},
+      {"++3", std::nullopt}, {"", std::nullopt},  {"+", std::nullopt},  {" 3", std::nullopt},
+      {"3 ", std::nullopt},  {"3a", std::nullopt}, {"0x10", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ParseDecimal(std::string_view(c.text)), c.value);
+    EXPECT_EQ(ParseDecimal(engine::Utf8ToUtf16(c.text)), c.value);
+  }
+  EXPECT_EQ(ParseDecimal(u"\u06F3"), std::nullopt) << "Persian digits are not read";
+  Diagnostics diagnostics;
+  SourcePack pack = ParsePackSource("pack: p\n\ntype: +4\nhint: h\nanswer: a\nwords: سیب\n", "p.txt", diagnostics);
+  EXPECT_TRUE(diagnostics.errors.empty()) << diagnostics.errors.front();
+  ASSERT_EQ(pack.levels.size(), 1u);
+  EXPECT_EQ(pack.levels[0].type, 4);
 }
 
 TEST(LevelData, UnreadableAndInvalidTextFail) {

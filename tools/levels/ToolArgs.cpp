@@ -1,7 +1,6 @@
 #include "tools/levels/ToolArgs.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace vajeh::tools {
 
@@ -29,13 +28,6 @@ ToolArgs ParseToolArgs(const std::vector<std::string>& args, std::initializer_li
     }
   }
   return parsed;
-}
-
-std::optional<int> ParseInt(std::string_view text) {
-  int value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
 }
 
 }  // namespace vajeh::tools

@@ -28,7 +28,4 @@ struct ToolArgs {
 ToolArgs ParseToolArgs(const std::vector<std::string>& args, std::initializer_list<std::string_view> valueOptions,
                        std::initializer_list<std::string_view> flagOptions);
 
-// A decimal integer that fits 32 bits, and nothing else.
-std::optional<int> ParseInt(std::string_view text);
-
 }  // namespace vajeh::tools

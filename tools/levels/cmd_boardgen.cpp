@@ -1,11 +1,14 @@
 // boardgen [--rows R] [--cols C] [--seed S] [--trace] [--draws] WORD...:
 // one generated board as JSON, null when none could be made.
 
+#include <climits>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "engine/core/Utf.h"
 #include "levels/BoardCreator.h"
+#include "levels/Decimal.h"
 #include "tools/ToolCommand.h"
 #include "tools/levels/ToolArgs.h"
 
@@ -40,15 +43,25 @@ int RunBoardgen(const std::vector<std::string>& args) {
     if (word) words.push_back(*word);
   }
   const levels::BoardSize preferred = levels::PreferredBoardSize(words);
-  std::optional<int> rows = parsed.Value("--rows") ? ParseInt(*parsed.Value("--rows")) : preferred.rows;
-  std::optional<int> cols = parsed.Value("--cols") ? ParseInt(*parsed.Value("--cols")) : preferred.cols;
-  std::optional<int> seed = ParseInt(parsed.Value("--seed").value_or("0"));
+  auto number = [&](const char* option, int fallback) {
+    std::optional<std::string> text = parsed.Value(option);
+    return text ? levels::ParseDecimal(*text) : std::optional<int>(fallback);
+  };
+  std::optional<int> rows = number("--rows", preferred.rows);
+  std::optional<int> cols = number("--cols", preferred.cols);
+  std::optional<int> seed = number("--seed", 0);
   if (!parsed.error.empty() || !rows || !cols || !seed || !wordsOk) {
     std::cerr << "usage: vajeh-tools boardgen [--rows R] [--cols C] [--seed S] [--trace] [--draws] WORD..."
               << (parsed.error.empty() ? "" : " (" + parsed.error + ")") << "\n";
     return 2;
   }
-  levels::SeededRandom seeded(static_cast<uint32_t>(*seed));
+  uint32_t chosen = static_cast<uint32_t>(*seed);
+  if (chosen == 0) {
+    // A board of its own each run; the seed is told so the board can be made again.
+    chosen = std::random_device{}() % INT_MAX + 1;  // one that --seed takes
+    std::cerr << "boardgen: seed " << chosen << "\n";
+  }
+  levels::SeededRandom seeded(chosen);
   levels::RecordingRandom recording(seeded);
   levels::GenerationReport report;
   std::optional<levels::BoardData> board = levels::BoardCreator::Create(words, *rows, *cols, recording, &report);

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Utf.h"
+#include "levels/Decimal.h"
 #include "levels/LevelData.h"
 #include "tools/ToolCommand.h"
 #include "tools/levels/ToolArgs.h"
@@ -26,7 +27,7 @@ nlohmann::ordered_json ToJson(levels::LevelData& level) {
 
 int RunParseLevel(const std::vector<std::string>& args) {
   ToolArgs parsed = ParseToolArgs(args, {"--number"}, {});
-  std::optional<int> number = ParseInt(parsed.Value("--number").value_or("1"));
+  std::optional<int> number = levels::ParseDecimal(parsed.Value("--number").value_or("1"));
   if (!parsed.error.empty() || parsed.positional.size() != 1 || !number) {
     std::cerr << "usage: vajeh-tools parse-level FILE [--number N]"
               << (parsed.error.empty() ? "" : " (" + parsed.error + ")") << "\n";
