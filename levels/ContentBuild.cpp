@@ -37,6 +37,27 @@ void RemoveStaleLevelFiles(const fs::path& levelsDir, const std::set<fs::path>& 
   }
 }
 
+// Writes the pack's level files; its manifest entry, or nothing when a write failed.
+std::optional<nlohmann::ordered_json> WritePack(const SourcePack& source, const PackInfo& pack, const fs::path& outDir,
+                                                std::set<fs::path>& written, std::ostream& err) {
+  nlohmann::ordered_json entry;
+  entry["name"] = engine::Utf16ToUtf8(source.name);
+  entry["displayName"] = engine::Utf16ToUtf8(pack.displayName);
+  entry["source"] = source.fileName;
+  entry["levelFiles"] = nlohmann::ordered_json::array();
+  for (const LevelData& level : pack.LevelDatas) {
+    const std::string name = LevelFileName(level.LevelNumber());
+    const fs::path path = outDir / name;
+    if (std::optional<std::string> failure = WriteIfChanged(path, level.LevelFile().Read().value_or(""))) {
+      err << "build-content: " << *failure << "\n";
+      return std::nullopt;
+    }
+    written.insert(path);
+    entry["levelFiles"].push_back(name);
+  }
+  return entry;
+}
+
 }  // namespace
 
 std::string LevelFileName(int levelNumber) {
@@ -114,26 +135,12 @@ bool BuildContent(const BuildOptions& options, std::ostream& out, std::ostream& 
   nlohmann::ordered_json manifest;
   manifest["format"] = kManifestFormat;
   manifest["packs"] = nlohmann::ordered_json::array();
+  const std::vector<PackInfo> packs = PacksFromSources(sources);
   std::set<fs::path> written;
-  int number = 1;
-  for (const SourcePack& source : sources) {
-    nlohmann::ordered_json pack;
-    pack["name"] = engine::Utf16ToUtf8(source.name);
-    pack["displayName"] = engine::Utf16ToUtf8(engine::ShapeRtl(source.name));
-    pack["source"] = source.fileName;
-    pack["levelFiles"] = nlohmann::ordered_json::array();
-    for (const SourceLevel& level : source.levels) {
-      const std::string name = LevelFileName(number);
-      const fs::path path = options.outDir / name;
-      if (std::optional<std::string> failure = WriteIfChanged(path, LevelFileText(level, number))) {
-        err << "build-content: " << *failure << "\n";
-        return false;
-      }
-      written.insert(path);
-      pack["levelFiles"].push_back(name);
-      ++number;
-    }
-    manifest["packs"].push_back(std::move(pack));
+  for (size_t i = 0; i < packs.size(); ++i) {
+    std::optional<nlohmann::ordered_json> entry = WritePack(sources[i], packs[i], options.outDir, written, err);
+    if (!entry) return false;
+    manifest["packs"].push_back(std::move(*entry));
   }
   RemoveStaleLevelFiles(options.outDir / "levels", written);
 
@@ -152,7 +159,7 @@ bool BuildContent(const BuildOptions& options, std::ostream& out, std::ostream& 
     err << "build-content: " << *failure << "\n";
     return false;
   }
-  out << number - 1 << " levels in " << sources.size() << " packs\n";
+  out << written.size() << " levels in " << sources.size() << " packs\n";
   return true;
 }
 
