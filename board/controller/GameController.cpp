@@ -304,7 +304,9 @@ engine::Routine GameController::MoveFinger(Vec2 from, Vec2 to, bool vertical, fl
 }
 
 void GameController::HideFingerHint() {
-  world().tweens().KillAll();
+  // Every tween stops here, not only the finger's; each is put at its end, so
+  // a punch or shake cut short leaves its element at rest rather than skewed.
+  world().tweens().KillAll(true);
   if (GameObject* finger = HintFinger.get()) {
     UIAnimation::DestroyAllAnimations(*finger);
     finger->SetActive(false);

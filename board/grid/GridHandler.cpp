@@ -249,8 +249,9 @@ void GridHandler::SetSelectedTiles(const GridCell& start, const GridCell& end) {
     }
     selectedWord += cell.letter;
     selectedGridCells.push_back(&cell);
-    HideFingerHint();
   }
+  // Hiding the finger once covers every cell reached.
+  if (!selectedGridCells.empty()) HideFingerHint();
   if (auto* sounds = SoundManager::Instance()) {
     if (selectedGridCells.size() > previous.size()) sounds->Play("tile-selected");
     if (selectedGridCells.size() < previous.size()) sounds->Play("tile-deselected");

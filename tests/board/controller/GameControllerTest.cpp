@@ -201,6 +201,24 @@ TEST_F(GameControllerTest, HintsGoToSelectableWordsAndStopWhenTheLevelIsComplete
   EXPECT_FALSE(controller->ShuffleBoard());
 }
 
+TEST_F(GameControllerTest, HidingTheFingerLeavesNoTweenHalfWay) {
+  StartWithBoard({u"موز", u"هلو", u"سیب"});
+  ASSERT_TRUE(controller->ShowFingerHint());
+  Select(u"سیب", {{0, 0}, {0, 1}, {0, 2}});
+  Frames(10);
+  Select(u"هلو", {{0, 0}, {0, 1}, {0, 2}});
+  Frames(10);
+  Select(u"موز", {{0, 0}, {0, 1}, {0, 2}});
+  ASSERT_TRUE(controller->levelCompleteHandler->isPopupActive());
+  // The stamp lands on the paper with a punch of its scale.
+  GameObject& paper = *world.Find("Canvas/game/level_complete/paper");
+  for (int i = 0; i < 50 && paper.rect().localScale.x == 1; ++i) Frames(1);
+  ASSERT_NE(paper.rect().localScale.x, 1) << "the punch runs";
+  controller->HideFingerHint();
+  EXPECT_FALSE(controller->HintFinger->activeSelf());
+  EXPECT_EQ(paper.rect().localScale, (engine::Vec2{1, 1})) << "the punch ends at rest";
+}
+
 TEST_F(GameControllerTest, TheFirstWordsOfLevelOneAreFollowedByAFingerHint) {
   StartWithBoard({u"موز", u"هلو", u"سیب"});
   Frames(15);  // the level-start finger hint has been used

@@ -61,8 +61,10 @@ TEST_F(GridSelection, GrowingPlaysSelectedShrinkingPlaysDeselectedAndTheSameLeng
   Press(Cell(0, 0));
   EXPECT_EQ(changes.back(), u"A");
   EXPECT_EQ(Played("tile-selected"), 1);
+  int hides = fingerHides;
   MoveTo(Cell(0, 3));
   EXPECT_EQ(changes.back(), u"ABCD");
+  EXPECT_EQ(fingerHides, hides + 1) << "one movement over three new cells hides the finger once";
   EXPECT_EQ(Played("tile-selected"), 2);
   EXPECT_EQ(TileOn(0, 3).gameObject().siblingIndex(),
             static_cast<int>(TileOn(0, 3).gameObject().parent()->childCount()) - 1)
