@@ -1,6 +1,8 @@
 #include "engine/render/ArtLibrary.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <vector>
 
 #include <SDL_image.h>
@@ -36,21 +38,73 @@ std::string_view RootTag(std::string_view text) {
   return text.substr(open, close == std::string_view::npos ? text.npos : close - open);
 }
 
-bool HasAttribute(std::string_view tag, std::string_view name) {
+bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
+
+// What stands between the quotes of the attribute `name` on a tag (empty when
+// the quotes are missing); nullopt when the tag has no such attribute.
+std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
   for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
-    bool starts = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\n' || tag[at - 1] == '\t');
-    size_t after = at + name.size();
-    if (starts && after < tag.size() && tag[after] == '=') return true;
+    size_t open = at + name.size() + 1;
+    if (at == 0 || !IsSpace(tag[at - 1]) || open > tag.size() || tag[open - 1] != '=') continue;
+    if (open == tag.size() || (tag[open] != '"' && tag[open] != '\'')) return std::string_view{};
+    size_t close = tag.find(tag[open], open + 1);
+    if (close == std::string_view::npos) return std::string_view{};
+    return tag.substr(open + 1, close - open - 1);
   }
-  return false;
+  return std::nullopt;
 }
 
-// nanosvg's own idea of the picture's size: rasterise once at scale 1. Only files
-// whose root states a size get that far: the rasteriser cannot size the others
-// (and SDL_image then loses a little memory).
+// The numbers of a list such as "0 0 128 64"; nullopt when anything but
+// numbers and `separators` stands in it.
+std::optional<std::vector<float>> Numbers(std::string_view text, std::string_view separators) {
+  std::vector<float> numbers;
+  const char* end = text.data() + text.size();
+  for (size_t at = text.find_first_not_of(separators); at != std::string_view::npos;
+       at = text.find_first_not_of(separators, at)) {
+    float v = 0;
+    auto [next, error] = std::from_chars(text.data() + at, end, v);
+    at = static_cast<size_t>(next - text.data());
+    if (error != std::errc() || (at < text.size() && separators.find(text[at]) == std::string_view::npos)) {
+      return std::nullopt;
+    }
+    numbers.push_back(v);
+  }
+  return numbers;
+}
+
+// A width or height in user units: a positive number, perhaps followed by "px".
+std::optional<float> UserUnits(std::string_view text) {
+  if (text.ends_with("px")) text.remove_suffix(2);
+  auto numbers = Numbers(text, " ");
+  if (!numbers || numbers->size() != 1 || !(numbers->front() > 0)) return std::nullopt;
+  return numbers->front();
+}
+
+// The size the root element states in user units: its width and height, else
+// its viewBox's when it gives neither; rounded up to whole units, as the
+// rasteriser sizes its picture. Nullopt when the root states it any other way.
+std::optional<Vec2> StatedSize(std::string_view root) {
+  auto width = Attribute(root, "width");
+  auto height = Attribute(root, "height");
+  if (width || height) {
+    auto w = width ? UserUnits(*width) : std::nullopt;
+    auto h = height ? UserUnits(*height) : std::nullopt;
+    if (!w || !h) return std::nullopt;
+    return Vec2{std::ceil(*w), std::ceil(*h)};
+  }
+  auto box = Attribute(root, "viewBox");
+  auto numbers = box ? Numbers(*box, " \t\n\r,") : std::nullopt;
+  if (!numbers || numbers->size() != 4 || !((*numbers)[2] > 0) || !((*numbers)[3] > 0)) return std::nullopt;
+  return Vec2{std::ceil((*numbers)[2]), std::ceil((*numbers)[3])};
+}
+
+// The picture's size at scale 1: as the root states it, else nanosvg's own idea
+// from rasterising once. Only files whose root states a size at all get that far:
+// the rasteriser cannot size the others (and SDL_image then loses a little memory).
 std::optional<Vec2> SvgSize(const std::string& bytes) {
   std::string_view root = RootTag(bytes);
-  bool sized = (HasAttribute(root, "width") && HasAttribute(root, "height")) || HasAttribute(root, "viewBox");
+  if (auto stated = StatedSize(root)) return stated;
+  bool sized = (Attribute(root, "width") && Attribute(root, "height")) || Attribute(root, "viewBox");
   if (!sized) return std::nullopt;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return std::nullopt;
@@ -63,29 +117,15 @@ std::optional<Vec2> SvgSize(const std::string& bytes) {
 }  // namespace
 
 std::optional<Border> ArtLibrary::ParseSliceAttribute(std::string_view text) {
-  std::string_view tag = RootTag(text);
-  constexpr std::string_view kAttribute = "data-slice=\"";
-  size_t at = tag.find(kAttribute);
-  if (at == std::string_view::npos) return std::nullopt;
-  size_t start = at + kAttribute.size();
-  size_t end = tag.find('"', start);
-  if (end == std::string_view::npos) return std::nullopt;
-  std::string values(tag.substr(start, end - start));
-  std::vector<float> numbers;
-  const char* p = values.c_str();
-  for (;;) {
-    char* next = nullptr;
-    float v = std::strtof(p, &next);
-    if (next == p) break;
-    if (v < 0) return std::nullopt;
-    numbers.push_back(v);
-    p = next;
-  }
-  if (*p != '\0' && std::string_view(p).find_first_not_of(" \t") != std::string_view::npos) return std::nullopt;
-  switch (numbers.size()) {
-    case 1: return Border{numbers[0], numbers[0], numbers[0], numbers[0]};
-    case 2: return Border{numbers[1], numbers[0], numbers[1], numbers[0]};
-    case 4: return Border{numbers[3], numbers[2], numbers[1], numbers[0]};
+  auto value = Attribute(RootTag(text), "data-slice");
+  auto numbers = value ? Numbers(*value, " \t") : std::nullopt;
+  if (!numbers) return std::nullopt;
+  const std::vector<float>& n = *numbers;
+  if (std::any_of(n.begin(), n.end(), [](float v) { return !(v >= 0); })) return std::nullopt;
+  switch (n.size()) {
+    case 1: return Border{n[0], n[0], n[0], n[0]};
+    case 2: return Border{n[1], n[0], n[1], n[0]};
+    case 4: return Border{n[3], n[2], n[1], n[0]};
     default: return std::nullopt;
   }
 }

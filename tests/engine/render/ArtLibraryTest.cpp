@@ -1,9 +1,15 @@
 #include "engine/render/ArtLibrary.h"
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderServices.h"
+#include "engine/render/SdlHandles.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 namespace engine {
@@ -52,6 +58,47 @@ TEST(ArtLibraryTest, FindsArtByNameWithItsSizeAndBorder) {
   EXPECT_EQ(frame->naturalSize, Vec2(30, 30));
   ASSERT_TRUE(frame->slice);
   EXPECT_EQ(frame->slice->left, 10);
+}
+
+// The size read from the root element must be the one the rasteriser gives the
+// picture, since textures are cut to it; roots it cannot read plainly (other
+// units, a width without a height) are left to the rasteriser.
+TEST(ArtLibraryTest, NaturalSizeIsTheRasterisersSizeOfThePicture) {
+  struct Case {
+    const char* root;
+    Vec2 size;
+  };
+  const Case cases[] = {
+      {R"(width="128" height="64" viewBox="0 0 256 128")", {128, 64}},
+      {R"(width="10.5" height="7.2")", {11, 8}},
+      {R"(width="10px" height='20px')", {10, 20}},
+      {"\n  width=\"64\"\n  height=\"48\"", {64, 48}},
+      {R"(viewBox="5,5,33.3,44")", {34, 44}},
+      {R"(width="100%" height="100%" viewBox="0 0 50 60")", {50, 60}},
+      {R"(width="40" viewBox="0 0 50 60")", {40, 60}},
+      {R"(width="2in" height="1in")", {192, 96}},
+  };
+  const auto dir = std::filesystem::temp_directory_path() / "vajeh_art_size_test";
+  std::filesystem::create_directories(dir / "art");
+  Paths paths;
+  paths.assetRoots = {dir};
+  ArtLibrary art(paths);
+  int index = 0;
+  for (const Case& c : cases) {
+    const std::string text = std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" )") + c.root +
+                             R"(><rect x="1" y="1" width="3" height="3"/></svg>)";
+    const std::string sprite = "art/case" + std::to_string(index++) + ".svg";
+    std::ofstream(dir / sprite) << text;
+    const ArtLibrary::File* file = art.Find(sprite);
+    ASSERT_TRUE(file) << c.root;
+    EXPECT_EQ(file->naturalSize, c.size) << c.root;
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    SurfacePtr raster(IMG_LoadSizedSVG_RW(rw, 0, 0));
+    SDL_RWclose(rw);
+    ASSERT_TRUE(raster) << c.root;
+    EXPECT_EQ(file->naturalSize, Vec2(static_cast<float>(raster->w), static_cast<float>(raster->h))) << c.root;
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST(ArtLibraryTest, SetArtTintsAndSlicesAndLeavesTheImageAloneWhenArtIsMissing) {
