@@ -1,7 +1,5 @@
 #include "levels/TextAsset.h"
 
-#include <fstream>
-
 #include "engine/core/Files.h"
 
 namespace vajeh::levels {
@@ -23,14 +21,7 @@ TextAsset TextAsset::FromFile(const std::filesystem::path& path) {
 std::optional<std::string> TextAsset::Read() const {
   if (text_) return text_;
   if (path_.empty()) return std::nullopt;
-  // The extra-words file is megabytes: read it in one piece of its known size.
-  std::ifstream in(path_, std::ios::binary | std::ios::ate);
-  const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-  if (size < 0) return engine::ReadFile(path_);
-  std::string text(static_cast<size_t>(size), '\0');
-  in.seekg(0);
-  if (!in.read(text.data(), size) || in.gcount() != size) return engine::ReadFile(path_);
-  return text;
+  return engine::ReadFile(path_);
 }
 
 }  // namespace vajeh::levels

@@ -42,18 +42,34 @@ bool Sync(int fd) {
   }
   return ::fsync(fd) == 0;
 }
+
+// The rest of a stream whose size is not known beforehand (a pipe, a file under /proc).
+std::optional<std::string> ReadToEnd(std::ifstream& in) {
+  std::ostringstream out;
+  out << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return out.str();
+}
 }  // namespace
 
 void FileFaults::FailWrites(bool fail) { g_failWrites = fail; }
 void FileFaults::FailFsync(bool fail) { g_failFsync = fail; }
 
+// A file of known size (the extra-words file is megabytes) is read in one piece.
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
+  const std::streamoff size = in.seekg(0, std::ios::end) ? static_cast<std::streamoff>(in.tellg()) : -1;
+  in.clear();
+  if (size <= 0 || !in.seekg(0)) {
+    in.clear();
+    return ReadToEnd(in);
+  }
+  std::string text(static_cast<size_t>(size), '\0');
+  in.read(text.data(), size);
   if (in.bad()) return std::nullopt;
-  return out.str();
+  text.resize(static_cast<size_t>(in.gcount()));  // the file may have shrunk meanwhile
+  return text;
 }
 
 namespace {

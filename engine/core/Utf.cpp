@@ -84,25 +84,20 @@ std::u16string Utf8ToUtf16(std::string_view utf8) {
   return out;
 }
 
+char32_t NextCodePoint(std::u16string_view utf16, size_t& at) {
+  char32_t unit = utf16[at++];
+  bool high = unit >= 0xD800 && unit <= 0xDBFF;
+  if (high && at < utf16.size() && utf16[at] >= 0xDC00 && utf16[at] <= 0xDFFF) {
+    return 0x10000 + ((unit - 0xD800) << 10) + (utf16[at++] - 0xDC00u);
+  }
+  return unit >= 0xD800 && unit <= 0xDFFF ? kReplacement : unit;
+}
+
 std::string Utf16ToUtf8(std::u16string_view utf16) {
   std::string out;
   out.reserve(utf16.size() * 2);
-  for (size_t i = 0; i < utf16.size(); ++i) {
-    char32_t cu = utf16[i];
-    if (cu >= 0xD800 && cu <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
-        utf16[i + 1] <= 0xDFFF) {
-      char32_t cp = 0x10000 + ((cu - 0xD800) << 10) + (utf16[i + 1] - 0xDC00u);
-      AppendUtf8(out, cp);
-      ++i;
-    } else if (cu >= 0xD800 && cu <= 0xDFFF) {
-      AppendUtf8(out, kReplacement);
-    } else {
-      AppendUtf8(out, cu);
-    }
-  }
+  for (size_t at = 0; at < utf16.size();) AppendUtf8(out, NextCodePoint(utf16, at));
   return out;
 }
-
-bool IsValidUtf8(std::string_view utf8) { return TryUtf8ToUtf16(utf8).has_value(); }
 
 }  // namespace engine

@@ -15,6 +15,8 @@ std::u16string Utf8ToUtf16(std::string_view utf8);
 // Unpaired surrogates become U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view utf16);
 
-bool IsValidUtf8(std::string_view utf8);
+// The code point that starts at `at` (before the end of `utf16`); `at` moves past
+// its one or two code units. An unpaired surrogate is U+FFFD.
+char32_t NextCodePoint(std::u16string_view utf16, size_t& at);
 
 }  // namespace engine

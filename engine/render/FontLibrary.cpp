@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
 
@@ -18,40 +18,11 @@ bool IsNeutral(char32_t c) {
   return (c < 0x80 && !asciiLetter) || c == 0xA0 || (c >= 0x2000 && c <= 0x206F);
 }
 
-// Code points of UTF-16 text with their positions; unpaired surrogates become U+FFFD.
-template <class Fn>
-void ForEachCodePoint(std::u16string_view s, Fn&& fn) {
-  for (size_t i = 0; i < s.size();) {
-    char32_t c = s[i];
-    size_t len = 1;
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (s[i + 1] - 0xDC00);
-      len = 2;
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
-      c = 0xFFFD;
-    }
-    fn(c, i, len);
-    i += len;
-  }
-}
-
-// A whole file in one read (fonts are read once, at their first use).
-std::optional<std::vector<char>> ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  std::streamoff size = in.tellg();
-  if (size <= 0) return std::nullopt;
-  std::vector<char> bytes(static_cast<size_t>(size));
-  in.seekg(0);
-  if (!in.read(bytes.data(), size)) return std::nullopt;
-  return bytes;
-}
-
 // TrueType, OpenType or a collection: anything else (a failed download saved
 // under a font's name) is passed over for the next candidate.
-bool LooksLikeAFont(const std::vector<char>& bytes) {
+bool LooksLikeAFont(std::string_view bytes) {
   if (bytes.size() < 12) return false;
-  std::string_view tag(bytes.data(), 4);
+  std::string_view tag = bytes.substr(0, 4);
   return tag == std::string_view("\0\1\0\0", 4) || tag == "OTTO" || tag == "true" || tag == "ttcf";
 }
 
@@ -120,7 +91,7 @@ int FontLibrary::LoadFile(const std::vector<std::filesystem::path>& candidates) 
     }
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) continue;
-    auto bytes = ReadBytes(path);
+    auto bytes = ReadFile(path);
     if (!bytes || !LooksLikeAFont(*bytes)) {
       Log::Warning("[FontLibrary] " + path.string() + " is not a font");
       continue;
@@ -188,7 +159,8 @@ std::vector<FontLibrary::Run> FontLibrary::Runs(std::u16string_view line, const 
   auto close = [&](size_t end) {
     if (runFace && end > runStart) runs.push_back({runFace, Utf16ToUtf8(line.substr(runStart, end - runStart))});
   };
-  ForEachCodePoint(line, [&](char32_t c, size_t at, size_t) {
+  for (size_t at = 0, next = 0; at < line.size(); at = next) {
+    char32_t c = NextCodePoint(line, next);
     TTF_Font* face = main;
     if (runFace && IsNeutral(c) && Provides(runFace, c)) {
       face = runFace;
@@ -201,7 +173,7 @@ std::vector<FontLibrary::Run> FontLibrary::Runs(std::u16string_view line, const 
       runStart = at;
       runFace = face;
     }
-  });
+  }
   close(line.size());
   return runs;
 }

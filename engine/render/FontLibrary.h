@@ -88,7 +88,7 @@ class FontLibrary final : public TextMeasurer {
   };
   struct FontFile {
     std::filesystem::path path;
-    std::vector<char> bytes;
+    std::string bytes;
   };
   struct FaceKey {
     int file;
