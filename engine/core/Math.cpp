@@ -1,25 +1,26 @@
 #include "engine/core/Math.h"
 
-#include <cstdlib>
-#include <cstring>
+#include <charconv>
+#include <cstdint>
 
 namespace engine {
 
-bool Color::FromHex(const char* text, Color& out) {
-  if (text == nullptr) return false;
-  if (*text == '#') ++text;
-  size_t len = std::strlen(text);
-  if (len != 6 && len != 8) return false;
-  for (size_t i = 0; i < len; ++i) {
-    char ch = text[i];
-    bool hex = (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f') || (ch >= 'A' && ch <= 'F');
-    if (!hex) return false;
-  }
-  unsigned long v = std::strtoul(text, nullptr, 16);
-  if (len == 6) v = (v << 8) | 0xFF;
-  out = {static_cast<float>((v >> 24) & 0xFF) / 255.0f, static_cast<float>((v >> 16) & 0xFF) / 255.0f,
-         static_cast<float>((v >> 8) & 0xFF) / 255.0f, static_cast<float>(v & 0xFF) / 255.0f};
+bool Color::FromHex(std::string_view text, Color& out) {
+  if (text.starts_with('#')) text.remove_prefix(1);
+  if (text.size() != 6 && text.size() != 8) return false;
+  uint32_t v = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v, 16);
+  if (error != std::errc() || end != text.data() + text.size()) return false;
+  if (text.size() == 6) v = (v << 8) | 0xFF;
+  auto channel = [v](int shift) { return static_cast<float>((v >> shift) & 0xFF) / 255.0f; };
+  out = {channel(24), channel(16), channel(8), channel(0)};
   return true;
+}
+
+Color Color::Hex(std::string_view text) {
+  Color c = White();
+  FromHex(text, c);
+  return c;
 }
 
 Affine2D Affine2D::RotateDegrees(float degrees) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace engine {
 
@@ -70,7 +71,9 @@ struct Color {
   static constexpr Color Black() { return {0, 0, 0, 1}; }
   static constexpr Color Clear() { return {0, 0, 0, 0}; }
   // From 0xRRGGBB or 0xRRGGBBAA written as a hex string ("#1e88e5", "#1e88e5cc").
-  static bool FromHex(const char* text, Color& out);
+  static bool FromHex(std::string_view text, Color& out);
+  // The same for colours written in code: white when `text` is no such string.
+  static Color Hex(std::string_view text);
   static constexpr Color Lerp(Color a, Color b, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,

@@ -24,16 +24,12 @@ Text& Label(GameObject& o, std::u16string text, const char* font, float size, Co
   return t;
 }
 
-Color Hex(const char* hex) {
-  Color c;
-  Color::FromHex(hex, c);
-  return c;
-}
-
 void AddMesh(World& world, GameObject& canvas) {
   GameObject& o = Element(world, "Mesh", canvas, {-330, -560}, {200, 200});
   auto& mesh = o.AddComponent<MeshGraphic>();
-  mesh.vertices = {{{-100, -90}, Hex("#ff5252")}, {{100, -90}, Hex("#40c4ff")}, {{0, 100}, Hex("#ffee58")}};
+  mesh.vertices = {{{-100, -90}, Color::Hex("#ff5252")},
+                   {{100, -90}, Color::Hex("#40c4ff")},
+                   {{0, 100}, Color::Hex("#ffee58")}};
   mesh.indices = {0, 1, 2};
 }
 
@@ -52,20 +48,20 @@ void BuildRenderDemo(World& world) {
   canvas.rect().StretchToParent();
   GameObject& background = world.CreateObject("Background", &canvas);
   background.rect().StretchToParent();
-  background.AddComponent<Image>().color = Hex("#26324a");
+  background.AddComponent<Image>().color = Color::Hex("#26324a");
 
   GameObject& panel = Element(world, "Panel", canvas, {0, 600}, {960, 440});
-  SetArt(panel.AddComponent<Image>(), "demo_panel", Hex("#2bb3a3"));
+  SetArt(panel.AddComponent<Image>(), "demo_panel", Color::Hex("#2bb3a3"));
   Label(Element(world, "Caption", panel, {0, 90}, {900, 120}), kCaption, "bold", 72, Color::White());
   Label(Element(world, "Level", panel, {0, -70}, {900, 110}), ShapeRtl(u"مرحله 12 از 200"), "regular", 64,
-        Hex("#10302c"));
+        Color::Hex("#10302c"));
 
-  Label(Element(world, "Latin", canvas, {0, 250}, {900, 140}), u"Vajeh", "bold", 110, Hex("#ffd54f"));
+  Label(Element(world, "Latin", canvas, {0, 250}, {900, 140}), u"Vajeh", "bold", 110, Color::Hex("#ffd54f"));
 
   GameObject& tile = Element(world, "Tile", canvas, {-260, -150}, {240, 240});
   tile.rect().localRotationZ = 30;
   SetArt(tile.AddComponent<Image>(), "demo_tile");
-  Label(Element(world, "Letter", tile, {0, 0}, {240, 240}), u"\uFEED", "bold", 150, Hex("#5d2a00"));
+  Label(Element(world, "Letter", tile, {0, 0}, {240, 240}), u"\uFEED", "bold", 150, Color::Hex("#5d2a00"));
 
   GameObject& disc = Element(world, "Disc", canvas, {260, -150}, {260, 260});
   Image& fill = disc.AddComponent<Image>();
@@ -76,9 +72,9 @@ void BuildRenderDemo(World& world) {
   fill.fillAmount = 0.7f;
 
   GameObject& bar = Element(world, "Bar", canvas, {0, -400}, {900, 60});
-  bar.AddComponent<Image>().color = Hex("#3c4a66");
+  bar.AddComponent<Image>().color = Color::Hex("#3c4a66");
   Image& progress = Element(world, "Fill", bar, {0, 0}, {900, 60}).AddComponent<Image>();
-  progress.color = Hex("#8bc34a");
+  progress.color = Color::Hex("#8bc34a");
   progress.type = Image::Type::Filled;
   progress.fillAmount = 0.6f;
 
@@ -87,7 +83,7 @@ void BuildRenderDemo(World& world) {
   GameObject& faded = Element(world, "Faded", canvas, {200, -560}, {500, 200});
   faded.AddComponent<CanvasGroup>().alpha = 0.5f;
   SetArt(faded.AddComponent<Image>(), "demo_panel", Color::White());
-  Label(Element(world, "Note", faded, {0, 0}, {460, 180}), u"alpha 0.5", "regular", 56, Hex("#26324a"));
+  Label(Element(world, "Note", faded, {0, 0}, {460, 180}), u"alpha 0.5", "regular", 56, Color::Hex("#26324a"));
 
   Text& paragraph = Label(Element(world, "Paragraph", canvas, {0, -800}, {900, 240}),
                           ShapeRtl(u"این متن بلند فارسی باید در چند خط شکسته شود و خط اول از راست آغاز شود"),
