@@ -55,4 +55,15 @@ Affine2D Affine2D::Inverse(bool* ok) const {
   return r;
 }
 
+Rect TransformedBounds(const Affine2D& m, const Rect& rect) {
+  const Vec2 corners[] = {m.Apply(rect.min()), m.Apply({rect.xMax(), rect.y}), m.Apply(rect.max()),
+                          m.Apply({rect.x, rect.yMax()})};
+  Vec2 low = corners[0], high = corners[0];
+  for (const Vec2& c : corners) {
+    low = {std::min(low.x, c.x), std::min(low.y, c.y)};
+    high = {std::max(high.x, c.x), std::max(high.y, c.y)};
+  }
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 }  // namespace engine

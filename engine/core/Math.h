@@ -101,6 +101,9 @@ struct Affine2D {
   Affine2D Inverse(bool* ok = nullptr) const;
 };
 
+// The axis-aligned bounds of the four corners of `rect` mapped by `m`.
+Rect TransformedBounds(const Affine2D& m, const Rect& rect);
+
 constexpr float kPi = 3.14159265358979323846f;
 
 }  // namespace engine

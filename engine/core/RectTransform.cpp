@@ -1,7 +1,5 @@
 #include "engine/core/RectTransform.h"
 
-#include <algorithm>
-
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 
@@ -57,23 +55,7 @@ bool RectTransform::WorldToLocal(Vec2 world, Vec2& local) const {
   return ok;
 }
 
-Rect RectTransform::WorldBounds() const {
-  Affine2D m = WorldMatrix();
-  Rect r = rect();
-  Vec2 corners[4] = {m.Apply({r.x, r.y}), m.Apply({r.xMax(), r.y}), m.Apply({r.xMax(), r.yMax()}),
-                     m.Apply({r.x, r.yMax()})};
-  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-  for (const Vec2& c : corners) {
-    x0 = std::min(x0, c.x); x1 = std::max(x1, c.x);
-    y0 = std::min(y0, c.y); y1 = std::max(y1, c.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
-bool RectTransform::ContainsWorldPoint(Vec2 world) const {
-  Vec2 local;
-  return WorldToLocal(world, local) && rect().Contains(local);
-}
+Rect RectTransform::WorldBounds() const { return TransformedBounds(WorldMatrix(), rect()); }
 
 void RectTransform::StretchToParent(Vec2 offsetMin, Vec2 offsetMax) {
   anchorMin = {0, 0};

@@ -40,7 +40,6 @@ class RectTransform {
   bool WorldToLocal(Vec2 world, Vec2& local) const;
   // Axis-aligned bounds of the rectangle's four corners in canvas space.
   Rect WorldBounds() const;
-  bool ContainsWorldPoint(Vec2 world) const;
 
   // Layout helpers.
   void StretchToParent(Vec2 offsetMin = {}, Vec2 offsetMax = {});

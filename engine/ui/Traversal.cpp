@@ -31,9 +31,7 @@ void VisitObject(const GameObject& object, GroupState state,
     visit({graphic, world, state.alpha, state.interactable, state.blocks, state.clip});
   }
   if (const auto* mask = object.GetComponent<RectMask>(); mask && mask->enabled()) {
-    Rect local = object.rect().rect();
-    Vec2 a = world.Apply(local.min()), b = world.Apply(local.max());
-    Rect bounds{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    Rect bounds = TransformedBounds(world, object.rect().rect());
     state.clip = state.clip ? Rect::Intersect(*state.clip, bounds) : bounds;
   }
   state.parentWorld = world;

@@ -129,6 +129,19 @@ TEST_F(EventsTest, GroupsThatDoNotBlockAndMasksHideFromHitTests) {
   EXPECT_EQ(world.events().Raycast({450, 650}), nullptr) << "clipped away";
 }
 
+TEST_F(EventsTest, ATurnedMaskClipsToTheBoundsOfItsFourCorners) {
+  GameObject& canvas = Canvas();
+  GameObject& viewport = Box("viewport", canvas, {400, 400, 100, 100});
+  viewport.rect().localRotationZ = 45;  // about its lower-left corner: a diamond above (400, 400)
+  viewport.AddComponent<RectMask>();
+  viewport.GetComponent<Image>()->raycastTarget = false;
+  GameObject& content = Box("content", viewport, {0, 0, 100, 100});
+  EXPECT_EQ(world.events().Raycast({400, 470}), &content);
+  EXPECT_EQ(world.events().Raycast({440, 470}), &content);
+  EXPECT_EQ(world.events().Raycast({370, 500}), &content);
+  EXPECT_EQ(world.events().Raycast({400, 390}), nullptr);
+}
+
 TEST_F(EventsTest, DragsBeginPastTheThresholdAndCancelTheClick) {
   GameObject& canvas = Canvas();
   GameObject& list = Box("list", canvas, {0, 0, 500, 500});
