@@ -26,11 +26,7 @@ nlohmann::ordered_json CollectState(World& world) {
   state["time"] = std::round(world.time().time * 1000.0) / 1000.0;
   state["frame"] = world.time().frameCount;
   state["clock"] = FormatIso8601(world.clock().UtcNow());
-  for (const auto& root : world.roots()) {
-    for (auto* reporter : root->GetComponentsInChildren<IStateReporter>()) {
-      reporter->ReportState(state);
-    }
-  }
+  for (auto* reporter : world.FindComponents<IStateReporter>()) reporter->ReportState(state);
   return state;
 }
 
