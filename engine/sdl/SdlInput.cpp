@@ -61,12 +61,12 @@ void SdlInput::Handle(const SDL_Event& e, const PointerMapping& map, bool guiHas
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
-      Pointer(e.type == SDL_MOUSEBUTTONDOWN ? Raw::Press : Raw::Release, kMousePointerId,
+      Pointer(e.type == SDL_MOUSEBUTTONDOWN ? Raw::Press : Raw::Release, EventSystem::kMousePointer,
               map.WindowToCanvas(MousePoint(e.button.x, e.button.y)), guiHasPointer);
       return;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) return;
-      Pointer(Raw::Move, kMousePointerId, map.WindowToCanvas(MousePoint(e.motion.x, e.motion.y)),
+      Pointer(Raw::Move, EventSystem::kMousePointer, map.WindowToCanvas(MousePoint(e.motion.x, e.motion.y)),
               guiHasPointer);
       return;
     case SDL_FINGERDOWN:

@@ -17,9 +17,6 @@ namespace engine {
 
 class World;
 
-// The mouse's pointer id; fingers take the ids 0, 1, 2 ... in the order they touch.
-constexpr int kMousePointerId = -1;
-
 // Window units (mouse coordinates) to canvas units.
 struct PointerMapping {
   Vec2 windowSize;  // SDL window units

@@ -111,7 +111,7 @@ TEST_F(SdlInputTest, MouseClicksArrivePressedAndReleasedInCanvasUnits) {
   Frame();
   ASSERT_EQ(recorder_->downs.size(), 1u);
   ASSERT_EQ(recorder_->ups.size(), 1u);
-  EXPECT_EQ(recorder_->downs[0].pointerId, kMousePointerId);
+  EXPECT_EQ(recorder_->downs[0].pointerId, EventSystem::kMousePointer);
   EXPECT_EQ(recorder_->downs[0].position, Vec2(270, 480));
 }
 
