@@ -11,7 +11,6 @@ namespace {
 struct GroupState {
   Affine2D parentWorld;
   float alpha = 1;
-  bool interactable = true;
   bool blocks = true;
   std::optional<Rect> clip;
 };
@@ -22,13 +21,12 @@ void VisitObject(const GameObject& object, GroupState state,
   Affine2D world = state.parentWorld * object.rect().LocalMatrix();
   if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
     state.alpha *= group->alpha;
-    state.interactable = state.interactable && group->interactable;
     state.blocks = state.blocks && group->blocksRaycasts;
   }
   for (const auto& c : object.components()) {
     const auto* graphic = dynamic_cast<const Graphic*>(c.get());
     if (!graphic || !graphic->enabled() || graphic->isDestroyed()) continue;
-    visit({graphic, world, state.alpha, state.interactable, state.blocks, state.clip});
+    visit({graphic, world, state.alpha, state.blocks, state.clip});
   }
   if (const auto* mask = object.GetComponent<RectMask>(); mask && mask->enabled()) {
     Rect bounds = TransformedBounds(world, object.rect().rect());

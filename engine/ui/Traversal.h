@@ -16,7 +16,6 @@ struct VisitedGraphic {
   const Graphic* graphic;
   Affine2D world;            // local -> canvas
   float alpha;               // product of group alphas
-  bool interactable;         // every group up the tree is interactable
   bool blocksRaycasts;       // every group up the tree blocks input
   std::optional<Rect> clip;  // canvas-space clip rectangle
 };

@@ -200,7 +200,7 @@ TEST(GroupAlpha, MultipliesDownTheTree) {
   VisitGraphics(world, [&](const VisitedGraphic& v) { seen.push_back(v); });
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_FLOAT_EQ(seen[0].alpha, 0.25f);
-  EXPECT_FALSE(seen[0].interactable);
+  EXPECT_FALSE(GroupsAllowInteraction(leaf));
   EXPECT_TRUE(seen[0].blocksRaycasts);
 }
 
