@@ -12,6 +12,7 @@
 #include "engine/audio/SdlMixer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "engine/core/World.h"
 #include "engine/headless/FixedStepDriver.h"
 #include "engine/net/WebClient.h"
@@ -33,16 +34,10 @@ namespace fs = std::filesystem;
 // scripts move it with `clock set` and `clock advance`.
 constexpr const char* kHeadlessStartTime = "2026-01-01T08:00:00Z";
 
-fs::path ProgramDir() {
-  std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? fs::current_path() : exe.parent_path();
-}
-
 engine::Paths MakePaths(const CommandLine& cli) {
   engine::Paths paths;
   paths.dataDir = cli.dataDir.empty() ? engine::DefaultDataDir("vajeh") : fs::path(cli.dataDir);
-  fs::path base = ProgramDir().parent_path();
+  fs::path base = engine::ProgramDir().parent_path();
   paths.assetRoots.push_back(cli.assetsDir.empty() ? base / "assets" : fs::path(cli.assetsDir));
   paths.contentDir = cli.contentDir.empty() ? base / "content" : fs::path(cli.contentDir);
   std::error_code ec;

@@ -3,8 +3,6 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "engine/core/Files.h"
-
 namespace engine {
 
 std::optional<std::filesystem::path> Paths::FindAsset(const std::filesystem::path& relative) const {
@@ -16,10 +14,10 @@ std::optional<std::filesystem::path> Paths::FindAsset(const std::filesystem::pat
   return std::nullopt;
 }
 
-std::optional<std::string> Paths::ReadTextAsset(const std::filesystem::path& relative) const {
-  auto path = FindAsset(relative);
-  if (!path) return std::nullopt;
-  return ReadFile(*path);
+std::filesystem::path ProgramDir() {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::current_path() : exe.parent_path();
 }
 
 std::filesystem::path DefaultDataDir(const char* appName) {

@@ -15,8 +15,10 @@ struct Paths {
 
   // The first existing file at `relative` under the asset roots.
   std::optional<std::filesystem::path> FindAsset(const std::filesystem::path& relative) const;
-  std::optional<std::string> ReadTextAsset(const std::filesystem::path& relative) const;
 };
+
+// The folder of the running program; the working folder when that cannot be told.
+std::filesystem::path ProgramDir();
 
 // --data-dir when given; else $XDG_DATA_HOME/vajeh when that is an absolute path;
 // else ~/.local/share/vajeh.

@@ -7,6 +7,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "levels/ContentBuild.h"
 #include "levels/ContentCheck.h"
 #include "levels/ContentManifest.h"
@@ -19,11 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path DefaultContentDir() {
-  std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  return (ec ? fs::current_path() : exe.parent_path().parent_path()) / "content";
-}
+// Where the game looks for its content by default.
+fs::path DefaultContentDir() { return engine::ProgramDir().parent_path() / "content"; }
 
 struct LoadedContent {
   std::vector<levels::PackInfo> packs;
