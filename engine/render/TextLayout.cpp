@@ -69,11 +69,6 @@ bool Fits(const TextBlock& block, Vec2 box) {
   return block.size.x <= box.x + kSlack && block.size.y <= box.y + kSlack;
 }
 
-// 0 left, 0.5 centre, 1 right.
-float HorizontalFraction(TextAnchor alignment) {
-  return static_cast<float>(static_cast<int>(alignment) % 3) * 0.5f;
-}
-
 }  // namespace
 
 bool IsRightToLeft(std::u16string_view text) {
@@ -112,9 +107,9 @@ float BlockHeight(size_t lines, float lineHeight, float lineSpacing) {
 }
 
 Vec2 AlignBlock(Rect rect, Vec2 size, TextAnchor alignment) {
-  float fromTop = static_cast<float>(static_cast<int>(alignment) / 3) * 0.5f;
-  float x = rect.x + (rect.width - size.x) * HorizontalFraction(alignment);
-  float y = rect.yMax() - size.y - (rect.height - size.y) * fromTop;
+  Vec2 fraction = AlignmentFraction(alignment);
+  float x = rect.x + (rect.width - size.x) * fraction.x;
+  float y = rect.yMax() - size.y - (rect.height - size.y) * fraction.y;
   return {x, y};
 }
 

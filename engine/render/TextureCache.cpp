@@ -134,8 +134,7 @@ const TextTexture* TextureCache::Render(const FontLibrary& fonts, const TextText
   ++textRenders_;
   TextTexture entry;
   entry.pixelSize = key.pixelSize;
-  float alignment = static_cast<float>(key.alignment) * 0.5f;
-  if (SurfacePtr surface = fonts.RenderLines(lines, key.font, key.pixelSize, alignment, key.lineSpacing)) {
+  if (SurfacePtr surface = fonts.RenderLines(lines, key.font, key.pixelSize, key.alignment, key.lineSpacing)) {
     entry.texture = MakeTexture(surface.get());
     entry.width = surface->w;
     entry.height = surface->h;

@@ -41,7 +41,7 @@ struct TextTextureKey {
   std::u16string lines;  // joined by '\n'
   std::string font;
   int pixelSize = 0;
-  int alignment = 0;  // 0 left, 1 centre, 2 right
+  float alignment = 0;  // of the lines in the block: 0 left, 0.5 centre, 1 right
   float lineSpacing = 1;
   bool operator==(const TextTextureKey&) const = default;
 };

@@ -158,8 +158,8 @@ void WorldRenderer::DrawText(Frame& f, const VisitedGraphic& v, const Text& text
   if (pixelsPerUnit <= 0) return;  // scaled to nothing
   float fontSize = static_cast<float>(block.fontSize);
   int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * pixelsPerUnit)));
-  int column = static_cast<int>(text.alignment) % 3;
-  TextTextureKey textureKey{JoinLines(block.lines), text.font, pixelSize, column, text.lineSpacing};
+  TextTextureKey textureKey{JoinLines(block.lines), text.font, pixelSize, AlignmentFraction(text.alignment).x,
+                            text.lineSpacing};
   const TextTexture* texture = textures_.Text(f.fonts, textureKey, block.lines);
   if (!texture) return;
   // At its own size a text is drawn pixel for pixel (the rounding of the font size

@@ -46,6 +46,13 @@ enum class TextAnchor {
   LowerLeft, LowerCenter, LowerRight,
 };
 
+// Where an alignment puts a block in the room left around it, as fractions of
+// that room: x from the left (0, 0.5 or 1), y from the top.
+constexpr Vec2 AlignmentFraction(TextAnchor alignment) {
+  const int index = static_cast<int>(alignment);
+  return {static_cast<float>(index % 3) * 0.5f, static_cast<float>(index / 3) * 0.5f};
+}
+
 // Text is drawn left to right exactly as given: right-to-left text arrives shaped.
 class Text final : public Clonable<Text, Graphic> {
  public:

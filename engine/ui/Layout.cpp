@@ -22,13 +22,6 @@ float ElementValue(const GameObject& o, int axis, float LayoutElement::*w, float
   return axis == 0 ? element->*w : element->*h;
 }
 
-// Fraction of free space placed before the children for an alignment.
-float AlignmentFraction(TextAnchor a, int axis) {
-  int index = static_cast<int>(a);
-  if (axis == 0) return static_cast<float>(index % 3) * 0.5f;
-  return static_cast<float>(index / 3) * 0.5f;  // from the top
-}
-
 }  // namespace
 
 Vec2 ApproximateTextMeasurer::Measure(const std::u16string& text, const std::string&, float fontSize,
@@ -97,7 +90,7 @@ void LayoutSystem::Arrange(GameObject& o, const LayoutGroup& group, int axis) {
     totalPreferred += preferred[i];
     totalFlexible += flex;
   }
-  float alignFraction = AlignmentFraction(group.childAlignment, axis);
+  float alignFraction = Axis(AlignmentFraction(group.childAlignment), axis);  // from the left or top
 
   auto place = [&](GameObject& child, float start, float slot, float childSize) {
     RectTransform& rt = child.rect();

@@ -158,7 +158,7 @@ TEST_F(TextureCacheTest, TextsAreRenderedOncePerLinesFontAndSize) {
   // (Sizes of one text that change every frame follow the pictures' rule.)
   FontLibrary fonts(testing::RenderWorldOptions().paths);
   std::vector<std::u16string> lines{u"Vajeh"};
-  TextTextureKey key{u"Vajeh", "regular", 40, 1, 1};
+  TextTextureKey key{u"Vajeh", "regular", 40, 0.5f, 1};
   const TextTexture* first = cache_.Text(fonts, key, lines);
   ASSERT_TRUE(first);
   EXPECT_EQ(cache_.Text(fonts, key, lines), first);
