@@ -60,8 +60,8 @@ WebError ErrorFor(CURLcode code) {
 }
 }  // namespace
 
-CurlTransfer::CurlTransfer(std::shared_ptr<WebRequest::State> state, size_t maxBodyBytes)
-    : state_(std::move(state)), easy_(curl_easy_init()), maxBodyBytes_(maxBodyBytes) {}
+CurlTransfer::CurlTransfer(std::shared_ptr<WebRequest::State> state)
+    : state_(std::move(state)), easy_(curl_easy_init()) {}
 
 CurlTransfer::~CurlTransfer() {
   if (easy_) curl_easy_cleanup(easy_);
@@ -87,6 +87,7 @@ bool CurlTransfer::Configure(const std::string& url, const TransferSettings& set
     headers_ = grown;
   }
   const long follow = settings.followRedirects ? 1L : 0L;
+  maxBodyBytes_ = settings.maxBodyBytes;
   const auto bodyCap = static_cast<curl_off_t>(std::min<size_t>(
       settings.maxBodyBytes, static_cast<size_t>(std::numeric_limits<curl_off_t>::max())));
   CURLcode rc = CURLE_OK;

@@ -28,7 +28,7 @@ struct TransferSettings {
 
 class CurlTransfer {
  public:
-  CurlTransfer(std::shared_ptr<WebRequest::State> state, size_t maxBodyBytes);
+  explicit CurlTransfer(std::shared_ptr<WebRequest::State> state);
   CurlTransfer(const CurlTransfer&) = delete;
   CurlTransfer& operator=(const CurlTransfer&) = delete;
   ~CurlTransfer();

@@ -120,7 +120,7 @@ WebRequest WebClient::Get(std::string_view url, WebRequestOptions options) {
     return Failed(std::move(state), WebError::TransferFailed, "libcurl is not set up");
   }
   TransferSettings settings = SettingsFor(options_, std::move(options));
-  auto transfer = std::make_unique<CurlTransfer>(state, settings.maxBodyBytes);
+  auto transfer = std::make_unique<CurlTransfer>(state);
   std::string whyNot;
   if (!transfer->Configure(std::string(url), settings, whyNot)) {
     return Failed(std::move(state), WebError::InvalidRequest, whyNot);
