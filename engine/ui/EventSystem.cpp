@@ -56,15 +56,16 @@ void EventSystem::ProcessQueued() {
   auto queue = std::move(queue_);
   queue_.clear();
   for (const Raw& raw : queue) {
-    PointerEventData& e = pointers_[raw.pointerId];
+    PointerState& pointer = pointers_[raw.pointerId];
+    PointerEventData& e = pointer.event;
     e.pointerId = raw.pointerId;
     e.delta = raw.position - e.position;
     e.position = raw.position;
     if (!enabled) continue;
     switch (raw.kind) {
-      case RawKind::Press: Press(e); break;
-      case RawKind::Move: Move(e); break;
-      case RawKind::Release: Release(e); break;
+      case RawKind::Press: Press(pointer); break;
+      case RawKind::Move: Move(pointer); break;
+      case RawKind::Release: Release(pointer); break;
     }
   }
 }
@@ -85,13 +86,14 @@ void EventSystem::UpdateHover(PointerEventData& e, GameObject* over) {
   }
 }
 
-void EventSystem::Press(PointerEventData& e) {
+void EventSystem::Press(PointerState& pointer) {
+  PointerEventData& e = pointer.event;
   GameObject* over = Raycast(e.position);
   UpdateHover(e, over);
   e.pressPosition = e.position;
   e.delta = {};
   e.dragging = false;
-  pressed_[e.pointerId] = true;
+  pointer.held = true;
   GameObject* press = FindHandler<IPointerDownHandler>(over);
   if (press) {
     Send<IPointerDownHandler>(press, [&](auto& h) { h.OnPointerDown(e); });
@@ -105,10 +107,11 @@ void EventSystem::Press(PointerEventData& e) {
                                         [&](auto& h) { h.OnInitializePotentialDrag(e); });
 }
 
-void EventSystem::Move(PointerEventData& e) {
+void EventSystem::Move(PointerState& pointer) {
+  PointerEventData& e = pointer.event;
   GameObject* over = Raycast(e.position);
   UpdateHover(e, over);
-  if (!pressed_[e.pointerId]) return;
+  if (!pointer.held) return;
   GameObject* drag = e.pointerDrag.get();
   if (!drag) return;
   float threshold = e.useDragThreshold ? dragThreshold : 0.0f;
@@ -125,9 +128,10 @@ void EventSystem::Move(PointerEventData& e) {
   if (e.dragging) Send<IDragHandler>(drag, [&](auto& h) { h.OnDrag(e); });
 }
 
-void EventSystem::Release(PointerEventData& e) {
+void EventSystem::Release(PointerState& pointer) {
+  PointerEventData& e = pointer.event;
   GameObject* over = Raycast(e.position);
-  pressed_[e.pointerId] = false;
+  pointer.held = false;
   if (GameObject* press = e.pointerPress.get()) {
     Send<IPointerUpHandler>(press, [&](auto& h) { h.OnPointerUp(e); });
     if (FindHandler<IPointerClickHandler>(over) == press) {

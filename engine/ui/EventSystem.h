@@ -43,15 +43,18 @@ class EventSystem {
     int pointerId;
     Vec2 position;
   };
-  void Press(PointerEventData& e);
-  void Move(PointerEventData& e);
-  void Release(PointerEventData& e);
+  struct PointerState {
+    PointerEventData event;
+    bool held = false;  // pressed and not yet released
+  };
+  void Press(PointerState& pointer);
+  void Move(PointerState& pointer);
+  void Release(PointerState& pointer);
   void UpdateHover(PointerEventData& e, GameObject* over);
 
   World& world_;
   std::vector<Raw> queue_;
-  std::map<int, PointerEventData> pointers_;
-  std::map<int, bool> pressed_;
+  std::map<int, PointerState> pointers_;
 };
 
 // The first object from `start` up the parent chain with a component of type T.
