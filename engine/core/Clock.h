@@ -38,7 +38,6 @@ class ManualClock final : public Clock {
   int LocalOffsetMinutes(UtcTime) const override { return offset_; }
   void Set(UtcTime t) { now_ = t; }
   void Advance(Millis d) { now_ += d; }
-  void SetOffsetMinutes(int minutes) { offset_ = minutes; }
 
  private:
   UtcTime now_;

@@ -26,8 +26,6 @@ float AnimationCurve::Evaluate(float t) const {
 
 AnimationCurve AnimationCurve::Linear() { return AnimationCurve({{0, 0, 1, 1}, {1, 1, 1, 1}}); }
 
-AnimationCurve AnimationCurve::EaseInOut() { return AnimationCurve({{0, 0, 0, 0}, {1, 1, 0, 0}}); }
-
 AnimationCurve AnimationCurve::Overshoot(float peak, float peakTime) {
   return AnimationCurve({{0, 0, 2.5f, 2.5f}, {peakTime, peak, 0, 0}, {1, 1, 0, 0}});
 }

@@ -20,10 +20,8 @@ class AnimationCurve {
   // Before the first key and after the last the curve holds their values.
   float Evaluate(float t) const;
   bool empty() const { return keys_.empty(); }
-  const std::vector<CurveKey>& keys() const { return keys_; }
 
   static AnimationCurve Linear();
-  static AnimationCurve EaseInOut();
   // Rises past 1 and settles back: a pop-in.
   static AnimationCurve Overshoot(float peak = 1.1f, float peakTime = 0.7f);
 

@@ -28,13 +28,6 @@ struct Vec2 {
   static constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
 };
 
-struct Vec3 {
-  float x = 0;
-  float y = 0;
-  float z = 0;
-  constexpr bool operator==(const Vec3&) const = default;
-};
-
 // An axis-aligned rectangle: position of the lower-left corner and size (y up).
 struct Rect {
   float x = 0;
@@ -87,7 +80,6 @@ struct Color {
 struct Affine2D {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
-  static Affine2D Translate(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
   static Affine2D Scale(Vec2 s) { return {s.x, 0, 0, s.y, 0, 0}; }
   static Affine2D RotateDegrees(float degrees);
   // Translate * Rotate * Scale, the order of a UI element's local transform.

@@ -172,7 +172,6 @@ void GameObject::SetSiblingIndex(int index) {
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(-1); }
-void GameObject::SetAsFirstSibling() { SetSiblingIndex(0); }
 
 GameObject* GameObject::Find(std::string_view path) const {
   const GameObject* current = this;
@@ -202,13 +201,6 @@ bool GameObject::IsChildOf(const GameObject& ancestor) const {
 std::string GameObject::Path() const {
   if (!parent_) return name_;
   return parent_->Path() + "/" + name_;
-}
-
-bool GameObject::survivesSceneChange() const {
-  for (const GameObject* o = this; o; o = o->parent_) {
-    if (o->survivesSceneChange_) return true;
-  }
-  return false;
 }
 
 Component& GameObject::AddComponent(std::unique_ptr<Component> component) {

@@ -133,7 +133,6 @@ class GameObject {
   int siblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsLastSibling();
-  void SetAsFirstSibling();
   // A descendant by a path of names joined by '/'; the first match of each name.
   GameObject* Find(std::string_view path) const;
   bool IsChildOf(const GameObject& ancestor) const;
@@ -158,7 +157,6 @@ class GameObject {
 
   bool isDestroyed() const { return destroyPending_; }
   // Whether this object or an ancestor is marked to survive scene changes.
-  bool survivesSceneChange() const;
   int sceneId() const { return sceneId_; }
 
  private:

@@ -14,7 +14,6 @@ class Random {
   int Range(int min, int max);
   // Float in [min, max].
   float Range(float min, float max);
-  float Value() { return Range(0.0f, 1.0f); }
 
  private:
   std::mt19937_64 engine_;

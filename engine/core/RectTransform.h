@@ -43,12 +43,8 @@ class RectTransform {
 
   // Layout helpers.
   void StretchToParent(Vec2 offsetMin = {}, Vec2 offsetMax = {});
-  void SetAnchors(Vec2 min, Vec2 max) { anchorMin = min; anchorMax = max; }
-  void SetAnchor(Vec2 both) { anchorMin = anchorMax = both; }
   // Sets the size along the current anchors.
   void SetSize(Vec2 size);
-  void SetWidth(float width) { SetSize({width, size().y}); }
-  void SetHeight(float height) { SetSize({size().x, height}); }
 
   GameObject& gameObject() const { return *owner_; }
 

@@ -83,9 +83,6 @@ inline Wait WaitSeconds(float seconds) { return WaitSeconds(static_cast<double>(
 inline Wait WaitUntil(std::function<bool()> condition) {
   return {WaitKind::Until, 0, 0, std::move(condition)};
 }
-inline Wait WaitWhile(std::function<bool()> condition) {
-  return WaitUntil([c = std::move(condition)] { return !c(); });
-}
 
 // Runs the routines of one world. Used by World and Component.
 class RoutineScheduler {

@@ -30,7 +30,6 @@ class SceneManager {
   explicit SceneManager(World& world) : world_(world) {}
 
   void Register(SceneDefinition scene) { scenes_.push_back(std::move(scene)); }
-  size_t sceneCount() const { return scenes_.size(); }
   // The switch happens at the end of the frame.
   void LoadScene(int buildIndex);
   void LoadScene(const std::string& name);

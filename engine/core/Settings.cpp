@@ -73,15 +73,6 @@ void Settings::SetString(std::string_view key, std::string_view value) {
   dirty_ = true;
 }
 
-void Settings::DeleteKey(std::string_view key) {
-  if (values_.erase(std::string(key)) > 0) dirty_ = true;
-}
-
-void Settings::DeleteAll() {
-  values_ = nlohmann::ordered_json::object();
-  dirty_ = true;
-}
-
 std::optional<std::string> Settings::Save() {
   if (!dirty_ || file_.empty()) return std::nullopt;
   // Invalid UTF-8 in a stored string must not abort the write.

@@ -29,8 +29,6 @@ class Settings {
   void SetInt(std::string_view key, int64_t value);
   void SetFloat(std::string_view key, double value);
   void SetString(std::string_view key, std::string_view value);
-  void DeleteKey(std::string_view key);
-  void DeleteAll();
 
   bool dirty() const { return dirty_; }
   // Writes now when anything changed; the error when the write failed.

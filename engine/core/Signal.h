@@ -20,7 +20,6 @@ class Signal {
   void Disconnect(int id) {
     std::erase_if(slots_, [id](const auto& s) { return s.first == id; });
   }
-  void DisconnectAll() { slots_.clear(); }
   bool empty() const { return slots_.empty(); }
 
   // Slots connected or disconnected while raising take effect next time.

@@ -90,7 +90,6 @@ class World {
   const Time& time() const { return time_; }
   Time& mutableTime() { return time_; }
   Clock& clock() const { return *clock_; }
-  const std::shared_ptr<Clock>& sharedClock() const { return clock_; }
   Input& input() { return input_; }
   Random& random() { return random_; }
   RoutineScheduler& routines() { return routines_; }

@@ -20,7 +20,6 @@ class FixedStepDriver {
   void Frames(int count);
   // Whole frames covering `seconds` (rounded to the nearest frame, at least one when > 0).
   void Advance(double seconds);
-  double step() const { return step_; }
   // Called on every frame at the drawing point; screenshots use it.
   void SetDraw(std::function<void()> draw) { draw_ = std::move(draw); }
 

@@ -101,7 +101,6 @@ const ImageTexture* TextureCache::Raster(const ArtLibrary::File& file, const Ima
   }
   ++imageRasters_;
   ImageTexture entry;
-  entry.naturalSize = file.naturalSize;
   if (!surface) {
     Log::Error("[TextureCache] cannot load \"" + key.sprite + "\": " + IMG_GetError());
   } else {

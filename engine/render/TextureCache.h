@@ -34,7 +34,6 @@ float QuantizeScale(float scale, int stepsPerOctave);
 struct ImageTexture {
   TexturePtr texture;
   int width = 0, height = 0;
-  Vec2 naturalSize;  // the picture's own size, in its units
 };
 
 struct TextTextureKey {

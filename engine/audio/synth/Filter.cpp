@@ -24,11 +24,6 @@ Biquad Biquad::LowPass(double cutoff, double q, int rate) {
   return {(1 - c) / 2, 1 - c, (1 - c) / 2, 1 + a, -2 * c, 1 - a};
 }
 
-Biquad Biquad::HighPass(double cutoff, double q, int rate) {
-  const auto [c, a] = Prewarp(cutoff, q, rate);
-  return {(1 + c) / 2, -(1 + c), (1 + c) / 2, 1 + a, -2 * c, 1 - a};
-}
-
 Biquad Biquad::BandPass(double centre, double q, int rate) {
   const auto [c, a] = Prewarp(centre, q, rate);
   return {a, 0, -a, 1 + a, -2 * c, 1 - a};

@@ -1,5 +1,5 @@
 #pragma once
-// Second-order filters (low-pass, high-pass, band-pass) for shaping noise and
+// Second-order filters (low-pass, band-pass) for shaping noise and
 // softening timbres.
 
 #include "engine/audio/synth/Buffer.h"
@@ -9,7 +9,6 @@ namespace engine::synth {
 class Biquad {
  public:
   static Biquad LowPass(double cutoff, double q, int rate);
-  static Biquad HighPass(double cutoff, double q, int rate);
   static Biquad BandPass(double centre, double q, int rate);  // peak gain 1
 
   float Process(float x);

@@ -7,16 +7,12 @@
 namespace engine::synth {
 
 namespace {
-constexpr double kSoftSquareDrive = 2.5;
-
 double Shape(Wave wave, double phase) {  // phase in cycles, 0..1
   switch (wave) {
     case Wave::Sine:
       return std::sin(2 * std::numbers::pi * phase);
     case Wave::Triangle:
       return phase < 0.25 ? 4 * phase : phase < 0.75 ? 2 - 4 * phase : 4 * phase - 4;
-    case Wave::SoftSquare:
-      return std::tanh(kSoftSquareDrive * std::sin(2 * std::numbers::pi * phase)) / std::tanh(kSoftSquareDrive);
     case Wave::Noise:
       break;
   }

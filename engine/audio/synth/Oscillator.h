@@ -10,8 +10,7 @@ namespace engine::synth {
 enum class Wave {
   Sine,
   Triangle,
-  SoftSquare,  // a sine driven into a gentle saturation: odd harmonics, no edges
-  Noise,       // white; the pitch is ignored
+  Noise,  // white; the pitch is ignored
 };
 
 // From `from` Hz to `to` Hz over `time` seconds, evenly in pitch; then steady.

@@ -46,7 +46,7 @@ TEST_F(TextureCacheTest, RasterisesSimpleShapesAtTheSizeAsked) {
   ASSERT_TRUE(t);
   EXPECT_EQ(t->width, 200);
   EXPECT_EQ(t->height, 200);
-  EXPECT_EQ(t->naturalSize, Vec2(100, 100));
+  EXPECT_EQ(art_.Find("art/shapes.svg")->naturalSize, Vec2(100, 100));
   SDL_Surface* s = Show(*t);
   EXPECT_TRUE(Near(PixelAt(s, 40, 100), {255, 0, 0, 255}));    // the rectangle
   EXPECT_TRUE(Near(PixelAt(s, 150, 100), {0, 0, 255, 255}));   // the circle's centre
@@ -149,7 +149,7 @@ TEST_F(TextureCacheTest, PngsAreUsedAtTheirOwnSize) {
   ASSERT_TRUE(t);
   EXPECT_EQ(t->width, 12);
   EXPECT_EQ(t->height, 7);
-  EXPECT_EQ(t->naturalSize, Vec2(12, 7));
+  EXPECT_EQ(art.Find("art/green.png")->naturalSize, Vec2(12, 7));
   EXPECT_TRUE(Near(PixelAt(Show(*t), 5, 3), {0, 255, 0, 255}));
   std::filesystem::remove_all(dir);
 }
