@@ -16,4 +16,19 @@ void NumberLevels(std::vector<PackInfo>& packs) {
   }
 }
 
+bool AreNumbered(const std::vector<PackInfo>& packs) {
+  int running = 1;
+  for (const PackInfo& pack : packs) {
+    const int count = static_cast<int>(pack.levelFiles.size());
+    if (pack.FromLevelNumber != running || pack.ToLevelNumber != running + count - 1 ||
+        pack.LevelDatas.size() != pack.levelFiles.size()) {
+      return false;
+    }
+    for (const LevelData& level : pack.LevelDatas) {
+      if (level.LevelNumber() != running++) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace vajeh::levels

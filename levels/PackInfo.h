@@ -22,5 +22,7 @@ struct PackInfo {
 // Numbers the levels of the packs in order, from 1, and makes each pack's level
 // records (the files are read later, when a record is first asked).
 void NumberLevels(std::vector<PackInfo>& packs);
+// Whether the packs carry the records NumberLevels would make.
+bool AreNumbered(const std::vector<PackInfo>& packs);
 
 }  // namespace vajeh::levels

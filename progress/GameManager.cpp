@@ -36,7 +36,6 @@ void GameManager::Awake() {
 }
 
 void GameManager::Initialize() {
-  LevelDatas.clear();
   progress = ProgressState{};
   LoadSave();
   LoadExtraWords();
@@ -73,13 +72,10 @@ void GameManager::LoadExtraWords() {
   ExtraWords = levels::ReadExtraWords(*text);
 }
 
+// The content manifest numbers its packs as it reads them; packs made in code
+// come without records.
 void GameManager::CreateLevelDatas() {
-  levels::NumberLevels(packInfos);
-  for (PackInfo& pack : packInfos) {
-    std::vector<LevelData*> list;
-    for (LevelData& level : pack.LevelDatas) list.push_back(&level);
-    LevelDatas.push_back(std::move(list));
-  }
+  if (!levels::AreNumbered(packInfos)) levels::NumberLevels(packInfos);
 }
 
 void GameManager::OnEnable() {

@@ -36,7 +36,7 @@ class GameManager final : public SingletonComponent<GameManager>, public ISaveab
   // [SECTION] Configuration and references (set by the scene before waking)
   // --------------------------------------------------------------------------
   GameConfig config;
-  std::vector<levels::PackInfo> packInfos;  // numbered, in play order
+  std::vector<levels::PackInfo> packInfos;  // in play order; numbered on waking unless they come numbered
   std::optional<levels::TextAsset> extraWordsFile;
   IGameController* gameController = nullptr;
   bool developmentBuild = false;
@@ -55,7 +55,6 @@ class GameManager final : public SingletonComponent<GameManager>, public ISaveab
   // State
   // --------------------------------------------------------------------------
   ProgressState progress;
-  std::vector<std::vector<levels::LevelData*>> LevelDatas;
   levels::WordSet ExtraWords;
   levels::PackInfo* ActivePackInfo = nullptr;
   levels::LevelData* ActiveLevelData = nullptr;

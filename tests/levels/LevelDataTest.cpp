@@ -152,7 +152,9 @@ TEST(PackInfo, LevelsAreNumberedAcrossPacks) {
     return p;
   };
   std::vector<PackInfo> packs = {pack(10), pack(0), pack(5)};
+  EXPECT_FALSE(AreNumbered(packs));
   NumberLevels(packs);
+  EXPECT_TRUE(AreNumbered(packs));
   EXPECT_EQ(packs[0].FromLevelNumber, 1);
   EXPECT_EQ(packs[0].ToLevelNumber, 10);
   EXPECT_EQ(packs[1].FromLevelNumber, 11);
@@ -162,6 +164,12 @@ TEST(PackInfo, LevelsAreNumberedAcrossPacks) {
   EXPECT_EQ(packs[2].ToLevelNumber, 15);
   ASSERT_EQ(packs[2].LevelDatas.size(), 5u);
   EXPECT_EQ(packs[2].LevelDatas[4].LevelNumber(), 15);
+  std::vector<PackInfo> grown = packs;
+  grown[1].levelFiles.push_back(TextAsset::FromText("f", "h\n0\na\nW"));
+  EXPECT_FALSE(AreNumbered(grown)) << "a pack with a file more";
+  std::vector<PackInfo> reordered = {packs[2], packs[1], packs[0]};
+  EXPECT_FALSE(AreNumbered(reordered));
+  EXPECT_TRUE(AreNumbered({}));
 }
 
 TEST(LevelDisplay, HintsUpTo530AreShownAsStoredAndLaterOnesShaped) {

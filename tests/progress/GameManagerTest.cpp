@@ -23,7 +23,6 @@ TEST_F(GameManagerTest, PacksAreNumberedConsecutivelyAndFoundByNumber) {
   EXPECT_FALSE(gm().GetPackAndLevel0(21, pack, level));
   EXPECT_EQ(pack, nullptr);
   EXPECT_EQ(level, nullptr);
-  EXPECT_EQ(gm().LevelDatas.size(), 3u);
 }
 
 TEST_F(GameManagerTest, ANewPlayerStartsWithTheConfiguredValues) {
