@@ -2,6 +2,7 @@
 // A game scene without a board: the managers the game manager talks to, a fake
 // game controller, and packs made from short level texts.
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,6 +91,7 @@ class GameManagerFixture : public ::testing::Test {
     gm.config = Config();
     for (int n : packs) gm.packInfos.push_back(Pack(n));
     gm.gameController = &controller;
+    texts.clear();
     for (const char* name : {"LevelType", "LevelNumber", "Subject", "Question"}) {
       auto& t = world->CreateObject(name, &canvas).AddComponent<engine::Text>();
       t.text = u"unchanged";
@@ -100,12 +102,14 @@ class GameManagerFixture : public ::testing::Test {
     gm.deafultSubjectText = texts[2];
     gm.deafultQuestionText = texts[3];
     canvas.SetActive(true);
-    world->Step(0.1);
+    world->Step(kStep);
   }
   GameManager& gm() { return *GameManager::Instance(); }
+  // Whole steps of 0.1 s, counted so that no rounding error adds a step.
   void Wait(double seconds) {
-    for (double t = 0; t < seconds; t += 0.1) world->Step(0.1);
+    for (long i = std::lround(seconds / kStep); i > 0; --i) world->Step(kStep);
   }
+  static constexpr double kStep = 0.1;
   std::vector<std::string> ShowingPopups() { return PopupManager::Instance()->ShowingIds(); }
 
   TempDir dir;
