@@ -71,6 +71,7 @@ void GameController::OnEnable() {
 }
 
 void GameController::SetupGame(levels::LevelData& levelData, levels::LevelSaveData& levelSaveData) {
+  ++boardGeneration_;
   countOfFindedWords = 0;
   activeLevelData = &levelData;
   activeLevelSaveData = &levelSaveData;
@@ -92,38 +93,62 @@ void GameController::SetupGame(levels::LevelData& levelData, levels::LevelSaveDa
     if (auto* grid = gridHandler.get()) grid->Setup(levelSaveData);
     return;
   }
-  std::vector<std::u16string> words = levelData.Words();
-  int longest = levelData.MaxWordLength();
-  int rows = std::max(static_cast<int>(words.size()), longest + 2);
-  RequestBoard(std::move(words), rows, longest, false);
+  RequestLevelBoard();
 }
 
-void GameController::RequestBoard(std::vector<std::u16string> words, int rows, int cols, bool shuffle) {
+void GameController::RequestLevelBoard() {
+  std::vector<std::u16string> words = activeLevelData->Words();
+  levels::BoardSize size = levels::PreferredBoardSize(words);
+  RequestBoard(std::move(words), size, false);
+}
+
+void GameController::RequestBoard(std::vector<std::u16string> words, levels::BoardSize size, bool shuffle) {
   ++pendingBoards_;
-  levels::LevelSaveData* record = activeLevelSaveData;
+  BoardRequest request{activeLevelSaveData, shuffle, boardGeneration_};
   engine::Handle<GameController> self = this;
-  levels::BoardCreator::CreateBoardAsync(world(), std::move(words), rows, cols, 0,
-                                         [self, record, shuffle](std::optional<levels::BoardData> board) {
-                                           if (GameController* c = self.get()) c->BoardArrived(std::move(board), record, shuffle);
+  levels::BoardCreator::CreateBoardAsync(world(), std::move(words), size.rows, size.cols, 0,
+                                         [self, request](std::optional<levels::BoardData> board) {
+                                           if (GameController* c = self.get()) c->BoardArrived(std::move(board), request);
                                          });
 }
 
-void GameController::BoardArrived(std::optional<levels::BoardData> board, levels::LevelSaveData* record, bool shuffle) {
+void GameController::BoardArrived(std::optional<levels::BoardData> board, const BoardRequest& request) {
   --pendingBoards_;
   if (!board) {
     engine::Log::Error("[GameController] no board could be made for the level");
     return;
   }
-  record->boardData = std::move(board);
-  // A board for a level the player has already left waits in its record.
-  if (record != activeLevelSaveData) return;
+  if (request.generation != boardGeneration_) {
+    OutOfDateBoardArrived(std::move(*board), request);
+    return;
+  }
+  request.record->boardData = std::move(board);
   UpdateSelectableWords();
   auto* grid = gridHandler.get();
   if (!grid) return;
-  if (shuffle) {
+  if (request.shuffle) {
     grid->NotifyNewBoardData();
   } else {
-    grid->Setup(*record);
+    grid->Setup(*request.record);
+  }
+}
+
+// Words were found, or another level started, while the board was being made:
+// it may hold found words, so it is not shown.
+void GameController::OutOfDateBoardArrived(levels::BoardData board, const BoardRequest& request) {
+  levels::LevelSaveData* record = request.record;
+  if (record != activeLevelSaveData) {
+    // Nothing can be found before a level's first board arrives, so that board
+    // still fits the level the player left and waits in its record.
+    if (!request.shuffle && !record->boardData) record->boardData = std::move(board);
+    return;
+  }
+  // A board asked for again since then is still coming.
+  if (pendingBoards_ > 0 || activeLevelComplete) return;
+  if (request.shuffle) {
+    ShuffleBoard();
+  } else if (!record->boardData) {
+    RequestLevelBoard();
   }
 }
 
@@ -159,6 +184,7 @@ void GameController::LevelWordSelected(const std::u16string& word, const CellPos
     return;
   }
   activeLevelSaveData->foundLevelWords.Insert(word);
+  ++boardGeneration_;
   AnimateLettersToWordList(word, cells);
   if (auto* list = wordListHandler.get()) list->NotifyWordFound(word);
   if (grid) grid->NotifyWordFound(cells);
@@ -241,7 +267,7 @@ bool GameController::ShuffleBoard() {
     if (!activeLevelSaveData->foundLevelWords.Contains(w)) unfound.push_back(w);
   }
   const levels::BoardData& board = *activeLevelSaveData->boardData;
-  RequestBoard(std::move(unfound), board.rows, board.cols, true);
+  RequestBoard(std::move(unfound), {board.rows, board.cols}, true);
   return true;
 }
 

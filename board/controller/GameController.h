@@ -18,6 +18,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/StateReporter.h"
+#include "levels/BoardCreator.h"
 #include "levels/BoardData.h"
 #include "progress/IGameController.h"
 #include "ui/framework/ObjectPool.h"
@@ -97,8 +98,17 @@ class GameController final : public SingletonComponent<GameController>,
   void ExtraWordSelected(const std::u16string& word, const CellPositions& cells);
   void InvalidWordSelected(const CellPositions& cells);
   void UpdateSelectableWords();
-  void RequestBoard(std::vector<std::u16string> words, int rows, int cols, bool shuffle);
-  void BoardArrived(std::optional<levels::BoardData> board, levels::LevelSaveData* record, bool shuffle);
+  // What a board was asked for. The generation moves on with every newly found
+  // word and every level start, which puts boards asked for before out of date.
+  struct BoardRequest {
+    levels::LevelSaveData* record = nullptr;
+    bool shuffle = false;
+    int generation = 0;
+  };
+  void RequestLevelBoard();
+  void RequestBoard(std::vector<std::u16string> words, levels::BoardSize size, bool shuffle);
+  void BoardArrived(std::optional<levels::BoardData> board, const BoardRequest& request);
+  void OutOfDateBoardArrived(levels::BoardData board, const BoardRequest& request);
   engine::Routine LevelOneHint();
   engine::Routine NextLevelRoutine();
 
@@ -116,6 +126,7 @@ class GameController final : public SingletonComponent<GameController>,
   std::unique_ptr<ObjectPool> tileLetterTextPool_;
   engine::RoutineId fingerRoutine_ = 0;
   int pendingBoards_ = 0;
+  int boardGeneration_ = 0;
   bool enabledOnce_ = false;
 };
 

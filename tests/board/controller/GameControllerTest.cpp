@@ -120,6 +120,11 @@ class GameControllerTest : public ::testing::Test {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) world.Step(0.1);
   }
+  void WaitForBoards() {
+    for (int i = 0; i < 100 && controller->waitingForBoard(); ++i) Frames(1);
+    ASSERT_FALSE(controller->waitingForBoard());
+    Frames(10);
+  }
   std::vector<std::string> Sounds() { return SoundManager::Instance()->PlayingIds(); }
   int Hearts() { return HeartManager::Instance()->GetheartAmount(); }
 
@@ -172,9 +177,33 @@ TEST_F(GameControllerTest, WhenNoWordCanBeSpelledTheBoardIsShuffled) {
   EXPECT_EQ(controller->selectableWords.size(), 1u);
   Select(u"سیب", {{0, 0}, {0, 1}, {0, 2}});
   EXPECT_TRUE(controller->waitingForBoard()) << "a new board was asked for";
-  for (int i = 0; i < 100 && controller->waitingForBoard(); ++i) Frames(1);
-  Frames(10);
+  WaitForBoards();
   EXPECT_FALSE(controller->selectableWords.empty());
+}
+
+TEST_F(GameControllerTest, AShuffleAskedForBeforeAWordIsFoundIsMadeAgainFromTheWordsLeft) {
+  StartWithBoard({u"موز", u"هلو", u"سیب"});
+  ASSERT_TRUE(controller->ShuffleBoard());
+  Select(u"سیب", {{0, 0}, {0, 1}, {0, 2}});  // before the shuffled board is in
+  WaitForBoards();
+  const levels::BoardData& board = *controller->activeLevelSaveData->boardData;
+  for (const std::u16string& row : levels::RowStrings(board)) {
+    for (char16_t letter : row) {
+      if (letter == levels::kEmptyCell) continue;
+      EXPECT_NE(std::u16string(u"هلوموز").find(letter), std::u16string::npos)
+          << "every letter belongs to a word still to be found";
+    }
+  }
+  EXPECT_EQ(controller->selectableWords.size(), 2u);
+}
+
+TEST_F(GameControllerTest, AShuffleThatArrivesAfterTheLastWordIsDropped) {
+  StartWithBoard({u"موز", u"هلو", u"سیب"});
+  ASSERT_TRUE(controller->ShuffleBoard());
+  for (const char16_t* word : {u"سیب", u"هلو", u"موز"}) Select(word, {{0, 0}, {0, 1}, {0, 2}});
+  ASSERT_TRUE(controller->activeLevelComplete);
+  WaitForBoards();
+  EXPECT_FALSE(controller->activeLevelSaveData->boardData) << "the completed level keeps no board";
 }
 
 TEST_F(GameControllerTest, HintsGoToSelectableWordsAndStopWhenTheLevelIsComplete) {
