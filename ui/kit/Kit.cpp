@@ -21,9 +21,9 @@ GameObject& Fill(GameObject& parent, std::string name) {
   return o;
 }
 
-engine::Image& Art(GameObject& o, std::string_view art, engine::Color tint) {
+engine::Image& Art(GameObject& o, std::string_view art, engine::Color tint, std::optional<engine::Border> border) {
   auto& image = o.AddComponent<engine::Image>();
-  engine::SetArt(image, art, tint);
+  engine::SetArt(image, art, tint, border);
   return image;
 }
 
@@ -49,9 +49,11 @@ engine::Text& LabelChild(GameObject& parent, std::string name, std::u16string te
   return Label(Fill(parent, std::move(name)), std::move(text), size, color, font);
 }
 
-void Themed(GameObject& o, std::string slot) { o.AddComponent<ThemeColorBehaviour>().id = std::move(slot); }
-
-void ThemedImage(GameObject& o, std::string slot) { o.AddComponent<ThemeImageBehaviour>().id = std::move(slot); }
+void Themed(GameObject& o, std::string slot) {
+  auto themed = std::make_unique<ThemeColorBehaviour>();
+  themed->id = std::move(slot);  // before it wakes and looks the colour up
+  o.AddComponent(std::move(themed));
+}
 
 engine::Color Hex(const char* hex) {
   engine::Color c;

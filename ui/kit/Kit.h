@@ -2,6 +2,7 @@
 // Small builders for the game's screens: rectangles, tinted art, labels,
 // theme-coloured parts and buttons with press feedback.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,8 +19,10 @@ engine::GameObject& Node(engine::GameObject& parent, std::string name, engine::V
 // A child stretched over the whole of its parent.
 engine::GameObject& Fill(engine::GameObject& parent, std::string name);
 
-// An image of the art called `art` ("ui/panel"), tinted.
-engine::Image& Art(engine::GameObject& o, std::string_view art, engine::Color tint = engine::Color::White());
+// An image of the art called `art` ("ui/panel"), tinted; sliced by `border`, else
+// by the art's own slice when it has one.
+engine::Image& Art(engine::GameObject& o, std::string_view art, engine::Color tint = engine::Color::White(),
+                   std::optional<engine::Border> border = std::nullopt);
 // A plain rectangle of one colour.
 engine::Image& Solid(engine::GameObject& o, engine::Color color);
 engine::Text& Label(engine::GameObject& o, std::u16string text, float size, engine::Color color = engine::Color::White(),
@@ -28,10 +31,9 @@ engine::Text& Label(engine::GameObject& o, std::u16string text, float size, engi
 engine::Text& LabelChild(engine::GameObject& parent, std::string name, std::u16string text, float size,
                          engine::Color color = engine::Color::White(), const char* font = "regular");
 
-// Colours the object's graphic from a theme slot (and keeps it in step with the theme).
+// Colours the object's graphic from a theme slot (and keeps it in step with the
+// theme); the graphic's own colour stays while no theme manager runs.
 void Themed(engine::GameObject& o, std::string slot);
-// Shows the object's picture from a theme slot.
-void ThemedImage(engine::GameObject& o, std::string slot);
 
 engine::Color Hex(const char* hex);
 
