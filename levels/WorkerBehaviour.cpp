@@ -23,7 +23,6 @@ WorkerBehaviour& WorkerBehaviour::StartWorker(engine::World& world, std::shared_
 void WorkerBehaviour::Update() {
   if (!worker || !worker->Stopped()) return;
   std::shared_ptr<Worker> finished = std::move(worker);
-  worker.reset();
   if (finishedCallback) finishedCallback(*finished);
   world().Destroy(&gameObject());
 }

@@ -15,9 +15,7 @@ std::optional<engine::UtcTime> ParseDateTime(std::string_view datetime) {
   static const std::regex time("\\d{2}:\\d{2}:\\d{2}");
   std::string text(datetime);
   std::smatch d, t;
-  if (!std::regex_search(text, d, date)) return std::nullopt;
-  std::string rest = text;
-  if (!std::regex_search(rest, t, time)) return std::nullopt;
+  if (!std::regex_search(text, d, date) || !std::regex_search(text, t, time)) return std::nullopt;
   return engine::ParseIso8601(d.str() + "T" + t.str() + "Z");
 }
 
