@@ -4,21 +4,18 @@
 #include "board/complete/ParticleBurst.h"
 #include "board/complete/StampAnimator.h"
 #include "board/complete/Sticker.h"
-#include "board/wordlist/UiParts.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
+#include "ui/kit/Kit.h"
 
 namespace vajeh {
 
+using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
-using parts::Art;
-using parts::Element;
-using parts::Hex;
-using parts::Label;
-using parts::Paint;
+using kit::Node;
 
 namespace {
 
@@ -27,9 +24,18 @@ constexpr engine::Border kButtonBorder{56, 52, 56, 52};
 
 engine::Text& ThemedLabel(GameObject& parent, const char* name, Vec2 position, Vec2 size, const char* font,
                           float fontSize, const char* themeId, const char* fallback) {
-  engine::Text& text = Label(Element(parent, name, position, size), u"", font, fontSize);
-  Paint(text, themeId, Hex(fallback));
+  GameObject& o = Node(parent, name, position, size);
+  engine::Text& text = kit::Label(o, u"", fontSize, Color::Hex(fallback), font);
+  kit::Themed(o, themeId);
   return text;
+}
+
+// Art in the fallback colour, coloured from the theme's `themeId` when themes run.
+engine::Image& ThemedArt(GameObject& o, const char* art, const char* themeId, const char* fallback,
+                         std::optional<engine::Border> border = std::nullopt) {
+  engine::Image& image = kit::Art(o, art, Color::Hex(fallback), border);
+  kit::Themed(o, themeId);
+  return image;
 }
 
 void AddCorners(GameObject& root) {
@@ -42,19 +48,15 @@ void AddCorners(GameObject& root) {
                  {"corner_bl", {-400, -820}, {1, -1}},
                  {"corner_br", {400, -820}, {-1, -1}}};
   for (const Corner& c : corners) {
-    GameObject& o = Element(root, c.name, c.position, {280, 280});
+    GameObject& o = Node(root, c.name, c.position, {280, 280});
     o.rect().localScale = c.mirror;
-    engine::Image& image = Art(o, "art/deco/arabesque_corner.svg");
-    image.raycastTarget = false;
-    Paint(image, "panel_border", Hex("#D9C49C"));
+    ThemedArt(o, "deco/arabesque_corner", "panel_border", "#D9C49C").raycastTarget = false;
   }
 }
 
 void AddStamps(LevelCompleteHandler& handler, GameObject& paper, GameObject& area) {
-  GameObject& light = Element(area, "stamp_light", {0, 0}, {560, 560});
-  engine::Image& rays = Art(light, "art/fx/light_rays.svg");
-  rays.raycastTarget = false;
-  Paint(rays, "stamp_color", Hex("#C45A3B"));
+  GameObject& light = Node(area, "stamp_light", {0, 0}, {560, 560});
+  ThemedArt(light, "fx/light_rays", "stamp_color", "#C45A3B").raycastTarget = false;
   light.AddComponent<engine::CanvasGroup>().alpha = 0;
 
   struct Kind {
@@ -63,10 +65,9 @@ void AddStamps(LevelCompleteHandler& handler, GameObject& paper, GameObject& are
   } kinds[] = {{"stamp_rosette", true}, {"stamp_seal", true}, {"stamp_laurel", true},
                {"stamp_star", false},   {"stamp_check", false}};
   for (const Kind& k : kinds) {
-    GameObject& o = Element(area, k.name, {0, 0}, {330, 330});
+    GameObject& o = Node(area, k.name, {0, 0}, {330, 330});
     o.SetActive(false);
-    std::string sprite = std::string("art/features/") + k.name + ".svg";
-    Art(o, sprite.c_str()).raycastTarget = false;
+    kit::Art(o, std::string("features/") + k.name).raycastTarget = false;
     auto& animator = o.AddComponent<StampAnimator>();
     animator.delay = 0.3f;  // the stamp comes down once the screen is in view
     animator.impactLight = &light;
@@ -77,27 +78,26 @@ void AddStamps(LevelCompleteHandler& handler, GameObject& paper, GameObject& are
 }
 
 void AddPaper(LevelCompleteHandler& handler, GameObject& root) {
-  GameObject& paper = Element(root, "paper", {0, 210}, {960, 820});
-  engine::Image& sheet = Art(paper, "art/ui/panel.svg", kPanelBorder);
-  Paint(sheet, "panel_bg", Hex("#FFF8EC"));
+  GameObject& paper = Node(root, "paper", {0, 210}, {960, 820});
+  ThemedArt(paper, "ui/panel", "panel_bg", "#FFF8EC", kPanelBorder);
 
   handler.hintText = &ThemedLabel(paper, "question", {0, 300}, {840, 120}, "bold", 50, "title_text", "#2B3A55");
   handler.hintText->bestFit = true;
   handler.hintText->minSize = 30;
-  GameObject& divider = Element(paper, "divider", {0, 220}, {520, 64});
-  Paint(Art(divider, "art/deco/divider.svg"), "panel_border", Hex("#D9C49C"));
+  GameObject& divider = Node(paper, "divider", {0, 220}, {520, 64});
+  ThemedArt(divider, "deco/divider", "panel_border", "#D9C49C");
   engine::Text& answer = ThemedLabel(paper, "answer", {0, 70}, {840, 230}, "regular", 56, "body_text", "#3B2F2F");
   answer.bestFit = true;
   answer.minSize = 30;
   answer.lineSpacing = 1.15f;
   handler.levelAnsware = &answer;
 
-  AddStamps(handler, paper, Element(paper, "stamp_area", {0, -200}, {330, 330}));
+  AddStamps(handler, paper, Node(paper, "stamp_area", {0, -200}, {330, 330}));
 }
 
 void AddCaption(LevelCompleteHandler& handler, GameObject& root) {
-  GameObject& ribbon = Element(root, "caption", {0, 730}, {900, 150});
-  Paint(Art(ribbon, "art/ui/ribbon.svg", engine::Border{96, 0, 96, 0}), "accent", Hex("#2BA89A"));
+  GameObject& ribbon = Node(root, "caption", {0, 730}, {900, 150});
+  ThemedArt(ribbon, "ui/ribbon", "accent", "#2BA89A", engine::Border{96, 0, 96, 0});
   engine::Text& caption = ThemedLabel(ribbon, "level_type", {0, 8}, {640, 110}, "bold", 50, "accent_text", "#FFFFFF");
   caption.bestFit = true;
   caption.minSize = 28;
@@ -105,11 +105,11 @@ void AddCaption(LevelCompleteHandler& handler, GameObject& root) {
 }
 
 void AddProgress(LevelCompleteHandler& handler, GameObject& root) {
-  GameObject& bar = Element(root, "pack_progress", {-50, -380}, {700, 56});
-  Paint(Art(bar, "art/ui/progress_track.svg", engine::Border{32, 0, 32, 0}), "progress_track", Hex("#E4D6BA"));
-  GameObject& fill = parts::Stretched(bar, "fill");
+  GameObject& bar = Node(root, "pack_progress", {-50, -380}, {700, 56});
+  ThemedArt(bar, "ui/progress_track", "progress_track", "#E4D6BA", engine::Border{32, 0, 32, 0});
+  GameObject& fill = kit::Fill(bar, "fill");
   fill.rect().StretchToParent({7, 7}, {-7, -7});
-  Paint(Art(fill, "art/ui/progress_fill.svg", engine::Border{28, 0, 28, 0}), "progress_fill", Hex("#2BA89A"));
+  ThemedArt(fill, "ui/progress_fill", "progress_fill", "#2BA89A", engine::Border{28, 0, 28, 0});
   auto& slider = bar.AddComponent<engine::Slider>();
   slider.fillRect = &fill;
   handler.rewardProgressSlider = &slider;
@@ -117,9 +117,9 @@ void AddProgress(LevelCompleteHandler& handler, GameObject& root) {
       &ThemedLabel(bar, "progress_text", {0, 64}, {400, 70}, "bold", 44, "muted_text", "#8A7A66");
 
   // The pack's prize waits at the end of the bar.
-  GameObject& prize = Element(bar, "coin_container", {410, 0}, {150, 150});
-  GameObject& coin = Element(prize, "coin", {0, 8}, {104, 104});
-  Art(coin, "art/icons/coin.svg").raycastTarget = false;
+  GameObject& prize = Node(bar, "coin_container", {410, 0}, {150, 150});
+  GameObject& coin = Node(prize, "coin", {0, 8}, {104, 104});
+  kit::Art(coin, "icons/coin").raycastTarget = false;
   handler.coinMarker = &coin;
   engine::Text& amount = ThemedLabel(prize, "coin_amount", {0, -64}, {200, 56}, "bold", 40, "coin_text", "#3B2F2F");
   handler.coinAmountText = &amount;
@@ -127,8 +127,8 @@ void AddProgress(LevelCompleteHandler& handler, GameObject& root) {
 }
 
 engine::Button& AddNextButton(LevelCompleteHandler& handler, GameObject& root) {
-  GameObject& o = Element(root, "next_level_button", {90, -610}, {640, 150});
-  Paint(Art(o, "art/ui/button.svg", kButtonBorder), "button_primary", Hex("#2BA89A"));
+  GameObject& o = Node(root, "next_level_button", {90, -610}, {640, 150});
+  ThemedArt(o, "ui/button", "button_primary", "#2BA89A", kButtonBorder);
   auto& button = o.AddComponent<engine::Button>();
   handler.nextLevelText =
       &ThemedLabel(o, "next_level", {0, 6}, {580, 110}, "bold", 56, "button_primary_text", "#FFFFFF");
@@ -136,21 +136,21 @@ engine::Button& AddNextButton(LevelCompleteHandler& handler, GameObject& root) {
 }
 
 engine::Button& AddReplayButton(GameObject& root) {
-  GameObject& o = Element(root, "replay_button", {-360, -610}, {150, 150});
-  Paint(Art(o, "art/ui/button_round.svg"), "button_secondary", Hex("#E9B949"));
+  GameObject& o = Node(root, "replay_button", {-360, -610}, {150, 150});
+  ThemedArt(o, "ui/button_round", "button_secondary", "#E9B949");
   auto& button = o.AddComponent<engine::Button>();
-  GameObject& icon = Element(o, "icon", {0, 4}, {84, 84});
-  Art(icon, "art/icons/replay.svg").raycastTarget = false;
+  GameObject& icon = Node(o, "icon", {0, 4}, {84, 84});
+  kit::Art(icon, "icons/replay").raycastTarget = false;
   return button;
 }
 
 ParticleBurst& AddConfetti(GameObject& root, const char* name, Vec2 position, float minAngle, float maxAngle) {
-  GameObject& o = Element(root, name, position, {10, 10});
+  GameObject& o = Node(root, name, position, {10, 10});
   auto& burst = o.AddComponent<ParticleBurst>();
   burst.sprites = {"art/fx/confetti_circle.svg", "art/fx/confetti_curl.svg",  "art/fx/confetti_square.svg",
                    "art/fx/confetti_star.svg",   "art/fx/confetti_strip.svg", "art/fx/confetti_triangle.svg"};
-  burst.colors = {Hex("#F5C451"), Hex("#2BA89A"), Hex("#E5636B"), Hex("#5B8DEF"),
-                  Hex("#9B6DD6"), Hex("#FF9F43"), Hex("#7FD8CF")};
+  burst.colors = {Color::Hex("#F5C451"), Color::Hex("#2BA89A"), Color::Hex("#E5636B"), Color::Hex("#5B8DEF"),
+                  Color::Hex("#9B6DD6"), Color::Hex("#FF9F43"), Color::Hex("#7FD8CF")};
   burst.count = 48;
   burst.startDelay = 0.12f;
   burst.emitDuration = 0.25f;
@@ -182,8 +182,9 @@ LevelCompleteScreen BuildLevelCompleteScreen(GameObject& parent) {
   handler.fadeInAnimDuration = 0.35f;
   handler.progressBarAnimDuration = 0.8f;
 
-  GameObject& background = parts::Stretched(root, "background");
-  Paint(background.AddComponent<engine::Image>(), "level_complete_bg", Hex("#F6EEDD"));
+  GameObject& background = kit::Fill(root, "background");
+  kit::Solid(background, Color::Hex("#F6EEDD"));
+  kit::Themed(background, "level_complete_bg");
   AddCorners(root);
   AddPaper(handler, root);
   AddCaption(handler, root);

@@ -1,28 +1,25 @@
 #include "board/wordlist/WordListTemplates.h"
 
 #include "board/wordlist/SelectedWordHandler.h"
-#include "board/wordlist/UiParts.h"
 #include "board/wordlist/WordLetterTile.h"
 #include "board/wordlist/WordListHandler.h"
 #include "engine/core/World.h"
 #include "engine/ui/Layout.h"
+#include "ui/kit/Kit.h"
 
 namespace vajeh {
 
+using engine::Color;
 using engine::GameObject;
-using parts::Art;
-using parts::Hex;
-using parts::Stretched;
 
 namespace {
 
 constexpr float kCellArtSize = 128;
 
 // A layer of the cell, painted by the cell itself from the theme.
-engine::Image& Layer(WordLetterTile& cell, GameObject& parent, const char* name, const char* sprite,
+engine::Image& Layer(WordLetterTile& cell, GameObject& parent, const char* name, const char* art,
                      const char* themeId, const char* fallback) {
-  engine::Image& image = Art(Stretched(parent, name), sprite);
-  image.color = Hex(fallback);
+  engine::Image& image = kit::Art(kit::Fill(parent, name), art, Color::Hex(fallback));
   image.raycastTarget = false;
   cell.themedGraphics.push_back({&image, themeId});
   return image;
@@ -37,7 +34,7 @@ std::vector<TileSizeInfo> DefaultTileSizes() {
 }
 
 GameObject& BuildWordLetterTileTemplate(GameObject& parent) {
-  GameObject& root = parts::Element(parent, "word_letter_tile", {0, 0}, {kCellArtSize, kCellArtSize});
+  GameObject& root = kit::Node(parent, "word_letter_tile", {0, 0}, {kCellArtSize, kCellArtSize});
   root.SetActive(false);
   auto& cell = root.AddComponent<WordLetterTile>();
   cell.fadeAnimDuration = 0.22f;
@@ -46,34 +43,33 @@ GameObject& BuildWordLetterTileTemplate(GameObject& parent) {
   cell.hintPulseScale = 1.35f;
   cell.letterColorThemeId = "cell_letter";
   cell.hintLetterColorThemeId = "cell_hint_letter";
-  cell.letterColor = Hex("#FFFFFF");
-  cell.hintLetterColor = Hex("#C45A3B");
+  cell.letterColor = Color::Hex("#FFFFFF");
+  cell.hintLetterColor = Color::Hex("#C45A3B");
 
-  GameObject& blank = Stretched(root, "blank");
-  Layer(cell, blank, "slot_ground", "art/board/tile_bkg.svg", "cell_blank_bkg_c2", "#D2BF9B");
-  Layer(cell, blank, "slot", "art/board/wordcell_blank.svg", "cell_blank_bkg", "#E9DCC3");
+  GameObject& blank = kit::Fill(root, "blank");
+  Layer(cell, blank, "slot_ground", "board/tile_bkg", "cell_blank_bkg_c2", "#D2BF9B");
+  Layer(cell, blank, "slot", "board/wordcell_blank", "cell_blank_bkg", "#E9DCC3");
   cell.blankTileObj = &blank;
 
-  GameObject& letter = Stretched(root, "letter_tile");
+  GameObject& letter = kit::Fill(root, "letter_tile");
   cell.letterTileObj = &letter;
-  engine::Image& face = Layer(cell, letter, "bkg", "art/board/tile_bkg.svg", "cell_found_bkg", "#2BA89A");
+  engine::Image& face = Layer(cell, letter, "bkg", "board/tile_bkg", "cell_found_bkg", "#2BA89A");
   cell.bkgImage = &face;
   GameObject& faceObject = face.gameObject();
-  cell.tile2_c2 = &Layer(cell, faceObject, "tile2_c2", "art/board/tile2_c2.svg", "cell_found_bkg_c2", "#1E7F74");
-  cell.tile8_c1 = &Layer(cell, faceObject, "tile8_c1", "art/board/tile8_c1.svg", "cell_found_bkg", "#2BA89A");
-  cell.tile9_c2 = &Layer(cell, faceObject, "tile9_c2", "art/board/tile9_c2.svg", "cell_found_bkg_c2", "#1E7F74");
+  cell.tile2_c2 = &Layer(cell, faceObject, "tile2_c2", "board/tile2_c2", "cell_found_bkg_c2", "#1E7F74");
+  cell.tile8_c1 = &Layer(cell, faceObject, "tile8_c1", "board/tile8_c1", "cell_found_bkg", "#2BA89A");
+  cell.tile9_c2 = &Layer(cell, faceObject, "tile9_c2", "board/tile9_c2", "cell_found_bkg_c2", "#1E7F74");
 
   // The face's centre sits a little above the art's middle.
-  GameObject& text = parts::Element(letter, "letter", {0, 3}, {kCellArtSize, kCellArtSize});
-  engine::Text& label = parts::Label(text, u"", "bold", 78);
+  GameObject& text = kit::Node(letter, "letter", {0, 3}, {kCellArtSize, kCellArtSize});
+  engine::Text& label = kit::Label(text, u"", 78, cell.letterColor, "bold");
   label.wrap = false;
-  label.color = cell.letterColor;
   cell.letterText = &label;
   return root;
 }
 
 WordListHandler& BuildWordList(GameObject& parent) {
-  GameObject& root = parts::Element(parent, "word_list", {0, 0}, {kWordListWidth, kWordListHeight});
+  GameObject& root = kit::Node(parent, "word_list", {0, 0}, {kWordListWidth, kWordListHeight});
   auto& list = root.AddComponent<WordListHandler>();
   list.letterTileTemplate = &BuildWordLetterTileTemplate(root);
   list.spaceBetweenLetters = 2;
@@ -84,20 +80,19 @@ WordListHandler& BuildWordList(GameObject& parent) {
 }
 
 SelectedWordHandler& BuildSelectedWordDisplay(GameObject& parent) {
-  GameObject& root = parts::Element(parent, "selected_word_display", {0, 0}, {1000, 130});
+  GameObject& root = kit::Node(parent, "selected_word_display", {0, 0}, {1000, 130});
   auto& display = root.AddComponent<SelectedWordHandler>();
   display.shakeForce = 16;
   display.shakeAmount = 4;
   display.shakeAnimDuration = 0.06f;
   display.fadeAnimDuration = 0.3f;
 
-  GameObject& box = parts::Element(root, "container", {0, 0}, {200, 120});
+  GameObject& box = kit::Node(root, "container", {0, 0}, {200, 120});
   auto& group = box.AddComponent<engine::CanvasGroup>();
   group.alpha = 0;
   group.blocksRaycasts = false;
-  engine::Image& pill = Art(box, "art/ui/button.svg", engine::Border{56, 52, 56, 52});
-  pill.raycastTarget = false;
-  parts::Paint(pill, "selected_word_bg", Hex("#2B3A55"));
+  kit::Art(box, "ui/button", Color::Hex("#2B3A55"), engine::Border{56, 52, 56, 52}).raycastTarget = false;
+  kit::Themed(box, "selected_word_bg");
   auto& layout = box.AddComponent<engine::HorizontalLayoutGroup>();
   layout.padding = {56, 56, 6, 14};
   layout.childAlignment = engine::TextAnchor::MiddleCenter;
@@ -107,10 +102,10 @@ SelectedWordHandler& BuildSelectedWordDisplay(GameObject& parent) {
   layout.childForceExpandHeight = false;
   box.AddComponent<engine::ContentSizeFitter>().horizontalFit = engine::ContentSizeFitter::Fit::PreferredSize;
 
-  GameObject& textObject = parts::Element(box, "letters", {0, 0}, {100, 100});
-  engine::Text& text = parts::Label(textObject, u"", "bold", 66);
+  GameObject& textObject = kit::Node(box, "letters", {0, 0}, {100, 100});
+  engine::Text& text = kit::Label(textObject, u"", 66, Color::Hex("#FFFFFF"), "bold");
   text.wrap = false;
-  parts::Paint(text, "selected_word_text", Hex("#FFFFFF"));
+  kit::Themed(textObject, "selected_word_text");
 
   display.container = &group;
   display.selectedLettersText = &text;

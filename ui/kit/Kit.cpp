@@ -55,11 +55,7 @@ void Themed(GameObject& o, std::string slot) {
   o.AddComponent(std::move(themed));
 }
 
-engine::Color Hex(const char* hex) {
-  engine::Color c;
-  engine::Color::FromHex(hex, c);
-  return c;
-}
+engine::Color Hex(const char* hex) { return engine::Color::Hex(hex); }
 
 void PressFeedback::OnEnable() {
   if (!pressed_) resting_ = rectTransform().localScale;

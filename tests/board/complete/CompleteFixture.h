@@ -13,6 +13,7 @@
 #include "board/complete/LevelCompleteHandler.h"
 #include "board/complete/LevelCompleteTemplates.h"
 #include "engine/core/World.h"
+#include "tests/board/ArtSupport.h"
 #include "engine/ui/Graphic.h"
 #include "progress/GameManager.h"
 #include "progress/save/SaveManager.h"
@@ -36,7 +37,8 @@ inline levels::PackInfo Pack(int levels, int type = 0, int words = 2) {
 class CompleteFixture : public ::testing::Test {
  protected:
   // `prepare` runs on the new world before anything is made (render services, themes).
-  void Build(std::vector<levels::PackInfo> packs, engine::WorldOptions options = engine::WorldOptions::Seeded(5),
+  void Build(std::vector<levels::PackInfo> packs,
+             engine::WorldOptions options = WithGameArt(engine::WorldOptions::Seeded(5)),
              const std::function<void(engine::World&)>& prepare = {}) {
     options.paths.dataDir = dir.path();
     world = std::make_unique<engine::World>(std::move(options));

@@ -14,6 +14,7 @@
 #include "engine/audio/NullMixer.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "tests/board/ArtSupport.h"
 #include "engine/ui/Graphic.h"
 #include "features/hearts/HeartManager.h"
 #include "levels/BoardData.h"
@@ -45,7 +46,7 @@ levels::TextAsset Level(const std::string& words, int type = 0) {
 class GameControllerTest : public ::testing::Test {
  protected:
   static engine::WorldOptions Options(const std::filesystem::path& dataDir) {
-    engine::WorldOptions o = engine::WorldOptions::Seeded(9);
+    engine::WorldOptions o = testing::WithGameArt(engine::WorldOptions::Seeded(9));
     o.paths.dataDir = dataDir;
     return o;
   }

@@ -4,6 +4,7 @@
 
 #include "board/wordlist/WordListTemplates.h"
 #include "engine/core/World.h"
+#include "tests/board/ArtSupport.h"
 #include "engine/text/Shaping.h"
 #include "engine/ui/Graphic.h"
 
@@ -28,7 +29,7 @@ class SelectedWordHandlerTest : public ::testing::Test {
   float X() const { return display.container->gameObject().rect().anchoredPosition.x; }
   float Alpha() const { return display.container->alpha; }
 
-  engine::World world{engine::WorldOptions::Seeded(2)};
+  engine::World world{testing::WithGameArt(engine::WorldOptions::Seeded(2))};
   engine::GameObject& canvas = world.CreateObject("Canvas");
   SelectedWordHandler& display = BuildSelectedWordDisplay(canvas);
 };

@@ -11,6 +11,7 @@
 #include "board/wordlist/WordListTemplates.h"
 #include "engine/core/Utf.h"
 #include "engine/core/World.h"
+#include "tests/board/ArtSupport.h"
 #include "engine/ui/Graphic.h"
 #include "tests/board/wordlist/TestThemes.h"
 
@@ -31,7 +32,7 @@ inline levels::LevelData Level(int type, const std::string& words, int number = 
 
 class WordListFixture : public ::testing::Test {
  protected:
-  explicit WordListFixture(engine::WorldOptions options = engine::WorldOptions::Seeded(7))
+  explicit WordListFixture(engine::WorldOptions options = WithGameArt(engine::WorldOptions::Seeded(7)))
       : world(std::make_unique<engine::World>(std::move(options))), canvas(world->CreateObject("Canvas")) {
     canvas.AddComponent<engine::Canvas>();
     canvas.rect().StretchToParent();
