@@ -42,8 +42,9 @@ def main(program):
         for expected in range(99, -1, -1):
             game.run(f"drag {r} {c} {r} {c + 1}")
             game.run("frames 2")
-        s = game.state()
-        check(s["hearts"]["amount"] == 0, f"hearts spent: {s['hearts']['amount']}")
+            s = game.state()
+            check(s["hearts"]["amount"] == expected,
+                  f"each invalid selection costs one heart: {s['hearts']['amount']}, expected {expected}")
         check("NoHeartPopup" in s["popups"], f"the no-heart popup opens: {s['popups']}")
         game.run(f"drag {r} {c} {r} {c + 1}")
         check(game.state()["hearts"]["amount"] == 0, "no heart below zero")
