@@ -6,18 +6,16 @@
 namespace vajeh {
 
 void GameContent::Load(engine::World& world) {
+  if (tried_) return;
+  tried_ = true;
   const auto& dir = world.paths().contentDir;
-  if (!config) {
-    config = LoadGameConfig(dir / "game.json", error);
-    if (!config) engine::Log::Error("[GameContent] " + error);
-  }
+  config = LoadGameConfig(dir / "game.json", error);
+  if (!config) engine::Log::Error("[GameContent] " + error);
+  std::string manifestError;
+  manifest = levels::LoadContentManifest(dir, manifestError);
   if (!manifest) {
-    std::string manifestError;
-    manifest = levels::LoadContentManifest(dir, manifestError);
-    if (!manifest) {
-      error = manifestError;
-      engine::Log::Error("[GameContent] " + manifestError);
-    }
+    error = manifestError;
+    engine::Log::Error("[GameContent] " + manifestError);
   }
 }
 

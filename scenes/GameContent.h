@@ -20,9 +20,13 @@ struct GameContent {
   std::optional<levels::ContentManifest> manifest;
   std::string error;  // why something could not be read
 
-  // Reads what is missing; logs what fails. Later calls do nothing more.
+  // Reads both on the first call and logs what fails; later calls do nothing,
+  // also after a failure.
   void Load(engine::World& world);
   bool ok() const { return config && manifest; }
+
+ private:
+  bool tried_ = false;
 };
 
 }  // namespace vajeh

@@ -75,7 +75,6 @@ void BuildGameScene(engine::World& world, GameContent& content, const SceneSetup
   canvas.SetActive(false);
   canvas.AddComponent<engine::Canvas>();
   canvas.rect().StretchToParent();
-  parts.canvas = &canvas;
   parts.screens = &canvas.AddComponent<ScreenManager>();
   parts.popups = &canvas.AddComponent<PopupManager>();
   GameObject& background = kit::Fill(canvas, "Background");

@@ -79,18 +79,10 @@ GameObject& BuildHud(GameObject& canvas, GameSceneParts& parts) {
 }
 
 void BuildGameScreen(GameObject& canvas, GameSceneParts& parts) {
-  GameObject& o = kit::Fill(canvas, "Game");
+  GameObject& o = AddScreen(canvas, parts, "Game", "game").gameObject();
   // The home screen stays underneath, so this screen covers it.
   kit::Solid(o, kit::Hex("#F6EEDD"));
   kit::Themed(o, "background");
-  auto& screen = o.AddComponent<Screen>();
-  screen.id = "game";
-  for (TransitionInfo* t : {&screen.showTransition, &screen.hideTransition}) {
-    t->animate = true;
-    t->animationType = TransitionInfo::AnimationType::Fade;
-    t->animationDuration = 0.25f;
-  }
-  parts.screens->screens.emplace_back(&screen);
   GameManager& gm = *parts.gameManager;
 
   GameObject& back = kit::Node(o, "Back", {-470, 860}, {110, 110});

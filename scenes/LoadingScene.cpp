@@ -15,6 +15,8 @@ namespace vajeh {
 using engine::GameObject;
 using engine::Vec2;
 
+namespace {
+
 void ConfigureThemeManager(ThemeManager& keeper, const GameContent& content, bool developmentBuild) {
   keeper.developmentBuild = developmentBuild;
   if (!content.config) return;
@@ -24,6 +26,8 @@ void ConfigureThemeManager(ThemeManager& keeper, const GameContent& content, boo
   keeper.ids = std::move(themes.ids);
   keeper.themes = std::move(themes.themes);
 }
+
+}  // namespace
 
 void BuildLoadingScene(engine::World& world, GameContent& content, const SceneSetup& setup) {
   content.Load(world);
@@ -56,19 +60,7 @@ void BuildLoadingScene(engine::World& world, GameContent& content, const SceneSe
   kit::Label(title, engine::ShapeRtl(u"واژه"), 150, kit::Hex("#2B3A55"), "bold");
   kit::Themed(title, "title_text");
 
-  GameObject& bar = kit::Node(canvas, "Progress", {0, -420}, {720, 56});
-  kit::Art(bar, "ui/progress_track", kit::Hex("#E4D6BA"));
-  kit::Themed(bar, "progress_track");
-  GameObject& fill = kit::Node(bar, "Fill", {}, {});
-  fill.rect().anchorMin = {0, 0};
-  fill.rect().anchorMax = {0, 1};
-  fill.rect().pivot = {0, 0.5f};
-  fill.rect().sizeDelta = {0, -12};
-  kit::Art(fill, "ui/progress_fill", kit::Hex("#2BA89A"));
-  kit::Themed(fill, "progress_fill");
-  auto& slider = bar.AddComponent<engine::Slider>();
-  slider.fillRect = &fill;
-  controller.slider = &slider;
+  controller.slider = &BuildProgressBar(canvas, "Progress", {0, -420}, {720, 56}, "#2BA89A", "progress_fill");
 
   GameObject& text = kit::Node(canvas, "ProgressText", {0, -510}, {900, 80});
   auto& label = kit::Label(text, u"", 44, kit::Hex("#8A7A66"));

@@ -17,19 +17,6 @@ using engine::ShapeRtl;
 
 namespace {
 
-Screen& AddScreen(GameObject& canvas, GameSceneParts& parts, const char* name, const char* id) {
-  GameObject& o = kit::Fill(canvas, name);
-  auto& screen = o.AddComponent<Screen>();
-  screen.id = id;
-  for (TransitionInfo* t : {&screen.showTransition, &screen.hideTransition}) {
-    t->animate = true;
-    t->animationType = TransitionInfo::AnimationType::Fade;
-    t->animationDuration = 0.25f;
-  }
-  parts.screens->screens.emplace_back(&screen);
-  return screen;
-}
-
 void Decorate(GameObject& screen) {
   for (auto [name, x, y, size, turn] : {std::tuple{"StarTop", 430.0f, 860.0f, 320.0f, 12.0f},
                                         std::tuple{"StarBottom", -440.0f, -840.0f, 360.0f, -8.0f}}) {

@@ -101,18 +101,7 @@ void ExtraWords(GameObject& canvas, GameSceneParts& parts) {
   kit::Art(coin, "icons/coin");
   popup.rewardAmountText = &Line(reward, "Amount", {-50, 0}, {200, 80}, u"", 54, "body_text", "bold");
 
-  GameObject& bar = kit::Node(*panel, "Progress", {0, 290}, {720, 56});
-  kit::Art(bar, "ui/progress_track", kit::Hex("#E4D6BA"));
-  kit::Themed(bar, "progress_track");
-  GameObject& fill = kit::Node(bar, "Fill", {}, {0, -12});
-  fill.rect().anchorMin = {0, 0};
-  fill.rect().anchorMax = {0, 1};
-  fill.rect().pivot = {0, 0.5f};
-  kit::Art(fill, "ui/progress_fill", kit::Hex("#E9B949"));
-  kit::Themed(fill, "extra_ring");
-  auto& slider = bar.AddComponent<engine::Slider>();
-  slider.fillRect = &fill;
-  popup.progressSlider = &slider;
+  popup.progressSlider = &BuildProgressBar(*panel, "Progress", {0, 290}, {720, 56}, "#E9B949", "extra_ring");
   popup.rewardProgressText = &Line(*panel, "ProgressText", {0, 220}, {700, 60}, u"", 38, "muted_text");
 
   GameObject& list = kit::Node(*panel, "Words", {0, -100}, {760, 560});

@@ -6,27 +6,28 @@
 #include "scenes/GameContent.h"
 #include "scenes/SceneSetup.h"
 
+#include "engine/core/Math.h"
+
 namespace engine {
 class GameObject;
+class Slider;
 class World;
 }  // namespace engine
 
 namespace vajeh {
 
-class ThemeManager;
 class GameController;
 class GameManager;
 class HeartManager;
 class PopupManager;
+class Screen;
 class ScreenManager;
 
-void ConfigureThemeManager(ThemeManager& keeper, const GameContent& content, bool developmentBuild);
 void BuildLoadingScene(engine::World& world, GameContent& content, const SceneSetup& setup);
 void BuildGameScene(engine::World& world, GameContent& content, const SceneSetup& setup);
 
 // The parts of the game scene's canvas.
 struct GameSceneParts {
-  engine::GameObject* canvas = nullptr;
   GameManager* gameManager = nullptr;
   GameController* controller = nullptr;
   HeartManager* hearts = nullptr;
@@ -39,7 +40,15 @@ void BuildGameScreen(engine::GameObject& canvas, GameSceneParts& parts);
 void BuildPopups(engine::GameObject& canvas, GameSceneParts& parts);
 // Coins and hearts over every screen; returns the coin counter.
 engine::GameObject& BuildHud(engine::GameObject& canvas, GameSceneParts& parts);
-// A coin counter (coin picture and number) at `position`; returns its text object.
+// A coin counter (coin picture and number "Amount") at (x, y); returns the counter.
 engine::GameObject& BuildCoinCounter(engine::GameObject& parent, const char* name, float x, float y);
+
+// A screen filling the canvas that fades in and out, known to the screen manager.
+Screen& AddScreen(engine::GameObject& canvas, GameSceneParts& parts, const char* name, const char* id);
+// A track and a fill that grows from its left end, driven by the returned slider.
+// The level-complete screen builds the same bar (board/complete); a shared builder
+// for all three would live in ui/kit.
+engine::Slider& BuildProgressBar(engine::GameObject& parent, const char* name, engine::Vec2 position,
+                                 engine::Vec2 size, const char* fillColour, const char* fillSlot);
 
 }  // namespace vajeh
