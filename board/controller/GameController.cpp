@@ -462,7 +462,6 @@ void GameController::AnimateLettersToWordList(const std::u16string& word, const 
       a->style = UIAnimation::Style::EaseOut;
       a->startOnFirstFrame = true;
       a->startDelay = delay;
-      a->OnAnimationFinished = nullptr;
     }
     anims[3]->OnAnimationFinished = [pool](GameObject& o) { pool->ReturnObjectToPool(o); };
     for (UIAnimation* a : anims) a->Play();
@@ -495,7 +494,6 @@ void GameController::AnimateLettersToExtraWords(const std::u16string& word, cons
       a->style = UIAnimation::Style::EaseOut;
       a->startOnFirstFrame = true;
       a->startDelay = delay;
-      a->OnAnimationFinished = nullptr;
     }
     anims[4]->startDelay = delay + letterAnimDuration - fadeTime;
     anims[4]->OnAnimationFinished = [pool](GameObject& o) { pool->ReturnObjectToPool(o); };

@@ -67,9 +67,7 @@ void GridLetterTile::Remove(AnimFinished animFinished) {
 void GridLetterTile::Move(engine::Vec2 toPos, std::function<void()> animFinished) {
   if (auto earlier = std::exchange(pendingMoveFinished_, {})) earlier();
   pendingMoveFinished_ = std::move(animFinished);
-  UIAnimation& x = UIAnimation::PositionX(gameObject(), toPos.x, moveAnimDuration);
-  x.OnAnimationFinished = nullptr;
-  x.Play();
+  UIAnimation::PositionX(gameObject(), toPos.x, moveAnimDuration).Play();
   UIAnimation& y = UIAnimation::PositionY(gameObject(), toPos.y, moveAnimDuration);
   y.OnAnimationFinished = [this](GameObject&) {
     if (auto finished = std::exchange(pendingMoveFinished_, {})) finished();
@@ -137,9 +135,7 @@ void GridLetterTile::Paint(const ColorSet& colors, float duration) {
     if (!graphic) continue;
     GameObject& part = graphic->gameObject();
     if (duration > 0) {
-      UIAnimation& blend = UIAnimation::Color(part, color, duration);
-      blend.OnAnimationFinished = nullptr;
-      blend.Play();
+      UIAnimation::Color(part, color, duration).Play();
       continue;
     }
     // A blend still running would paint over the new colour.

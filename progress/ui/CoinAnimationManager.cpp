@@ -99,10 +99,7 @@ engine::Routine CoinAnimationManager::FlyCoin(Placement from, float explodeForce
   float d = animationDuration + random.Range(-0.1f, 0.1f);
   UIAnimation* flight[] = {&UIAnimation::PositionX(coin, to.centre.x, d), &UIAnimation::PositionY(coin, to.centre.y, d),
                            &UIAnimation::Width(coin, to.size.x, d), &UIAnimation::Height(coin, to.size.y, d)};
-  for (UIAnimation* a : flight) {
-    a->style = UIAnimation::Style::EaseIn;
-    a->OnAnimationFinished = nullptr;
-  }
+  for (UIAnimation* a : flight) a->style = UIAnimation::Style::EaseIn;
   ObjectPool* pool = coinPool_.get();
   flight[3]->OnAnimationFinished = [pool](engine::GameObject& c) { pool->ReturnObjectToPool(c); };
   for (UIAnimation* a : flight) a->Play();

@@ -72,6 +72,27 @@ TEST_F(UIAnimationTest, FactoriesReuseTheLiveAnimationOfTheSameType) {
   EXPECT_TRUE(again.destroyOnFinish);
 }
 
+TEST_F(UIAnimationTest, AReusedAnimationForgetsHowItsEarlierRunWent) {
+  int earlierFinished = 0;
+  auto& first = UIAnimation::PositionX(element, 0, 10, 1.0f);
+  first.style = UIAnimation::Style::EaseIn;
+  first.loopType = UIAnimation::LoopType::Reverse;
+  first.startDelay = 0.5f;
+  first.OnAnimationFinished = [&](GameObject&) { ++earlierFinished; };
+  first.Play();
+  Frames(6);
+  auto& again = UIAnimation::PositionX(element, 100, 200, 1.0f);
+  ASSERT_EQ(&again, &first);
+  again.Play();
+  Frames(4);
+  EXPECT_NEAR(element.rect().anchoredPosition.x, 150, 1e-3) << "linear, at once";
+  Frames(4);
+  EXPECT_EQ(UIAnimation::GetAnimation(element, UIAnimation::Type::PositionX), nullptr) << "one run, then gone";
+  Frames(4);
+  EXPECT_FLOAT_EQ(element.rect().anchoredPosition.x, 200);
+  EXPECT_EQ(earlierFinished, 0) << "the earlier run's completion is not called";
+}
+
 TEST_F(UIAnimationTest, EasingsAndDelay) {
   struct Case {
     UIAnimation::Style style;

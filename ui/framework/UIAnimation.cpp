@@ -29,12 +29,20 @@ const char* ToString(UIAnimation::Type type) {
 // ---------------------------------------------------------------------------
 // Factories
 // ---------------------------------------------------------------------------
+// A reused animation starts afresh: how it ran before (its easing, delay, loop
+// and completion) belongs to the earlier run; callers set what this run needs.
 UIAnimation& UIAnimation::Factory(GameObject& target, Type type) {
   UIAnimation* anim = GetAnimation(target, type);
   if (!anim) {
     anim = &target.AddComponent<UIAnimation>();
     anim->type = type;
   }
+  anim->loopType = LoopType::None;
+  anim->style = Style::Linear;
+  anim->animationCurve = {};
+  anim->startDelay = 0;
+  anim->startOnFirstFrame = false;
+  anim->OnAnimationFinished = nullptr;
   anim->destroyOnFinish = true;
   return *anim;
 }
@@ -98,22 +106,6 @@ UIAnimation* UIAnimation::GetAnimation(GameObject& element, Type type) {
     if (!a->isDestroyed && a->type == type) return a;
   }
   return nullptr;
-}
-
-std::vector<UIAnimation*> UIAnimation::GetAnimationsById(GameObject& element, const std::string& id) {
-  std::vector<UIAnimation*> out;
-  for (UIAnimation* a : element.GetComponents<UIAnimation>()) {
-    if (!a->isDestroyed && a->id == id) out.push_back(a);
-  }
-  return out;
-}
-
-void UIAnimation::PlayAllById(GameObject& element, const std::string& id) {
-  for (UIAnimation* a : GetAnimationsById(element, id)) a->Play();
-}
-
-void UIAnimation::StopAllById(GameObject& element, const std::string& id) {
-  for (UIAnimation* a : GetAnimationsById(element, id)) a->Stop();
 }
 
 void UIAnimation::DestroyAllAnimations(GameObject& element) {
@@ -232,10 +224,6 @@ void UIAnimation::Stop() {
   isPlaying = false;
 }
 
-void UIAnimation::Start() {
-  if (playOnStart) Play();
-}
-
 void UIAnimation::Update() {
   float dt = world().time().dt();
   if (waiting_) {
@@ -291,7 +279,6 @@ void PlayPopIn(GameObject& fading, GameObject& scaled, float duration, const eng
   auto& fade = UIAnimation::Alpha(fading, 0, 1, duration);
   fade.style = UIAnimation::Style::EaseOut;
   fade.startOnFirstFrame = true;
-  fade.OnAnimationFinished = nullptr;
   fade.Play();
   for (UIAnimation* scale : {&UIAnimation::ScaleX(scaled, 0, 1, duration), &UIAnimation::ScaleY(scaled, 0, 1, duration)}) {
     scale->style = UIAnimation::Style::Custom;

@@ -3,8 +3,6 @@
 // size, colour or group transparency. Lives as a component on the element.
 
 #include <functional>
-#include <string>
-#include <vector>
 
 #include "engine/core/Curve.h"
 #include "engine/core/Math.h"
@@ -23,7 +21,6 @@ class UIAnimation final : public engine::Component {
   enum class LoopType { None, Repeat, Reverse };
   enum class Style { Linear, EaseIn, EaseOut, Custom };
 
-  std::string id;
   Type type = Type::PositionX;
   LoopType loopType = LoopType::None;
   Style style = Style::Linear;
@@ -31,7 +28,6 @@ class UIAnimation final : public engine::Component {
   float startDelay = 0;
   bool startOnFirstFrame = false;
   bool useCurrentFrom = false;
-  bool playOnStart = false;
   engine::AnimationCurve animationCurve;
   float elapsedTime = 0;
   float fromValue = 0;
@@ -43,7 +39,8 @@ class UIAnimation final : public engine::Component {
   bool isDestroyed = false;
   std::function<void(engine::GameObject&)> OnAnimationFinished;
 
-  // Factories: reuse the element's live animation of the type, or add one.
+  // Factories: reuse the element's live animation of the type, or add one, with
+  // the values given; the run's other settings start from their defaults.
   static UIAnimation& PositionX(engine::GameObject& target, float from, float to, float duration);
   static UIAnimation& PositionX(engine::GameObject& target, float to, float duration);
   static UIAnimation& PositionY(engine::GameObject& target, float from, float to, float duration);
@@ -66,15 +63,10 @@ class UIAnimation final : public engine::Component {
   void Play();
   // Ends the run where it is, without finishing it.
   void Stop();
-  bool IsPlaying() const { return isPlaying || waiting_; }
 
-  static void PlayAllById(engine::GameObject& element, const std::string& id);
-  static void StopAllById(engine::GameObject& element, const std::string& id);
   static UIAnimation* GetAnimation(engine::GameObject& element, Type type);
-  static std::vector<UIAnimation*> GetAnimationsById(engine::GameObject& element, const std::string& id);
   static void DestroyAllAnimations(engine::GameObject& element);
 
-  void Start() override;
   void Update() override;
   void OnDestroy() override;
 
