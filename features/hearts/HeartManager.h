@@ -21,6 +21,7 @@ class HeartManager final : public SingletonComponent<HeartManager>, public ISave
 
   engine::Handle<engine::Image> popupHeartImage, gameHeartImage, loosePopupheartImage;  // and the own image
   engine::Handle<engine::Text> menuHeartCountText, gameCounterText;
+  // Countdown texts; written when the value shown changes, so set them before waking.
   engine::Handle<engine::Text> CounterText, popupCounterText, gameTimeCounterText;
 
   void DecreaseHeartAmountBy1();
