@@ -3,7 +3,6 @@
 #include <array>
 #include <utility>
 
-#include "engine/core/Log.h"
 #include "engine/ui/Graphic.h"
 #include "ui/framework/UIAnimation.h"
 
@@ -107,18 +106,7 @@ void GridLetterTile::SetColor(const std::string& id, Color& color) const {
     color = Color::White();
     return;
   }
-  ThemeItem item;
-  ItemId itemId;
-  if (!themes->GetThemeItem(id, item, itemId)) {
-    engine::Log::Error("[GridLettTile] Could not find theme id \"" + id + "\"");
-    return;
-  }
-  if (itemId.type != ItemId::Type::Color) {
-    engine::Log::Error("[GridLettTile] The theme id \"" + id + "\" is set to type \"" + ToString(itemId.type) +
-                       "\" but we were expecting it to be \"" + ToString(ItemId::Type::Color) + "\"");
-    return;
-  }
-  color = item.color;
+  if (auto themed = themes->ColorOf(id, "[GridLettTile]")) color = *themed;
 }
 
 std::array<engine::Graphic*, 5> GridLetterTile::Parts() const {

@@ -1,6 +1,5 @@
 #include "board/wordlist/WordLetterTile.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
 #include "ui/framework/UIAnimation.h"
@@ -35,22 +34,10 @@ void WordLetterTile::NotifyThemeChanged() {
   SetLetterColor(state() == State::Hint ? hintLetterColor : letterColor);
 }
 
-bool WordLetterTile::ReadThemeColor(const std::string& id, engine::Color& color) const {
+void WordLetterTile::ReadThemeColor(const std::string& id, engine::Color& color) const {
   auto* keeper = ThemeManager::Instance();
-  if (id.empty() || !keeper || !keeper->themesEnabled) return false;
-  ThemeItem item;
-  ItemId slot;
-  if (!keeper->GetThemeItem(id, item, slot)) {
-    engine::Log::Error("[WordLetterTile] Could not find theme id \"" + id + "\"");
-    return false;
-  }
-  if (slot.type != ItemId::Type::Color) {
-    engine::Log::Error("[WordLetterTile] The theme id \"" + id + "\" is set to type \"" + vajeh::ToString(slot.type) +
-                       "\" but we were expecting it to be \"" + vajeh::ToString(ItemId::Type::Color) + "\"");
-    return false;
-  }
-  color = item.color;
-  return true;
+  if (id.empty() || !keeper || !keeper->themesEnabled) return;
+  if (auto themed = keeper->ColorOf(id, "[WordLetterTile]")) color = *themed;
 }
 
 void WordLetterTile::ReadThemeColors() {

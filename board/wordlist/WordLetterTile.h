@@ -69,7 +69,7 @@ class WordLetterTile final : public engine::Clonable<WordLetterTile, LetterTile>
   void StopAnimations();
   engine::Routine HintPulse();
   void ReadThemeColors();
-  bool ReadThemeColor(const std::string& id, engine::Color& color) const;
+  void ReadThemeColor(const std::string& id, engine::Color& color) const;
 };
 
 }  // namespace vajeh

@@ -19,19 +19,7 @@ void ThemeBehaviour::OnEnable() {
 void ThemeBehaviour::SetTheme() {
   auto* keeper = ThemeManager::Instance();
   if (!keeper) return;
-  ThemeItem item;
-  ItemId slot;
-  if (!keeper->GetThemeItem(id, item, slot)) {
-    engine::Log::Error("[ThemeBehaviour] The theme id \"" + id + "\" of \"" + gameObject().name() +
-                       "\" was not found");
-    return;
-  }
-  if (slot.type != ItemType()) {
-    engine::Log::Error("[ThemeBehaviour] The theme id \"" + id + "\" is set to type \"" + ToString(slot.type) +
-                       "\" but we were expecting it to be \"" + ToString(ItemType()) + "\"");
-    return;
-  }
-  SetTheme(item);
+  if (auto item = keeper->ItemOf(id, ItemType(), "[ThemeBehaviour]", gameObject().name())) SetTheme(*item);
 }
 
 void ThemeColorBehaviour::Awake() {

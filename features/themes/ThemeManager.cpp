@@ -62,6 +62,28 @@ bool ThemeManager::GetThemeItem(const std::string& id, ThemeItem& themeItem, Ite
   return false;
 }
 
+std::optional<ThemeItem> ThemeManager::ItemOf(const std::string& id, ItemId::Type type, std::string_view tag,
+                                              std::string_view object) const {
+  ThemeItem item;
+  ItemId slot;
+  if (!GetThemeItem(id, item, slot)) {
+    std::string asker = object.empty() ? "" : " of \"" + std::string(object) + "\"";
+    engine::Log::Error(std::string(tag) + " Could not find theme id \"" + id + "\"" + asker);
+    return std::nullopt;
+  }
+  if (slot.type != type) {
+    engine::Log::Error(std::string(tag) + " The theme id \"" + id + "\" is set to type \"" + ToString(slot.type) +
+                       "\" but we were expecting it to be \"" + ToString(type) + "\"");
+    return std::nullopt;
+  }
+  return item;
+}
+
+std::optional<engine::Color> ThemeManager::ColorOf(const std::string& id, std::string_view tag) const {
+  auto item = ItemOf(id, ItemId::Type::Color, tag);
+  return item ? std::optional(item->color) : std::nullopt;
+}
+
 const Theme& ThemeManager::ActiveTheme() const {
   static const Theme none;
   if (themes.empty()) return none;

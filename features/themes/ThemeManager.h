@@ -2,8 +2,10 @@
 // The theme keeper: the configured themes, the active one and those unlocked.
 // Theme-aware objects register with it and are told when the theme changes.
 
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -33,6 +35,12 @@ class ThemeManager final : public SingletonComponent<ThemeManager>,
   // Objects that are destroyed drop out of the list on their own.
   void Register(IThemeBehaviour& behaviour);
   bool GetThemeItem(const std::string& id, ThemeItem& themeItem, ItemId& itemId) const;
+  // The active theme's item in slot `id` when the slot holds items of `type`.
+  // Otherwise none, and an error under `tag` (such as "[GridLettTile]") that
+  // names the id, and the object asking when one is given.
+  std::optional<ThemeItem> ItemOf(const std::string& id, ItemId::Type type, std::string_view tag,
+                                  std::string_view object = {}) const;
+  std::optional<engine::Color> ColorOf(const std::string& id, std::string_view tag) const;
   void SetActiveTheme(int themeIndex);
   void SetActiveTheme(const Theme& theme);
   const Theme& ActiveTheme() const;

@@ -101,6 +101,29 @@ TEST_F(ThemeManagerTest, MissingAndMistypedSlotsLogOnEveryActivationAndKeepTheLo
   EXPECT_EQ(mistyped.GetComponent<engine::Image>()->color, engine::Color::White());
 }
 
+TEST_F(ThemeManagerTest, ALookupGivesTheActiveColourOrLogsWhyNot) {
+  struct Case {
+    const char* id;
+    std::optional<engine::Color> color;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"tile_bkg", engine::Color::Hex("#102030"), nullptr},
+      {"no_such_slot", std::nullopt, "[Tile] Could not find theme id \"no_such_slot\""},
+      {"background", std::nullopt,
+       "[Tile] The theme id \"background\" is set to type \"Image\" but we were expecting it to be \"Color\""},
+  };
+  keeper->SetActiveTheme(1);
+  for (const Case& c : cases) {
+    errors.clear();
+    EXPECT_EQ(keeper->ColorOf(c.id, "[Tile]"), c.color) << c.id;
+    EXPECT_EQ(errors, c.error ? std::vector<std::string>{c.error} : std::vector<std::string>{}) << c.id;
+  }
+  errors.clear();
+  EXPECT_FALSE(keeper->ItemOf("nothing", ItemId::Type::Image, "[Tile]", "poster"));
+  EXPECT_EQ(errors, std::vector<std::string>{"[Tile] Could not find theme id \"nothing\" of \"poster\""});
+}
+
 TEST_F(ThemeManagerTest, LockedThemesOpenOnceUnlocked) {
   EXPECT_FALSE(keeper->IsThemeLocked(0)) << "a theme that is not locked needs no unlocking";
   EXPECT_TRUE(keeper->IsThemeLocked(1));
