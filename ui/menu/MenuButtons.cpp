@@ -1,5 +1,7 @@
 #include "ui/menu/MenuButtons.h"
 
+#include <cmath>
+
 #include "engine/core/World.h"
 #include "features/hearts/HeartManager.h"
 #include "progress/GameManager.h"
@@ -30,12 +32,9 @@ void PlayButton::Reset() { RectT().localScale = rememberedScale_; }
 void PlayButton::Update() {
   engine::Vec2& scale = RectT().localScale;
   auto* screens = ScreenManager::Instance();
-  bool onMenu = !screens || screens->CurrentScreenId() == "main";
+  bool onMenu = !screens || screens->CurrentScreenId() == screens->HomeScreenId();
   if (pressed_ || !onMenu) {
-    while (scale.x > kShrunkScale) {
-      scale.x -= kShrinkStep;
-      scale.y -= kShrinkStep;
-    }
+    Shrink(scale);
     return;
   }
   float step = (rising_ == inPhase_) ? kBreathStep : -kBreathStep;
@@ -45,6 +44,15 @@ void PlayButton::Update() {
   counter_ += rising_ ? -dt : dt;
   if (counter_ >= kHalfBreath) rising_ = true;
   if (counter_ <= -kHalfBreath) rising_ = false;
+}
+
+// At once, by whole steps of kShrinkStep on both axes until x is kShrunkScale or less.
+void PlayButton::Shrink(engine::Vec2& scale) {
+  if (scale.x <= kShrunkScale) return;
+  // In double, so that the result cannot round up past kShrunkScale.
+  auto wide = [](float v) { return static_cast<double>(v); };
+  double by = std::ceil((wide(scale.x) - wide(kShrunkScale)) / wide(kShrinkStep)) * wide(kShrinkStep);
+  scale = {static_cast<float>(wide(scale.x) - by), static_cast<float>(wide(scale.y) - by)};
 }
 
 void PlayButton::OnPointerDown(engine::PointerEventData&) { pressed_ = true; }
@@ -64,16 +72,11 @@ void PlayButton::Clicked() {
   }
   auto* gm = GameManager::Instance();
   if (!gm) return;
-  if (gm->progress.LastCompletedLevel == 0) {
-    gm->StartLevel(0, 0);
-    return;
-  }
-  levels::PackInfo* pack = nullptr;
-  levels::LevelData* level = nullptr;
-  if (gm->GetPackAndLevel0(gm->progress.LastCompletedLevel + 1, pack, level)) {
-    gm->StartLevel(*pack, *level);
-    Reset();
-  }
+  int next = gm->progress.LastCompletedLevel + 1;
+  gm->NextLevel();
+  // Only a later start gives the button its resting scale back; the very first keeps it pressed.
+  bool started = gm->ActiveLevelData && gm->ActiveLevelData->LevelNumber() == next;
+  if (started && next > 1) Reset();
 }
 
 // ---------------------------------------------------------------------------

@@ -43,6 +43,8 @@ class PlayButton final : public MenuButton,
   void Clicked() override;
 
  private:
+  static void Shrink(engine::Vec2& scale);
+
   engine::Vec2 rememberedScale_{1, 1};
   bool enabledOnce_ = false;
   bool pressed_ = false;
