@@ -34,5 +34,5 @@ function(vajeh_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main Threads::Threads)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "VAJEH_SOURCE_DIR=${PROJECT_SOURCE_DIR};VAJEH_BINARY_DIR=${CMAKE_BINARY_DIR}")
+    PROPERTIES ENVIRONMENT "VAJEH_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
