@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
+#include <set>
+#include <thread>
 
 #include "board/complete/LevelCompleteHandler.h"
 #include "board/complete/LevelCompleteTemplates.h"
@@ -121,8 +124,13 @@ class GameControllerTest : public ::testing::Test {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) world.Step(0.1);
   }
+  // Boards are made on a worker thread, which a busy machine may keep waiting.
   void WaitForBoards() {
-    for (int i = 0; i < 100 && controller->waitingForBoard(); ++i) Frames(1);
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (controller->waitingForBoard() && std::chrono::steady_clock::now() < giveUp) {
+      Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     ASSERT_FALSE(controller->waitingForBoard());
     Frames(10);
   }
@@ -195,7 +203,9 @@ TEST_F(GameControllerTest, AShuffleAskedForBeforeAWordIsFoundIsMadeAgainFromTheW
           << "every letter belongs to a word still to be found";
     }
   }
-  EXPECT_EQ(controller->selectableWords.size(), 2u);
+  std::set<std::u16string> selectable;
+  for (const SelectableWord& w : controller->selectableWords) selectable.insert(w.word);
+  EXPECT_EQ(selectable, (std::set<std::u16string>{u"هلو", u"موز"}));
 }
 
 TEST_F(GameControllerTest, AShuffleThatArrivesAfterTheLastWordIsDropped) {
