@@ -45,7 +45,7 @@ void LevelCompleteHandler::Start() {
 // ---------------------------------------------------------------------------
 // Showing
 // ---------------------------------------------------------------------------
-void LevelCompleteHandler::ShowLevelComplete(int /*completedLevelNumber*/, bool nextLevelCompleted) {
+void LevelCompleteHandler::ShowLevelComplete(bool nextLevelCompleted) {
   GameManager* gm = GameManager::Instance();
   if (!gm || !gm->ActiveLevelData || !gm->ActivePackInfo) {
     engine::Log::Error("[LevelCompleteHandler] ShowLevelComplete: there is no active level");

@@ -49,7 +49,7 @@ class LevelCompleteHandler final : public SingletonComponent<LevelCompleteHandle
   float progressBarAnimDuration = 0;
 
   // `nextLevelCompleted`: the level was the next in order (GameManager::LevelCompleted).
-  void ShowLevelComplete(int completedLevelNumber, bool nextLevelCompleted);
+  void ShowLevelComplete(bool nextLevelCompleted);
   void Hide();
   void StampAnimationStop();
   bool isPopupActive() const { return isActive; }

@@ -198,9 +198,7 @@ void GameController::LevelWordSelected(const std::u16string& word, const CellPos
     activeLevelComplete = true;
     int number = gm && gm->ActiveLevelData ? gm->ActiveLevelData->LevelNumber() : activeLevelData->LevelNumber();
     bool inOrder = gm && gm->LevelCompleted(number);
-    if (auto* screen = levelCompleteHandler.get()) {
-      screen->ShowLevelComplete(gm ? gm->progress.LastCompletedLevel : number, inOrder);
-    }
+    if (auto* screen = levelCompleteHandler.get()) screen->ShowLevelComplete(inOrder);
   } else {
     UpdateSelectableWords();
     if (!selectableWords.empty()) {
@@ -303,30 +301,26 @@ bool GameController::ShowFingerHint() {
     return inParent;
   };
   HideFingerHint();
-  StopRoutine(fingerRoutine_);
-  fingerRoutine_ = StartRoutine(MoveFinger(toFingerSpace(start), toFingerSpace(end), word.isVertical,
-                                           static_cast<float>(word.word.size()) / 5.0f));
+  MoveFinger(*finger, toFingerSpace(start), toFingerSpace(end), word.isVertical,
+             static_cast<float>(word.word.size()) / 5.0f);
   return true;
 }
 
-engine::Routine GameController::MoveFinger(Vec2 from, Vec2 to, bool vertical, float seconds) {
-  GameObject* finger = HintFinger.get();
-  if (!finger) co_return;
-  finger->SetActive(true);
-  finger->rect().SetLocalPosition(from);
-  Vec2 start = finger->rect().anchoredPosition;
+void GameController::MoveFinger(GameObject& finger, Vec2 from, Vec2 to, bool vertical, float seconds) {
+  finger.SetActive(true);
+  finger.rect().SetLocalPosition(from);
+  Vec2 start = finger.rect().anchoredPosition;
   Vec2 offset = to - from;
-  engine::Handle<GameObject> target = finger;
+  engine::Handle<GameObject> target = &finger;
   auto& tweens = world().tweens();
   auto backToStart = [target, start] {
     if (GameObject* f = target.get()) f->rect().anchoredPosition = start;
   };
   if (vertical) {
-    tweens.MoveY(*finger, start.y + offset.y, seconds).OnComplete(backToStart);
+    tweens.MoveY(finger, start.y + offset.y, seconds).OnComplete(backToStart);
   } else {
-    tweens.MoveX(*finger, start.x + offset.x, seconds).OnComplete(backToStart);
+    tweens.MoveX(finger, start.x + offset.x, seconds).OnComplete(backToStart);
   }
-  co_return;
 }
 
 void GameController::HideFingerHint() {

@@ -115,7 +115,7 @@ class GameController final : public SingletonComponent<GameController>,
   // --------------------------------------------------------------------------
   // [SECTION] Hints and letter flights
   // --------------------------------------------------------------------------
-  engine::Routine MoveFinger(engine::Vec2 from, engine::Vec2 to, bool vertical, float seconds);
+  void MoveFinger(engine::GameObject& finger, engine::Vec2 from, engine::Vec2 to, bool vertical, float seconds);
   void AnimateLettersToWordList(const std::u16string& word, const CellPositions& cells);
   void AnimateLettersToExtraWords(const std::u16string& word, const CellPositions& cells);
   engine::GameObject* FlyingLetter(const LetterTile& from);
@@ -124,7 +124,6 @@ class GameController final : public SingletonComponent<GameController>,
 
   engine::Handle<engine::GameObject> animationContainer_;
   std::unique_ptr<ObjectPool> tileLetterTextPool_;
-  engine::RoutineId fingerRoutine_ = 0;
   int pendingBoards_ = 0;
   int boardGeneration_ = 0;
   bool enabledOnce_ = false;

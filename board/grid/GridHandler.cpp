@@ -105,15 +105,15 @@ void GridHandler::SetupGrid(const levels::BoardData& board) {
   engine::Random& random = world().random();
   for (int r = 0; r < board.rows; ++r) {
     std::vector<GridCell>& row = grid.emplace_back();
-    randGiftRow = random.Range(0, board.rows);
+    const int giftRow = random.Range(0, board.rows);
     for (int c = 0; c < board.cols; ++c) {
       char16_t letter = LetterAt(board, r, c);
       GridCell cell{r, c, letter, letter == levels::kEmptyCell, nullptr};
-      randGiftCol = random.Range(0, board.cols);
+      const int giftCol = random.Range(0, board.cols);
       if (!cell.isBlank) {
         GridLetterTile& tile = TakeTile(grid::CellPosition(layout, r, c));
         tile.Setup(letter);
-        if (r == randGiftRow && c == randGiftCol) tile.SetGiftLetter();
+        if (r == giftRow && c == giftCol) tile.SetGiftLetter();
         cell.letterTile = &tile;
       }
       row.push_back(cell);

@@ -56,8 +56,6 @@ class GridHandler final : public engine::Component,
   int numTilesMoving = 0;
   engine::Signal<std::u16string> OnSelectedWordChanged;
   engine::Signal<std::u16string, Positions> OnWordSelected;
-  int randGiftRow = 0;
-  int randGiftCol = 0;
 
   // Set by the game controller; called whenever a selection starts or grows.
   std::function<void()> hideFingerHint;

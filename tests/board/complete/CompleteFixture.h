@@ -80,7 +80,7 @@ class CompleteFixture : public ::testing::Test {
     gm().StartLevel(*pack, *level);
     screen->Hide();
     bool inOrder = gm().LevelCompleted(number);
-    screen->ShowLevelComplete(number, inOrder);
+    screen->ShowLevelComplete(inOrder);
     return inOrder;
   }
   void Wait(double seconds) {

@@ -186,7 +186,7 @@ TEST_F(LevelCompleteHandlerTest, StickersOfStampsNotShownThisSessionStayInTheSav
 TEST_F(LevelCompleteHandlerTest, ShowingWithoutAnActiveLevelIsLoggedAndIgnored) {
   Build({testing::Pack(10)});
   engine::Log::SetStderrEnabled(false);
-  screen->ShowLevelComplete(1, true);
+  screen->ShowLevelComplete(true);
   engine::Log::SetStderrEnabled(true);
   EXPECT_FALSE(screen->isPopupActive());
 }
