@@ -21,6 +21,8 @@
 #include "platform/Vibration.h"
 #include "progress/GameManager.h"
 #include "progress/ui/ExtraWordsButton.h"
+#include "ui/framework/PopupManager.h"
+#include "ui/framework/ScreenManager.h"
 #include "ui/framework/SoundManager.h"
 #include "ui/framework/UIAnimation.h"
 
@@ -72,6 +74,9 @@ void GameController::OnEnable() {
 
 void GameController::SetupGame(levels::LevelData& levelData, levels::LevelSaveData& levelSaveData) {
   ++boardGeneration_;
+  idleSeconds_ = 0;
+  hintPulses_ = 0;
+  lastHintPulse_.clear();
   countOfFindedWords = 0;
   activeLevelData = &levelData;
   activeLevelSaveData = &levelSaveData;
@@ -106,10 +111,10 @@ void GameController::RequestBoard(std::vector<std::u16string> words, levels::Boa
   ++pendingBoards_;
   BoardRequest request{activeLevelSaveData, shuffle, boardGeneration_};
   engine::Handle<GameController> self = this;
-  levels::BoardCreator::CreateBoardAsync(world(), std::move(words), size.rows, size.cols, 0,
-                                         [self, request](std::optional<levels::BoardData> board) {
-                                           if (GameController* c = self.get()) c->BoardArrived(std::move(board), request);
-                                         });
+  auto arrived = [self, request](std::optional<levels::BoardData> board) {
+    if (GameController* c = self.get()) c->BoardArrived(std::move(board), request);
+  };
+  levels::BoardCreator::CreateBoardAsync(world(), std::move(words), size.rows, size.cols, 0, std::move(arrived));
 }
 
 void GameController::BoardArrived(std::optional<levels::BoardData> board, const BoardRequest& request) {
@@ -185,6 +190,7 @@ void GameController::LevelWordSelected(const std::u16string& word, const CellPos
   }
   activeLevelSaveData->foundLevelWords.Insert(word);
   ++boardGeneration_;
+  idleSeconds_ = 0;
   AnimateLettersToWordList(word, cells);
   if (auto* list = wordListHandler.get()) list->NotifyWordFound(word);
   if (grid) grid->NotifyWordFound(cells);
@@ -230,6 +236,7 @@ void GameController::ExtraWordSelected(const std::u16string& word, const CellPos
     PlaySound("word_already_found");
     return;
   }
+  idleSeconds_ = 0;
   if (auto* gm = GameManager::Instance()) gm->ExtraWordFound(word);
   AnimateLettersToExtraWords(word, cells);
   PlaySound("word_extra");
@@ -333,6 +340,21 @@ void GameController::HideFingerHint() {
   }
 }
 
+void GameController::Update() {
+  if (!LevelInPlay()) return;
+  idleSeconds_ += world().time().dt();
+  if (idleSeconds_ < hintPulseIdleSeconds) return;
+  idleSeconds_ = 0;
+  HintPulse();
+}
+
+bool GameController::LevelInPlay() const {
+  if (!activeLevelData || activeLevelComplete) return false;
+  if (auto* popups = PopupManager::Instance(); popups && popups->IsShowing()) return false;
+  auto* screens = ScreenManager::Instance();
+  return !screens || screens->CurrentScreenId() == "game";
+}
+
 void GameController::HintPulse() {
   auto* gm = GameManager::Instance();
   if (!gm) return;
@@ -342,12 +364,19 @@ void GameController::HintPulse() {
   };
   std::string id = rules::HintToPulse(
       {stock("finger"), stock("tile"), stock("letter"), stock("shuffle"), gm->progress.NumCoins});
-  GameObject* button = id == "finger" ? fingerBtn.get()
-                       : id == "tile"   ? tileBtn.get()
-                       : id == "letter" ? letterBtn.get()
-                       : id == "shuffle" ? shuffleBtn.get()
-                                         : nullptr;
-  if (button) world().tweens().PunchScale(*button, {0.3f, 0.3f}, 0.3f, 10, 1);
+  GameObject* button = HintButton(id);
+  if (!button) return;
+  world().tweens().PunchScale(*button, {0.3f, 0.3f}, 0.3f, 10, 1);
+  ++hintPulses_;
+  lastHintPulse_ = id;
+}
+
+GameObject* GameController::HintButton(const std::string& id) const {
+  if (id == "finger") return fingerBtn.get();
+  if (id == "tile") return tileBtn.get();
+  if (id == "letter") return letterBtn.get();
+  if (id == "shuffle") return shuffleBtn.get();
+  return nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -516,6 +545,8 @@ void GameController::ReportState(nlohmann::ordered_json& state) const {
                           {"vertical", s.isVertical},
                           {"reversed", s.isReversed}});
   }
+  nlohmann::ordered_json pulsed;  // null until a button pulses
+  if (!lastHintPulse_.empty()) pulsed = lastHintPulse_;
   state["level"] = {{"number", activeLevelData->LevelNumber()},
                     {"type", activeLevelData->LevelType()},
                     {"words", words},
@@ -524,7 +555,8 @@ void GameController::ReportState(nlohmann::ordered_json& state) const {
                     {"selectable", selectable},
                     {"complete", activeLevelComplete},
                     {"waitingForBoard", pendingBoards_ > 0},
-                    {"countOfFindedWords", countOfFindedWords}};
+                    {"countOfFindedWords", countOfFindedWords},
+                    {"hintPulse", {{"count", hintPulses_}, {"button", pulsed}}}};
 }
 
 }  // namespace vajeh

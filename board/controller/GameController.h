@@ -61,6 +61,9 @@ class GameController final : public SingletonComponent<GameController>,
   float delayBetweenLetters = 0.06f;
   float fadeDuration = 0.3f;
   engine::Handle<engine::GameObject> fingerBtn, tileBtn, letterBtn, shuffleBtn;
+  // Seconds of play without a found word before a hint button pulses, and
+  // again after each pulse. Play pauses while a popup shows.
+  float hintPulseIdleSeconds = 20;
 
   levels::LevelData* activeLevelData = nullptr;
   levels::LevelSaveData* activeLevelSaveData = nullptr;
@@ -81,11 +84,13 @@ class GameController final : public SingletonComponent<GameController>,
   void NextLevel();
   void ReplayLevel();
   void ShortVibration();
+  // Punches the scale of the hint button that suits the player's hints and coins.
   void HintPulse();
   // Whether a requested board is still being made.
   bool waitingForBoard() const { return pendingBoards_ > 0; }
 
   void OnEnable() override;
+  void Update() override;
   void ReportState(nlohmann::ordered_json& state) const override;
 
  private:
@@ -110,6 +115,9 @@ class GameController final : public SingletonComponent<GameController>,
   void BoardArrived(std::optional<levels::BoardData> board, const BoardRequest& request);
   void OutOfDateBoardArrived(levels::BoardData board, const BoardRequest& request);
   engine::Routine LevelOneHint();
+  // The level runs on the game screen, with no popup over it.
+  bool LevelInPlay() const;
+  engine::GameObject* HintButton(const std::string& id) const;
   engine::Routine NextLevelRoutine();
 
   // --------------------------------------------------------------------------
@@ -125,6 +133,9 @@ class GameController final : public SingletonComponent<GameController>,
   engine::Handle<engine::GameObject> animationContainer_;
   std::unique_ptr<ObjectPool> tileLetterTextPool_;
   int pendingBoards_ = 0;
+  float idleSeconds_ = 0;
+  int hintPulses_ = 0;  // in this level
+  std::string lastHintPulse_;
   int boardGeneration_ = 0;
   bool enabledOnce_ = false;
 };

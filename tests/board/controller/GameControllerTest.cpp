@@ -259,6 +259,37 @@ TEST_F(GameControllerTest, HidingTheFingerLeavesNoTweenHalfWay) {
   EXPECT_EQ(paper.rect().localScale, (engine::Vec2{1, 1})) << "the punch ends at rest";
 }
 
+TEST_F(GameControllerTest, AHintButtonPulsesAfterTwentySecondsOfPlayWithoutAFoundWord) {
+  GameObject& fingerButton = world.CreateObject("finger_button", world.Find("Canvas/game"));
+  controller->fingerBtn = &fingerButton;
+  StartWithBoard({u"موز", u"هلو", u"سیب"});
+  auto pulse = [this] {
+    nlohmann::ordered_json state;
+    controller->ReportState(state);
+    return state["level"]["hintPulse"];
+  };
+  EXPECT_EQ(pulse(), (nlohmann::ordered_json{{"count", 0}, {"button", nullptr}}));
+  Frames(195);
+  EXPECT_EQ(pulse()["count"], 0) << "19.7 s";
+  Frames(10);
+  EXPECT_EQ(pulse(), (nlohmann::ordered_json{{"count", 1}, {"button", "finger"}})) << "the player owns finger hints";
+  Frames(150);
+  Select(u"سیب", {{0, 0}, {0, 1}, {0, 2}});
+  Frames(150);
+  EXPECT_EQ(pulse()["count"], 1) << "a found word starts the wait again";
+  PopupManager::Instance()->Show("not_enough_coins");
+  Frames(300);
+  EXPECT_EQ(pulse()["count"], 1) << "the wait pauses while a popup shows";
+  PopupManager::Instance()->CloseActivePopup();
+  Frames(60);
+  EXPECT_EQ(pulse()["count"], 2);
+  Select(u"هلو", {{0, 0}, {0, 1}, {0, 2}});
+  Select(u"موز", {{0, 0}, {0, 1}, {0, 2}});
+  ASSERT_TRUE(controller->activeLevelComplete);
+  Frames(300);
+  EXPECT_EQ(pulse()["count"], 2) << "no pulse once the level is complete";
+}
+
 TEST_F(GameControllerTest, TheFirstWordsOfLevelOneAreFollowedByAFingerHint) {
   StartWithBoard({u"موز", u"هلو", u"سیب"});
   Frames(15);  // the level-start finger hint has been used
