@@ -463,11 +463,9 @@ void GameController::AnimateLettersToWordList(const std::u16string& word, const 
     engine::Log::Error("[GridController] AnimateLettersToWordList: The word length does not match!!");
     return;
   }
-  // The list shows a word from its last letter on the left (except in English levels).
-  bool leftToRight = activeLevelData && activeLevelData->LevelType() == static_cast<int>(levels::LevelKind::EnglishWords);
   for (size_t i = 0; i < tiles.size(); ++i) {
     GameObject* text = FlyingLetter(*tiles[i]);
-    const LetterTile* cell = targets[leftToRight ? i : targets.size() - 1 - i];
+    const LetterTile* cell = targets[i];
     const engine::Text* cellText = cell->LetterText();
     if (!text || !cellText) continue;
     Vec2 to = InAnimationSpace(cellText->gameObject());

@@ -114,7 +114,7 @@ void WordListHandler::Setup(levels::LevelData& levelData, const levels::LevelSav
   // The cells of English words read from the left, those of every other kind from the right.
   auto* gm = GameManager::Instance();
   int levelType = gm && gm->ActiveLevelData ? gm->ActiveLevelData->LevelType() : levelData.LevelType();
-  bool leftToRight = levelType == static_cast<int>(levels::LevelKind::EnglishWords);
+  leftToRight_ = levelType == static_cast<int>(levels::LevelKind::EnglishWords);
 
   std::vector<int> lengths;
   for (const auto& w : levelWords) lengths.push_back(static_cast<int>(w.size()));
@@ -133,10 +133,10 @@ void WordListHandler::Setup(levels::LevelData& levelData, const levels::LevelSav
     bool found = levelSaveData.foundLevelWords.Contains(word);
     auto hint = levelSaveData.letterHints.find(word);
     const int* hintIndex = hint == levelSaveData.letterHints.end() ? nullptr : &hint->second;
-    auto cells = BuildWordCells(word, *row, leftToRight, found, hintIndex);
+    auto cells = BuildWordCells(word, *row, found, hintIndex);
     // A right-to-left row reads from the right: each later word goes to the left
     // of the words before it, so a verse reads in its own order.
-    if (!leftToRight) {
+    if (!leftToRight_) {
       for (size_t j = 0; j < cells.size(); ++j) cells[j].placementTile->SetSiblingIndex(static_cast<int>(j));
       if (spacer) spacer->SetSiblingIndex(static_cast<int>(cells.size()));
     }
@@ -145,8 +145,8 @@ void WordListHandler::Setup(levels::LevelData& levelData, const levels::LevelSav
   }
 }
 
-std::vector<LetterCell> WordListHandler::BuildWordCells(const std::u16string& word, GameObject& row,
-                                                        bool leftToRight, bool found, const int* hintIndex) {
+std::vector<LetterCell> WordListHandler::BuildWordCells(const std::u16string& word, GameObject& row, bool found,
+                                                        const int* hintIndex) {
   std::vector<LetterCell> cells;
   for (size_t j = 0; j < word.size(); ++j) {
     GameObject& placement = tilePlacementPool->GetObject(row);
@@ -157,7 +157,7 @@ std::vector<LetterCell> WordListHandler::BuildWordCells(const std::u16string& wo
       engine::Log::Error("[WordListHandler] The letter tile template has no WordLetterTile");
       continue;
     }
-    cell->Setup(CellLetter(word, j, leftToRight));
+    cell->Setup(CellLetter(word, j, leftToRight_));
     if (found) {
       cell->SetShown();
     } else {
@@ -188,6 +188,7 @@ std::vector<LetterTile*> WordListHandler::GetLetterTiles(const std::u16string& w
   for (const LetterCell& cell : *cells) {
     if (WordLetterTile* tile = cell.letterTile.get()) tiles.push_back(tile);
   }
+  if (!leftToRight_) std::reverse(tiles.begin(), tiles.end());
   return tiles;
 }
 

@@ -42,7 +42,8 @@ class WordListHandler final : public UIComponentBase, public engine::IStateRepor
   void Initialize();
   // The cells of every word of the level, in the states its saved progress gives.
   void Setup(levels::LevelData& levelData, const levels::LevelSaveData& levelSaveData);
-  // The word's cells from left to right; empty for a word not in the level.
+  // The word's cells in reading order (cell i shows the word's letter i, from
+  // the right in right-to-left levels); empty for a word not in the level.
   std::vector<LetterTile*> GetLetterTiles(const std::u16string& word) const;
   // Fills the word's cells from left to right, one `startDelay` apart.
   void NotifyWordFound(const std::u16string& word);
@@ -65,10 +66,11 @@ class WordListHandler final : public UIComponentBase, public engine::IStateRepor
   engine::GameObject& MakeTemplate(const char* name);
   engine::GameObject& PoolContainer(const char* name);
   const std::vector<LetterCell>* CellsOf(const std::u16string& word, const char* caller) const;
-  std::vector<LetterCell> BuildWordCells(const std::u16string& word, engine::GameObject& row, bool leftToRight,
-                                         bool found, const int* hintIndex);
+  std::vector<LetterCell> BuildWordCells(const std::u16string& word, engine::GameObject& row, bool found,
+                                         const int* hintIndex);
 
   std::vector<std::u16string> wordOrder_;
+  bool leftToRight_ = false;  // the level's words read from the left
 };
 
 }  // namespace vajeh

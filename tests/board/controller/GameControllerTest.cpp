@@ -11,6 +11,7 @@
 #include "board/complete/LevelCompleteTemplates.h"
 #include "board/grid/GridHandler.h"
 #include "board/grid/GridTemplates.h"
+#include "board/tiles/LetterTile.h"
 #include "board/wordlist/SelectedWordHandler.h"
 #include "board/wordlist/WordListHandler.h"
 #include "board/wordlist/WordListTemplates.h"
@@ -29,6 +30,7 @@
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/SoundManager.h"
+#include "ui/framework/UIAnimation.h"
 
 namespace vajeh {
 namespace {
@@ -299,6 +301,41 @@ TEST_F(GameControllerTest, TheFirstWordsOfLevelOneAreFollowedByAFingerHint) {
   EXPECT_EQ(*gm->progress.HintAmounts.Find("finger"), fingers);
   Frames(4);
   EXPECT_EQ(*gm->progress.HintAmounts.Find("finger"), fingers - 1) << "0.6 seconds later";
+}
+
+TEST_F(GameControllerTest, FoundLettersFlyToTheListCellsShowingThemInEitherReadingDirection) {
+  struct Case {
+    int level;
+    std::vector<std::u16string_view> board;
+    std::u16string word;
+  };
+  const Case cases[] = {{0, {u"موز", u"هلو", u"سیب"}, u"سیب"}, {1, {u"CD", u"AB"}, u"AB"}};
+  for (const Case& c : cases) {
+    StartWithBoard(c.board, c.level);
+    CellPositions cells;
+    for (int col = 0; col < static_cast<int>(c.word.size()); ++col) cells.emplace_back(0, col);
+    Select(c.word, cells);
+    GameObject& flights = *world.Find("Canvas/game/board/animation_container");
+    std::map<std::u16string, engine::Vec2> targets;  // letter shown -> where the list shows it
+    for (LetterTile* cell : controller->wordListHandler->GetLetterTiles(c.word)) {
+      engine::Vec2 at;
+      flights.rect().WorldToLocal(cell->LetterText()->gameObject().rect().WorldPosition(), at);
+      targets[cell->LetterText()->text] = at;
+    }
+    int flying = 0;
+    for (const auto& child : flights.children()) {
+      if (!child->activeSelf()) continue;
+      ++flying;
+      const std::u16string& letter = child->GetComponent<engine::Text>()->text;
+      ASSERT_TRUE(targets.contains(letter)) << "level " << c.level;
+      EXPECT_FLOAT_EQ(UIAnimation::GetAnimation(*child, UIAnimation::Type::PositionX)->toValue, targets[letter].x)
+          << "level " << c.level;
+      EXPECT_FLOAT_EQ(UIAnimation::GetAnimation(*child, UIAnimation::Type::PositionY)->toValue, targets[letter].y)
+          << "level " << c.level;
+    }
+    EXPECT_EQ(flying, static_cast<int>(c.word.size())) << "level " << c.level;
+    Frames(20);
+  }
 }
 
 TEST_F(GameControllerTest, AFlightWhoseCountsDoNotMatchIsSkippedAndTheWordStillCounts) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf.h"
 #include "levels/LevelSource.h"
 #include "tests/board/wordlist/WordListFixture.h"
 #include "ui/framework/UIAnimation.h"
@@ -68,6 +69,21 @@ TEST_F(WordListHandlerTest, CellsReadFromTheRightExceptInEnglishLevels) {
   list.Setup(english, {});
   EXPECT_EQ(Cell(list, u"CAT", 0).letterText->text, u"C");
   EXPECT_EQ(Cell(list, u"CAT", 2).letterText->text, u"T");
+}
+
+TEST_F(WordListHandlerTest, TheLetterTilesOfAWordComeInReadingOrder) {
+  WordListHandler& list = MakeList();
+  auto reading = [&list](const std::u16string& word) {
+    std::u16string letters;
+    for (const LetterTile* tile : list.GetLetterTiles(word)) letters += tile->letter();
+    return letters;
+  };
+  for (auto [type, word] : {std::pair{0, "سیب"}, std::pair{5, "CAT"}}) {
+    auto level = testing::Level(type, word);
+    list.Setup(level, {});
+    std::u16string text = engine::Utf8ToUtf16(word);
+    EXPECT_EQ(reading(text), text) << "level type " << type;
+  }
 }
 
 TEST_F(WordListHandlerTest, WordsFlowIntoCentredRowsFromTheTop) {
