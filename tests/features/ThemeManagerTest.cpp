@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Prefabs.h"
 #include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
 #include "features/themes/ThemeBehaviour.h"
@@ -18,7 +19,7 @@ const char* kThemes = R"({
     {"name": "light", "music": {"main": "m0", "game": "g0", "win": "w0"},
      "items": {"tile_bkg": "#ffffff", "background": "art/light.svg"}},
     {"name": "dark", "isLocked": true, "coinsToUnlock": 300,
-     "items": {"tile_bkg": "#102030"}}
+     "items": {"tile_bkg": "#102030", "decor": "stars"}}
   ]})";
 
 TEST(ThemeConfig, ReadsSlotsAndThemesAndReportsProblems) {
@@ -134,8 +135,33 @@ TEST_F(ThemeManagerTest, LockedThemesOpenOnceUnlocked) {
 }
 
 TEST_F(ThemeManagerTest, TemplatesAreReplacedWhenTheThemeChanges) {
+  auto prefabs = std::make_shared<engine::Prefabs>();
+  prefabs->Add("stars", [](engine::GameObject& parent) -> engine::GameObject& {
+    return parent.world().CreateObject("stars", &parent);
+  });
+  world.services().Set<engine::Prefabs>(prefabs);
   auto& decor = Themed<ThemeTemplateBehaviour>("decor");
+  auto copies = [&] {
+    world.Step(0.1);  // destruction happens at the end of the frame
+    return decor.gameObject().childCount();
+  };
   EXPECT_EQ(decor.instantiatedObj(), nullptr) << "theme 0 has no decoration";
+  EXPECT_EQ(copies(), 0u);
+
+  keeper->SetActiveTheme(1);
+  engine::GameObject* first = decor.instantiatedObj();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->name(), "stars");
+  EXPECT_EQ(first->parent(), &decor.gameObject());
+  EXPECT_EQ(copies(), 1u);
+
+  keeper->SetActiveTheme(1);
+  EXPECT_NE(decor.instantiatedObj(), nullptr);
+  EXPECT_EQ(copies(), 1u) << "the earlier copy makes way for the new one";
+
+  keeper->SetActiveTheme(0);
+  EXPECT_EQ(decor.instantiatedObj(), nullptr);
+  EXPECT_EQ(copies(), 0u) << "the decoration goes with its theme";
   EXPECT_TRUE(errors.empty());
 }
 
