@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <set>
+#include <string>
 
 #include "tests/board/grid/GridTestSupport.h"
 
@@ -281,32 +284,60 @@ TEST_F(GridHints, HintsFollowTheCellsAfterAColumnShift) {
 // ---------------------------------------------------------------------------
 // Gift tiles
 // ---------------------------------------------------------------------------
-TEST(GridGift, TheDrawsAreOneRowDrawPerRowAndOneColumnDrawPerCellBlankCellsIncluded) {
+// The chance that a row with `letters` tiles holds two gifts or more: it is the
+// gift row with chance 1/rows, and then each of its tiles is a gift with chance 1/cols.
+double TwoGiftsInARow(int letters, int rows, int cols) {
+  double p = 1.0 / cols, q = 1 - p;
+  return (1.0 - std::pow(q, letters) - letters * p * std::pow(q, letters - 1)) / rows;
+}
+
+TEST(GridGift, EveryTileIsAGiftAtTheSameRateAndGiftsGatherInTheGiftRow) {
   struct Grid : testing::GridFixture {
     void TestBody() override {}
   } f;
-  const std::vector<std::vector<std::u16string_view>> boards = {
-      {u"--X", u"ABC"}, {u"A-B-C", u"DEFGH", u"IJKLM"}, {u"AB", u"CD"}, kLetters};
-  int gifts = 0;
-  for (int round = 0; round < 40; ++round) {
-    const auto& picture = boards[static_cast<size_t>(round) % boards.size()];
-    levels::BoardData board = levels::BoardFromPicture(picture);
-    engine::Random replay = f.world.random();
+  const std::vector<std::u16string_view> picture = {u"A-B-C", u"DEFGH", u"IJKLM"};  // 3 rows, 5 columns
+  constexpr int kRows = 3, kCols = 5, kSetUps = 3000;
+  std::map<std::pair<int, int>, int> giftsOn;
+  std::vector<int> letters(kRows), twoGiftRows(kRows);
+  std::vector<int> boardsWith(3);  // no gift, one, several
+  for (int i = 0; i < kSetUps; ++i) {
     f.SetBoard(picture, true);
-    for (int r = 0; r < board.rows; ++r) {
-      int giftRow = replay.Range(0, board.rows);
-      for (int c = 0; c < board.cols; ++c) {
-        int giftCol = replay.Range(0, board.cols);
-        if (board.At(r, c) == levels::kEmptyCell) continue;
-        bool gift = r == giftRow && c == giftCol;
-        GridLetterTile& tile = f.TileOn(r, c);
-        EXPECT_EQ(tile.IsGift, gift) << "round " << round << " cell " << r << "," << c;
-        EXPECT_EQ(testing::FaceOf(tile), gift ? testing::kHint : testing::kNormal);
-        gifts += gift;
+    std::vector<int> inRow(kRows);
+    int gifts = 0;
+    for (const auto& row : f.grid->grid) {
+      for (const GridCell& cell : row) {
+        if (cell.isBlank) continue;
+        const GridLetterTile& tile = *cell.letterTile;
+        if (i == 0) ++letters[static_cast<size_t>(cell.row)];
+        if (i < 50) EXPECT_EQ(testing::FaceOf(tile), tile.IsGift ? testing::kHint : testing::kNormal);
+        if (!tile.IsGift) continue;
+        ++giftsOn[{cell.row, cell.col}];
+        ++inRow[static_cast<size_t>(cell.row)];
+        ++gifts;
       }
     }
+    for (int r = 0; r < kRows; ++r) twoGiftRows[static_cast<size_t>(r)] += inRow[static_cast<size_t>(r)] >= 2;
+    ++boardsWith[static_cast<size_t>(std::min(gifts, 2))];
   }
-  EXPECT_GT(gifts, 0);
+  // Bounds of five standard deviations: wide, and the seed is fixed anyway.
+  auto expectAbout = [](int seen, double expected, const std::string& what) {
+    EXPECT_NEAR(seen, expected, 5 * std::sqrt(expected)) << what;
+  };
+  const double perTile = static_cast<double>(kSetUps) / (kRows * kCols);
+  for (const auto& row : f.grid->grid) {
+    for (const GridCell& cell : row) {
+      if (cell.isBlank) continue;
+      expectAbout(giftsOn[{cell.row, cell.col}], perTile,
+                  "gifts on " + std::to_string(cell.row) + "," + std::to_string(cell.col));
+    }
+  }
+  for (size_t r = 0; r < kRows; ++r) {
+    expectAbout(twoGiftRows[r], kSetUps * TwoGiftsInARow(letters[r], kRows, kCols),
+                "two gifts in row " + std::to_string(r));
+  }
+  EXPECT_GT(boardsWith[0], 0) << "a board may have no gift";
+  EXPECT_GT(boardsWith[1], 0);
+  EXPECT_GT(boardsWith[2], 0) << "or several";
 }
 
 // ---------------------------------------------------------------------------
