@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
 #include "platform/Analytics.h"
+#include "tests/levels/BoardTestUtil.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/ScreenManager.h"
 
@@ -83,8 +84,10 @@ TEST_F(NavigationTest, APopupTheBackKeyMayNotCloseSwallowsIt) {
 }
 
 TEST_F(NavigationTest, UnknownPopupIsLoggedAndIgnored) {
+  levels::testing::LogCatcher errors(engine::LogLevel::Error);
   popups().Show("nothing-here");
   EXPECT_TRUE(popups().ShowingIds().empty());
+  EXPECT_EQ(errors.lines(), std::vector<std::string>{"[PopupController] Popup with id nothing-here does not exist"});
 }
 
 TEST_F(NavigationTest, BackAlwaysLandsOnMainAndResetsTheMenuControls) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "levels/LevelTypes.h"
 #include "tests/board/complete/CompleteFixture.h"
+#include "tests/levels/BoardTestUtil.h"
 
 namespace vajeh {
 namespace {
@@ -185,10 +186,11 @@ TEST_F(LevelCompleteHandlerTest, StickersOfStampsNotShownThisSessionStayInTheSav
 
 TEST_F(LevelCompleteHandlerTest, ShowingWithoutAnActiveLevelIsLoggedAndIgnored) {
   Build({testing::Pack(10)});
-  engine::Log::SetStderrEnabled(false);
+  levels::testing::LogCatcher errors(engine::LogLevel::Error);
   screen->ShowLevelComplete(true);
-  engine::Log::SetStderrEnabled(true);
   EXPECT_FALSE(screen->isPopupActive());
+  EXPECT_EQ(errors.lines(),
+            std::vector<std::string>{"[LevelCompleteHandler] ShowLevelComplete: there is no active level"});
 }
 
 }  // namespace
