@@ -96,7 +96,7 @@ TEST_F(TileTest, ThemeLookupsThatFailAreLoggedAndKeepTheColour) {
   tile.Setup(u'A');
   EXPECT_EQ(tile.normalBkgColor, kept);
   EXPECT_EQ(tile.selectedLetterColor, kept);
-  EXPECT_EQ(tile.normalLetterColor, testing::Hex("#123456"));
+  EXPECT_EQ(tile.normalLetterColor, engine::Color::Hex("#123456"));
   EXPECT_NE(std::find(errors.begin(), errors.end(),
                       "[GridLettTile] The theme id \"tile_bkg\" is set to type \"Image\" but we were expecting it to "
                       "be \"Color\""),
@@ -129,10 +129,10 @@ TEST_F(TileTest, ATileReadsTheNewThemeWhenToldAndRepaintsAtItsNextChange) {
   GridLetterTile& tile = MakeTile();
   tile.Setup(u'A');
   themes.SetActiveTheme(1);
-  EXPECT_EQ(tile.normalBkgColor, testing::Hex("#000010"));
+  EXPECT_EQ(tile.normalBkgColor, engine::Color::Hex("#000010"));
   EXPECT_EQ(FaceOf(tile).bkg, kNormal.bkg) << "not repainted yet";
   tile.SetSelected(false, false);
-  EXPECT_EQ(FaceOf(tile).bkg, testing::Hex("#000010"));
+  EXPECT_EQ(FaceOf(tile).bkg, engine::Color::Hex("#000010"));
 }
 
 TEST_F(TileTest, RemovalHidesTheLetterAndFadesOutBeforeReporting) {

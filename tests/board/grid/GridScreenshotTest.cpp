@@ -52,8 +52,7 @@ Rgb PixelAt(const SDL_Surface* s, engine::Vec2 canvas) {
   return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
 }
 bool Near(Rgb p, const char* hex, int tolerance) {
-  engine::Color c;
-  engine::Color::FromHex(hex, c);
+  engine::Color c = engine::Color::Hex(hex);
   auto close = [&](int v, float want) { return std::abs(v - static_cast<int>(want * 255 + 0.5f)) <= tolerance; };
   return close(p.r, c.r) && close(p.g, c.g) && close(p.b, c.b);
 }

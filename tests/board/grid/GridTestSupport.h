@@ -43,12 +43,6 @@ inline ThemeManager& AddThemes(engine::World& world, const char* config = kTileT
   return AddThemeManager(world, nlohmann::json::parse(config));
 }
 
-inline engine::Color Hex(const char* hex) {
-  engine::Color c;
-  engine::Color::FromHex(hex, c);
-  return c;
-}
-
 // The colours a tile shows: first tone, second tone, letter.
 struct Face {
   engine::Color bkg, bkgC2, letter;
@@ -65,9 +59,12 @@ inline Face FaceOf(const GridLetterTile& tile) {
   EXPECT_EQ(tile.tile2_c2->color, tile.tile9_c2->color);
   return {tile.bkgImage->color, tile.tile2_c2->color, tile.letterText->color};
 }
-inline const Face kNormal{Hex("#100000"), Hex("#110000"), Hex("#120000")};
-inline const Face kSelected{Hex("#200000"), Hex("#210000"), Hex("#220000")};
-inline const Face kHint{Hex("#300000"), Hex("#310000"), Hex("#320000")};
+inline Face HexFace(const char* bkg, const char* bkgC2, const char* letter) {
+  return {engine::Color::Hex(bkg), engine::Color::Hex(bkgC2), engine::Color::Hex(letter)};
+}
+inline const Face kNormal = HexFace("#100000", "#110000", "#120000");
+inline const Face kSelected = HexFace("#200000", "#210000", "#220000");
+inline const Face kHint = HexFace("#300000", "#310000", "#320000");
 inline std::ostream& operator<<(std::ostream& out, const Face& f) {
   return out << "bkg " << f.bkg.r * 255 << " c2 " << f.bkgC2.r * 255 << " letter " << f.letter.r * 255;
 }
