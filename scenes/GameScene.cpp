@@ -15,6 +15,7 @@
 
 namespace vajeh {
 
+using engine::Color;
 using engine::GameObject;
 
 namespace {
@@ -78,7 +79,7 @@ void BuildGameScene(engine::World& world, GameContent& content, const SceneSetup
   parts.screens = &canvas.AddComponent<ScreenManager>();
   parts.popups = &canvas.AddComponent<PopupManager>();
   GameObject& background = kit::Fill(canvas, "Background");
-  kit::Solid(background, kit::Hex("#F6EEDD"));
+  kit::Solid(background, Color::Hex("#F6EEDD"));
   kit::Themed(background, "background");
 
   BuildMenuScreen(canvas, parts);

@@ -23,6 +23,7 @@
 
 namespace vajeh {
 
+using engine::Color;
 using engine::GameObject;
 using engine::ShapeRtl;
 
@@ -44,12 +45,12 @@ HintButtonNew& HintButton(GameObject& bar, const char* name, const char* hintId,
   button.btnImage = &kit::Art(glyph, icon);
 
   GameObject& amount = kit::Node(o, "Amount", {56, 58}, {72, 72});
-  kit::Art(amount, "ui/badge_round", kit::Hex("#C45A3B"));
+  kit::Art(amount, "ui/badge_round", Color::Hex("#C45A3B"));
   button.amountText = &kit::LabelChild(amount, "Text", u"", 40, engine::Color::White(), "bold");
   button.amountContainer = &amount;
 
   GameObject& cost = kit::Node(o, "Cost", {0, -74}, {150, 56});
-  kit::Art(cost, "ui/badge", kit::Hex("#2B3A55"));
+  kit::Art(cost, "ui/badge", Color::Hex("#2B3A55"));
   GameObject& costCoin = kit::Node(cost, "Coin", {48, 0}, {44, 44});
   button.btnCoinImage = &kit::Art(costCoin, "icons/coin");
   GameObject& costText = kit::Node(cost, "Text", {-14, 0}, {90, 50});
@@ -65,15 +66,15 @@ GameObject& BuildHud(GameObject& canvas, GameSceneParts& parts) {
   GameObject& hud = kit::Fill(canvas, "Hud");
   GameObject& coins = BuildCoinCounter(hud, "Coins", 370, 860);
   GameObject& hearts = kit::Node(hud, "Hearts", {-250, 860}, {250, 96});
-  kit::Art(hearts, "ui/badge", kit::Hex("#FFF8EC"));
+  kit::Art(hearts, "ui/badge", Color::Hex("#FFF8EC"));
   kit::Themed(hearts, "panel_bg");
   GameObject& heart = kit::Node(hearts, "Heart", {-90, 0}, {84, 84});
   kit::Art(heart, "icons/heart_full");
   GameObject& count = kit::Node(hearts, "Count", {20, 12}, {140, 60});
-  parts.hearts->menuHeartCountText = &kit::Label(count, u"", 44, kit::Hex("#3B2F2F"), "bold");
+  parts.hearts->menuHeartCountText = &kit::Label(count, u"", 44, Color::Hex("#3B2F2F"), "bold");
   kit::Themed(count, "body_text");
   GameObject& countdown = kit::Node(hearts, "Countdown", {20, -26}, {140, 36});
-  parts.hearts->CounterText = &kit::Label(countdown, u"", 28, kit::Hex("#8A7A66"));
+  parts.hearts->CounterText = &kit::Label(countdown, u"", 28, Color::Hex("#8A7A66"));
   kit::Themed(countdown, "muted_text");
   return coins;
 }
@@ -81,12 +82,12 @@ GameObject& BuildHud(GameObject& canvas, GameSceneParts& parts) {
 void BuildGameScreen(GameObject& canvas, GameSceneParts& parts) {
   GameObject& o = AddScreen(canvas, parts, "Game", "game").gameObject();
   // The home screen stays underneath, so this screen covers it.
-  kit::Solid(o, kit::Hex("#F6EEDD"));
+  kit::Solid(o, Color::Hex("#F6EEDD"));
   kit::Themed(o, "background");
   GameManager& gm = *parts.gameManager;
 
   GameObject& back = kit::Node(o, "Back", {-470, 860}, {110, 110});
-  kit::Art(back, "ui/button_round", kit::Hex("#2B3A55"));
+  kit::Art(back, "ui/button_round", Color::Hex("#2B3A55"));
   kit::Themed(back, "button_secondary");
   GameObject& arrow = kit::Node(back, "Arrow", {}, {70, 70});
   kit::Art(arrow, "icons/back");
@@ -96,17 +97,17 @@ void BuildGameScreen(GameObject& canvas, GameSceneParts& parts) {
 
   GameController& controller = *parts.controller;
   GameObject& numberPill = kit::Node(o, "LevelNumber", {0, 860}, {230, 90});
-  kit::Art(numberPill, "ui/badge", kit::Hex("#2BA89A"));
+  kit::Art(numberPill, "ui/badge", Color::Hex("#2BA89A"));
   kit::Themed(numberPill, "accent");
   GameObject& numberText = kit::Node(numberPill, "Text", {0, 2}, {200, 70});
   controller.InlevelNumberText = &kit::Label(numberText, u"", 44, engine::Color::White(), "bold");
   kit::Themed(numberText, "accent_text");
 
   GameObject& caption = kit::Node(o, "LevelType", {0, 748}, {1000, 56});
-  gm.LevelTypeText = &kit::Label(caption, u"", 40, kit::Hex("#8A7A66"));
+  gm.LevelTypeText = &kit::Label(caption, u"", 40, Color::Hex("#8A7A66"));
   kit::Themed(caption, "muted_text");
   GameObject& hintLine = kit::Node(o, "Hint", {0, 660}, {1000, 110});
-  auto& hintText = kit::Label(hintLine, u"", 54, kit::Hex("#2B3A55"), "bold");
+  auto& hintText = kit::Label(hintLine, u"", 54, Color::Hex("#2B3A55"), "bold");
   hintText.bestFit = true;
   hintText.minSize = 30;
   kit::Themed(hintLine, "title_text");
@@ -137,19 +138,19 @@ void BuildGameScreen(GameObject& canvas, GameSceneParts& parts) {
 
   GameObject& extra = kit::Node(bar, "ExtraWords", {-400, 0}, {170, 170});
   extra.AddComponent<kit::PressFeedback>();
-  kit::Art(extra, "ui/button_round", kit::Hex("#E9B949"));
+  kit::Art(extra, "ui/button_round", Color::Hex("#E9B949"));
   kit::Themed(extra, "button_secondary");
   GameObject& book = kit::Node(extra, "Icon", {0, 6}, {100, 100});
   kit::Art(book, "icons/extra_words");
   GameObject& ringObject = kit::Node(extra, "Ring", {}, {210, 210});
-  kit::Art(ringObject, "ui/ring_track", kit::Hex("#00000030")).raycastTarget = false;
+  kit::Art(ringObject, "ui/ring_track", Color::Hex("#00000030")).raycastTarget = false;
   auto& ring = ringObject.AddComponent<ProgressRing>();
   // Each half turns under a mask over its own side of the ring.
   auto half = [&ringObject](const char* maskName, float x, const char* art) -> GameObject& {
     GameObject& mask = kit::Node(ringObject, maskName, {x, 0}, {105, 210});
     mask.AddComponent<engine::RectMask>();
     GameObject& piece = kit::Node(mask, "Half", {-x, 0}, {210, 210});
-    kit::Art(piece, art, kit::Hex("#C45A3B")).raycastTarget = false;
+    kit::Art(piece, art, Color::Hex("#C45A3B")).raycastTarget = false;
     kit::Themed(piece, "extra_ring");
     return piece;
   };

@@ -12,6 +12,7 @@
 
 namespace vajeh {
 
+using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
@@ -49,7 +50,7 @@ void BuildLoadingScene(engine::World& world, GameContent& content, const SceneSe
   controller.saaveManager = &saves;
 
   GameObject& background = kit::Fill(canvas, "Background");
-  kit::Solid(background, kit::Hex("#F6EEDD"));
+  kit::Solid(background, Color::Hex("#F6EEDD"));
   kit::Themed(background, "background");
 
   GameObject& emblem = kit::Node(canvas, "Emblem", {0, 330}, {300, 300});
@@ -57,13 +58,13 @@ void BuildLoadingScene(engine::World& world, GameContent& content, const SceneSe
   emblem.AddComponent<InTheNameOfTheGOD>();
 
   GameObject& title = kit::Node(canvas, "Title", {0, 60}, {900, 200});
-  kit::Label(title, engine::ShapeRtl(u"واژه"), 150, kit::Hex("#2B3A55"), "bold");
+  kit::Label(title, engine::ShapeRtl(u"واژه"), 150, Color::Hex("#2B3A55"), "bold");
   kit::Themed(title, "title_text");
 
   controller.slider = &BuildProgressBar(canvas, "Progress", {0, -420}, {720, 56}, "#2BA89A", "progress_fill");
 
   GameObject& text = kit::Node(canvas, "ProgressText", {0, -510}, {900, 80});
-  auto& label = kit::Label(text, u"", 44, kit::Hex("#8A7A66"));
+  auto& label = kit::Label(text, u"", 44, Color::Hex("#8A7A66"));
   kit::Themed(text, "muted_text");
   controller.progressText = &label;
 

@@ -12,6 +12,7 @@
 
 namespace vajeh {
 
+using engine::Color;
 using engine::GameObject;
 using engine::ShapeRtl;
 
@@ -32,12 +33,12 @@ void Decorate(GameObject& screen) {
 
 GameObject& BuildCoinCounter(GameObject& parent, const char* name, float x, float y) {
   GameObject& pill = kit::Node(parent, name, {x, y}, {270, 96});
-  kit::Art(pill, "ui/badge", kit::Hex("#FFF8EC"));
+  kit::Art(pill, "ui/badge", Color::Hex("#FFF8EC"));
   kit::Themed(pill, "panel_bg");
   GameObject& coin = kit::Node(pill, "Coin", {95, 0}, {84, 84});
   kit::Art(coin, "icons/coin");
   GameObject& amount = kit::Node(pill, "Amount", {-30, 0}, {170, 80});
-  kit::Label(amount, u"", 50, kit::Hex("#3B2F2F"), "bold");
+  kit::Label(amount, u"", 50, Color::Hex("#3B2F2F"), "bold");
   kit::Themed(amount, "coin_text");
   return pill;
 }
@@ -52,16 +53,16 @@ void BuildMenuScreen(GameObject& canvas, GameSceneParts& parts) {
   emblem.AddComponent<InTheNameOfTheGOD>();
 
   GameObject& title = kit::Node(main, "Title", {0, 300}, {900, 220});
-  kit::Label(title, ShapeRtl(u"واژه"), 180, kit::Hex("#2B3A55"), "bold");
+  kit::Label(title, ShapeRtl(u"واژه"), 180, Color::Hex("#2B3A55"), "bold");
   kit::Themed(title, "title_text");
   GameObject& subtitle = kit::Node(main, "Subtitle", {0, 160}, {900, 80});
-  kit::Label(subtitle, ShapeRtl(u"بازی با واژه‌های فارسی"), 50, kit::Hex("#8A7A66"));
+  kit::Label(subtitle, ShapeRtl(u"بازی با واژه‌های فارسی"), 50, Color::Hex("#8A7A66"));
   kit::Themed(subtitle, "muted_text");
   GameObject& divider = kit::Node(main, "Divider", {0, 90}, {520, 40});
-  kit::Art(divider, "deco/divider", kit::Hex("#C98A12")).raycastTarget = false;
+  kit::Art(divider, "deco/divider", Color::Hex("#C98A12")).raycastTarget = false;
 
   GameObject& play = kit::Node(main, "Play", {0, -220}, {620, 230});
-  kit::Art(play, "ui/button", kit::Hex("#2BA89A"));
+  kit::Art(play, "ui/button", Color::Hex("#2BA89A"));
   kit::Themed(play, "button_primary");
   play.AddComponent<PlayButton>();
   parts.screens->resetOnBack.push_back(play.GetComponent<PlayButton>());
@@ -73,7 +74,7 @@ void BuildMenuScreen(GameObject& canvas, GameSceneParts& parts) {
   kit::Themed(levelCaption, "button_primary_text");
 
   GameObject& packCaption = kit::Node(main, "Pack", {0, -400}, {900, 70});
-  auto& packText = kit::Label(packCaption, u"", 46, kit::Hex("#8A7A66"));
+  auto& packText = kit::Label(packCaption, u"", 46, Color::Hex("#8A7A66"));
   kit::Themed(packCaption, "muted_text");
   auto& caption = main.AddComponent<NextLevelCaption>();
   caption.levelText = &levelText;

@@ -15,6 +15,7 @@
 
 namespace vajeh {
 
+using engine::Color;
 using engine::GameObject;
 using engine::ShapeRtl;
 using engine::Vec2;
@@ -29,7 +30,7 @@ P& PopupShell(GameObject& canvas, GameSceneParts& parts, const char* id, Vec2 pa
   kit::Solid(root, {0.05f, 0.07f, 0.12f, 0.55f});
   auto& popup = root.AddComponent<P>();
   GameObject& frame = kit::Node(root, "Panel", {0, 40}, panelSize);
-  kit::Art(frame, "ui/panel", kit::Hex("#FFF8EC"));
+  kit::Art(frame, "ui/panel", Color::Hex("#FFF8EC"));
   kit::Themed(frame, "popup_bg");
   popup.animContainer = &frame;
   parts.popups->popups.push_back({id, &popup});
@@ -40,7 +41,7 @@ P& PopupShell(GameObject& canvas, GameSceneParts& parts, const char* id, Vec2 pa
 engine::Text& Line(GameObject& panel, const char* name, Vec2 pos, Vec2 size, std::u16string text, float fontSize,
                    const char* slot, const char* font = "regular") {
   GameObject& o = kit::Node(panel, name, pos, size);
-  auto& t = kit::Label(o, std::move(text), fontSize, kit::Hex("#3B2F2F"), font);
+  auto& t = kit::Label(o, std::move(text), fontSize, Color::Hex("#3B2F2F"), font);
   kit::Themed(o, slot);
   return t;
 }
@@ -49,7 +50,7 @@ template <class B>
 B& PanelButton(GameObject& panel, const char* name, Vec2 pos, Vec2 size, std::u16string caption, const char* colourSlot,
                const char* fallback) {
   GameObject& o = kit::Node(panel, name, pos, size);
-  kit::Art(o, "ui/button", kit::Hex(fallback));
+  kit::Art(o, "ui/button", Color::Hex(fallback));
   kit::Themed(o, colourSlot);
   auto& button = o.AddComponent<B>();
   GameObject& label = kit::Node(o, "Label", {0, 6}, {size.x - 40, size.y - 30});
@@ -62,7 +63,7 @@ void StartHint(GameObject& canvas, GameSceneParts& parts) {
   auto& popup = PopupShell<StartHintPopup>(canvas, parts, "start_hint", {900, 820}, panel);
   popup.canAndroidBackClose = true;
   GameObject& ribbon = kit::Node(*panel, "Ribbon", {0, 400}, {720, 170});
-  kit::Art(ribbon, "ui/ribbon", kit::Hex("#2BA89A"));
+  kit::Art(ribbon, "ui/ribbon", Color::Hex("#2BA89A"));
   kit::Themed(ribbon, "accent");
   GameObject& number = kit::Node(ribbon, "Number", {0, 12}, {560, 110});
   parts.gameManager->defaultLevelNumberText = &kit::Label(number, u"", 64, engine::Color::White(), "bold");
@@ -72,7 +73,7 @@ void StartHint(GameObject& canvas, GameSceneParts& parts) {
   GameObject& block = kit::Node(*panel, "Question", {0, 20}, {800, 300});
   auto& hint = block.AddComponent<StartHintText>();
   hint.animContainer = &block;
-  parts.gameManager->deafultQuestionText = &kit::LabelChild(block, "Text", u"", 62, kit::Hex("#2B3A55"), "bold");
+  parts.gameManager->deafultQuestionText = &kit::LabelChild(block, "Text", u"", 62, Color::Hex("#2B3A55"), "bold");
   kit::Themed(*block.Find("Text"), "title_text");
   popup.hintText = &hint;
 
@@ -114,13 +115,13 @@ void ExtraWords(GameObject& canvas, GameSceneParts& parts) {
   layout.childForceExpandHeight = false;
   popup.extraWordsListContainer = &list;
   GameObject& word = kit::Node(list, "WordTemplate", {}, {700, 64});
-  kit::Label(word, u"", 46, kit::Hex("#3B2F2F"));
+  kit::Label(word, u"", 46, Color::Hex("#3B2F2F"));
   kit::Themed(word, "body_text");
   word.SetActive(false);
   popup.extraWordsTextTemplate = &word;
   GameObject& none = kit::Node(*panel, "NoWords", {0, 0}, {760, 160});
   auto& noneText = kit::Label(none, ShapeRtl(u"هنوز کلمه‌ی اضافه‌ای پیدا نکرده‌ای.\nهر کلمه‌ی درستی که جزو مرحله نیست، اینجا جمع می‌شود."),
-                              40, kit::Hex("#8A7A66"));
+                              40, Color::Hex("#8A7A66"));
   noneText.wrap = true;
   kit::Themed(none, "muted_text");
   popup.noWordsContainer = &none;
@@ -136,7 +137,7 @@ void NoHeart(GameObject& canvas, GameSceneParts& parts) {
 
   GameObject& heart = kit::Node(*panel, "Heart", {0, 310}, {230, 230});
   GameObject& empty = kit::Fill(heart, "Empty");
-  kit::Art(empty, "icons/heart_empty", kit::Hex("#D9C49C"));
+  kit::Art(empty, "icons/heart_empty", Color::Hex("#D9C49C"));
   kit::Themed(empty, "panel_border");
   GameObject& full = kit::Fill(heart, "Full");
   auto& fullImage = kit::Art(full, "icons/heart_full");
@@ -148,13 +149,13 @@ void NoHeart(GameObject& canvas, GameSceneParts& parts) {
   content.zeroHeartText = &zero.gameObject();
   GameObject& some = kit::Node(*panel, "SomeHearts", {0, 130}, {800, 90});
   content.MoreThanOneHearttext = &some;
-  content.MoreHeartTextNumber = &kit::LabelChild(some, "Text", u"", 58, kit::Hex("#2B3A55"), "bold");
+  content.MoreHeartTextNumber = &kit::LabelChild(some, "Text", u"", 58, Color::Hex("#2B3A55"), "bold");
   auto& wait = Line(*panel, "WaitText", {0, 40}, {800, 70}, u"", 44, "muted_text");
   hearts.popupCounterText = &wait;
 
   auto& buy = PanelButton<BuyHeartButton>(*panel, "Buy", {0, -110}, {560, 150}, u"خرید یک قلب", "button_secondary", "#E9B949");
   buy.firstColourGraphics.emplace_back(buy.GetComponent<engine::Image>());
-  buy.activeColor1 = kit::Hex("#E9B949");
+  buy.activeColor1 = Color::Hex("#E9B949");
   buy.text = buy.gameObject().Find("Label")->GetComponent<engine::Text>();
   buy.gameObject().Find("Label")->rect().anchoredPosition = {-40, 6};
   GameObject& price = kit::Node(buy.gameObject(), "Price", {190, 4}, {120, 70});
@@ -172,7 +173,7 @@ void NoHeart(GameObject& canvas, GameSceneParts& parts) {
                                 .gameObject();
 
   GameObject& close = kit::Node(*panel, "Close", {380, 430}, {110, 110});
-  kit::Art(close, "ui/button_round", kit::Hex("#C45A3B"));
+  kit::Art(close, "ui/button_round", Color::Hex("#C45A3B"));
   kit::Art(kit::Node(close, "X", {}, {60, 60}), "icons/close");
   close.AddComponent<HeartPopupCloseBtn>();
 }

@@ -6,6 +6,7 @@
 
 namespace vajeh {
 
+using engine::Color;
 using engine::GameObject;
 
 Screen& AddScreen(GameObject& canvas, GameSceneParts& parts, const char* name, const char* id) {
@@ -24,13 +25,13 @@ Screen& AddScreen(GameObject& canvas, GameSceneParts& parts, const char* name, c
 engine::Slider& BuildProgressBar(GameObject& parent, const char* name, engine::Vec2 position, engine::Vec2 size,
                                  const char* fillColour, const char* fillSlot) {
   GameObject& bar = kit::Node(parent, name, position, size);
-  kit::Art(bar, "ui/progress_track", kit::Hex("#E4D6BA"));
+  kit::Art(bar, "ui/progress_track", Color::Hex("#E4D6BA"));
   kit::Themed(bar, "progress_track");
   GameObject& fill = kit::Node(bar, "Fill", {}, {0, -12});
   fill.rect().anchorMin = {0, 0};
   fill.rect().anchorMax = {0, 1};
   fill.rect().pivot = {0, 0.5f};
-  kit::Art(fill, "ui/progress_fill", kit::Hex(fillColour));
+  kit::Art(fill, "ui/progress_fill", Color::Hex(fillColour));
   kit::Themed(fill, fillSlot);
   auto& slider = bar.AddComponent<engine::Slider>();
   slider.fillRect = &fill;

@@ -55,8 +55,6 @@ void Themed(GameObject& o, std::string slot) {
   o.AddComponent(std::move(themed));
 }
 
-engine::Color Hex(const char* hex) { return engine::Color::Hex(hex); }
-
 void PressFeedback::OnEnable() {
   if (!pressed_) resting_ = rectTransform().localScale;
 }

@@ -35,9 +35,6 @@ engine::Text& LabelChild(engine::GameObject& parent, std::string name, std::u16s
 // theme); the graphic's own colour stays while no theme manager runs.
 void Themed(engine::GameObject& o, std::string slot);
 
-// The screens' short name for engine::Color::Hex.
-engine::Color Hex(const char* hex);
-
 // Shrinks a control a little while it is pressed.
 class PressFeedback final : public engine::Component,
                             public engine::IPointerDownHandler,
