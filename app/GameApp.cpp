@@ -15,6 +15,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
 #include "engine/headless/FixedStepDriver.h"
+#include "engine/headless/GameTimeClock.h"
 #include "engine/net/WebClient.h"
 #include "engine/render/RenderServices.h"
 #include "engine/render/Screenshot.h"
@@ -43,17 +44,6 @@ engine::Paths MakePaths(const CommandLine& cli) {
   std::error_code ec;
   fs::create_directories(paths.dataDir, ec);
   return paths;
-}
-
-engine::WorldOptions MakeOptions(const CommandLine& cli) {
-  engine::WorldOptions options;
-  options.paths = MakePaths(cli);
-  if (cli.headless) {
-    options.clock = std::make_shared<engine::ManualClock>(*engine::ParseIso8601(kHeadlessStartTime));
-    options.randomSeed = cli.seed;
-    options.advanceClockWithTime = true;
-  }
-  return options;
 }
 
 void InstallServices(engine::World& world, bool headless) {
@@ -86,7 +76,13 @@ ScriptHooks Hooks() {
 
 int RunHeadless(const CommandLine& cli) {
   engine::Log::SetStderrEnabled(false);
-  engine::World world(MakeOptions(cli));
+  engine::WorldOptions options;
+  options.paths = MakePaths(cli);
+  auto clock = std::make_shared<engine::ManualClock>(*engine::ParseIso8601(kHeadlessStartTime));
+  options.clock = clock;
+  options.randomSeed = cli.seed;
+  engine::World world(options);
+  engine::AdvanceClockWithGameTime(world, clock);
   InstallServices(world, true);
   LoadFirstScene(world, cli);
   engine::FixedStepDriver driver(world);
@@ -110,7 +106,9 @@ int RunWindow(const CommandLine& cli) {
     std::cerr << "vajeh: could not open a window (is there a display?)\n";
     return 1;
   }
-  engine::World world(MakeOptions(cli));
+  engine::WorldOptions options;
+  options.paths = MakePaths(cli);
+  engine::World world(options);
   InstallServices(world, false);
   LoadFirstScene(world, cli);
   engine::FrameLoopOptions loop;

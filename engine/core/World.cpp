@@ -275,14 +275,6 @@ void World::Step(double dt, const std::function<void()>& draw) {
   time_.deltaTime = dt;
   time_.time += dt;
   ++time_.frameCount;
-  if (options_.advanceClockWithTime) {
-    if (auto* manual = dynamic_cast<ManualClock*>(clock_.get())) {
-      clockRemainder_ += dt * 1000.0;
-      auto whole = static_cast<int64_t>(clockRemainder_);
-      clockRemainder_ -= static_cast<double>(whole);
-      manual->Advance(Millis(whole));
-    }
-  }
   routines_.BeginFrame(time_.frameCount, time_.time);
   for (auto hooks = frameHooks_; auto& [id, hook] : hooks) hook(dt);
   input_.BeginFrame();

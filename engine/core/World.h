@@ -32,7 +32,6 @@ struct WorldOptions {
   std::shared_ptr<Clock> clock;     // default: the system clock
   uint64_t randomSeed = 0;          // 0: seeded from the clock
   Vec2 canvasSize{1080, 1920};      // reference resolution, portrait
-  bool advanceClockWithTime = false;  // headless runs: the device clock follows game time
 
   static WorldOptions Seeded(uint64_t seed) {
     WorldOptions o;
@@ -125,7 +124,6 @@ class World {
   std::shared_ptr<Clock> clock_;
   Time time_;
   double fixedAccumulator_ = 0;
-  double clockRemainder_ = 0;
   Input input_;
   Random random_;
   RoutineScheduler routines_;

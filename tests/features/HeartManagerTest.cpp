@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "engine/headless/GameTimeClock.h"
 #include "engine/text/Shaping.h"
 #include "engine/ui/Graphic.h"
 #include "progress/save/SaveManager.h"
@@ -22,9 +23,10 @@ class HeartManagerTest : public ::testing::Test {
     dir.Write("save.json", R"({"heart_manager":)" + heartPart + "}");
     engine::WorldOptions options = engine::WorldOptions::Seeded(1);
     options.paths.dataDir = dir.path();
-    options.clock = std::make_shared<engine::ManualClock>(*engine::ParseIso8601(kStart));
-    options.advanceClockWithTime = true;
+    auto clock = std::make_shared<engine::ManualClock>(*engine::ParseIso8601(kStart));
+    options.clock = clock;
     world = std::make_unique<engine::World>(options);
+    engine::AdvanceClockWithGameTime(*world, clock);
     world->CreateObject("save").AddComponent<SaveManager>();
     engine::GameObject& object = world->CreateObject("hearts");
     object.SetActive(false);
