@@ -26,13 +26,19 @@ function(vajeh_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
+# vajeh_test_paths(target): the source and build folders that tests/support/TestPaths.h reads.
+function(vajeh_test_paths target)
+  target_compile_definitions(${target} PRIVATE
+    VAJEH_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VAJEH_TEST_BUILD_DIR="${CMAKE_BINARY_DIR}")
+endfunction()
+
 # vajeh_test(name SOURCES ... DEPS ...): a GoogleTest program registered with CTest.
 function(vajeh_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   vajeh_defaults(${name})
+  vajeh_test_paths(${name})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main Threads::Threads)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "VAJEH_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -1,18 +1,14 @@
 #pragma once
 // Worlds that find the game's art, so that the board's builders resolve the art
-// they name. The folders come from the test's environment (set by CTest).
-
-#include <cstdlib>
-#include <filesystem>
+// they name.
 
 #include "engine/core/World.h"
+#include "tests/support/TestPaths.h"
 
 namespace vajeh::testing {
 
 inline engine::WorldOptions WithGameArt(engine::WorldOptions options) {
-  for (const char* root : {"VAJEH_BINARY_DIR", "VAJEH_SOURCE_DIR"}) {
-    if (const char* dir = std::getenv(root)) options.paths.assetRoots.push_back(std::filesystem::path(dir) / "assets");
-  }
+  options.paths.assetRoots.push_back(engine::testing::SourceDir() / "assets");
   return options;
 }
 

@@ -14,6 +14,7 @@
 #include "levels/ContentManifest.h"
 #include "levels/WordSet.h"
 #include "tests/levels/BoardTestUtil.h"
+#include "tests/support/TestPaths.h"
 
 namespace vajeh::levels {
 namespace {
@@ -21,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using Words = std::vector<std::u16string>;
 
-fs::path Fixtures() { return VAJEH_LEVELS_FIXTURES; }
+fs::path Fixtures() { return engine::testing::SourceDir() / "tests/levels/fixtures"; }
 
 // An empty folder of the test's own, removed afterwards.
 class ScratchDir {

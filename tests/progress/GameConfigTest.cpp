@@ -1,19 +1,15 @@
 #include "progress/GameConfig.h"
 
-#include <cstdlib>
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Files.h"
 #include "features/themes/Theme.h"
+#include "tests/support/TestPaths.h"
 
 namespace vajeh {
 namespace {
 
-std::filesystem::path ShippedConfig() {
-  const char* source = std::getenv("VAJEH_SOURCE_DIR");
-  return std::filesystem::path(source ? source : ".") / "content" / "game.json";
-}
+std::filesystem::path ShippedConfig() { return engine::testing::SourceDir() / "content" / "game.json"; }
 
 TEST(GameConfig, TheShippedConfigurationReadsWithoutProblems) {
   std::string error;

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "tests/progress/SaveTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 namespace vajeh {
 namespace {
@@ -37,7 +38,7 @@ TEST_F(GameContentTest, AFailedReadIsTriedAndLoggedOnce) {
 }
 
 TEST_F(GameContentTest, TheBuiltContentReadsWithItsExtraWords) {
-  auto world = WorldWithContent(VAJEH_CONTENT_DIR);
+  auto world = WorldWithContent(engine::testing::BuildDir() / "content");
   GameContent content;
   content.Load(*world);
   ASSERT_TRUE(content.ok()) << content.error;

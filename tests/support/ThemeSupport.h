@@ -1,7 +1,6 @@
 #pragma once
 // Theme keepers for tests: one woken with given themes, and the themes the game ships.
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,6 +11,7 @@
 
 #include "engine/core/World.h"
 #include "features/themes/ThemeManager.h"
+#include "tests/support/TestPaths.h"
 
 namespace vajeh::testing {
 
@@ -31,8 +31,7 @@ inline ThemeManager& AddThemeManager(engine::World& world, const nlohmann::json&
 
 // The "themes" part of content/game.json.
 inline nlohmann::json GameThemes() {
-  const char* source = std::getenv("VAJEH_SOURCE_DIR");
-  std::ifstream in(std::filesystem::path(source ? source : ".") / "content" / "game.json");
+  std::ifstream in(engine::testing::SourceDir() / "content" / "game.json");
   nlohmann::json game = nlohmann::json::parse(in, nullptr, false, true);
   EXPECT_TRUE(game.is_object() && game.contains("themes")) << "content/game.json has no themes";
   return game.is_object() ? game.value("themes", nlohmann::json::object()) : nlohmann::json::object();

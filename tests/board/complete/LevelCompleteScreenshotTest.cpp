@@ -15,6 +15,7 @@
 #include "tests/board/complete/CompleteFixture.h"
 #include "tests/board/wordlist/ScreenshotSupport.h"
 #include "tests/board/wordlist/TestThemes.h"
+#include "tests/support/TestPaths.h"
 
 namespace vajeh {
 namespace {
@@ -22,7 +23,7 @@ namespace {
 // The first packs of the content, written as the content build writes level files.
 std::vector<levels::PackInfo> ContentPacks(size_t count) {
   levels::Diagnostics diagnostics;
-  auto sources = levels::LoadPackSources(std::filesystem::path(VAJEH_SOURCE_ROOT) / "content", diagnostics);
+  auto sources = levels::LoadPackSources(engine::testing::SourceDir() / "content", diagnostics);
   std::vector<levels::PackInfo> packs;
   int number = 1;
   for (size_t p = 0; p < count && p < sources.size(); ++p) {

@@ -15,13 +15,11 @@
 #include "features/themes/Theme.h"
 #include "features/themes/ThemeManager.h"
 #include "levels/BoardCreator.h"
+#include "tests/board/wordlist/ScreenshotSupport.h"
 #include "tests/support/ThemeSupport.h"
 
 namespace vajeh {
 namespace {
-
-const std::filesystem::path kSource = VAJEH_SOURCE_DIR_PATH;
-const std::filesystem::path kBinary = VAJEH_BINARY_DIR_PATH;
 
 // Where a word lies on the board, read forwards along a row or a column.
 std::optional<GridHandler::Positions> FindRun(const levels::BoardData& b, const std::u16string& word) {
@@ -58,9 +56,7 @@ bool Near(Rgb p, const char* hex, int tolerance) {
 }
 
 TEST(GridScreenshot, APersianBoardWithASelectedWordAndAHintedTile) {
-  engine::WorldOptions options = engine::WorldOptions::Seeded(3);
-  options.paths.assetRoots = {kBinary / "assets", kSource / "assets"};
-  engine::World world(options);
+  engine::World world(testing::RenderOptions(3));
   engine::RegisterRenderServices(world);
 
   ThemeManager& themes = testing::AddThemeManager(world, testing::GameThemes());
@@ -108,7 +104,7 @@ TEST(GridScreenshot, APersianBoardWithASelectedWordAndAHintedTile) {
   for (int i = 0; i < 60; ++i) world.Step(1.0 / 60);  // the pulses settle
   ASSERT_EQ(grid.selectedWord, u"دفتر");
 
-  std::filesystem::path file = kBinary / "screenshots" / "grid_board.png";
+  std::filesystem::path file = testing::kShots / "grid_board.png";
   std::filesystem::create_directories(file.parent_path());
   auto error = engine::SaveScreenshot(world, file);
   ASSERT_FALSE(error) << *error;

@@ -10,14 +10,15 @@
 
 #include "engine/core/World.h"
 #include "engine/render/SdlHandles.h"
+#include "tests/support/TestPaths.h"
 
 namespace vajeh::testing {
 
-inline const std::filesystem::path kShots = VAJEH_SCREENSHOT_DIR;
+inline const std::filesystem::path kShots = engine::testing::ScreenshotDir();
 
 inline engine::WorldOptions RenderOptions(uint64_t seed = 11) {
   engine::WorldOptions options = engine::WorldOptions::Seeded(seed);
-  options.paths.assetRoots = {VAJEH_BUILD_ASSETS, std::filesystem::path(VAJEH_SOURCE_ROOT) / "assets"};
+  options.paths.assetRoots = {engine::testing::AssetsDir(), engine::testing::SourceDir() / "assets"};
   return options;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Utf.h"
 #include "levels/LevelSource.h"
 #include "tests/board/wordlist/WordListFixture.h"
+#include "tests/support/TestPaths.h"
 #include "ui/framework/UIAnimation.h"
 
 namespace vajeh {
@@ -252,7 +253,7 @@ TEST_F(WordListHandlerTest, CellsTakeTheThemeColoursAndFollowAThemeChange) {
 // does not count.
 TEST_F(WordListHandlerTest, EveryLevelOfTheContentFitsTheList) {
   levels::Diagnostics diagnostics;
-  auto packs = levels::LoadPackSources(std::filesystem::path(VAJEH_SOURCE_ROOT) / "content", diagnostics);
+  auto packs = levels::LoadPackSources(engine::testing::SourceDir() / "content", diagnostics);
   ASSERT_FALSE(packs.empty());
   std::vector<std::pair<std::string, std::vector<std::u16string>>> levelsToFit;
   for (const auto& pack : packs) {

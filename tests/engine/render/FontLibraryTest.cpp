@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-using testing::BuildAssetsDir;
+using testing::AssetsDir;
 using testing::PixelAt;
 
 const std::u16string kPersian = u"\uFEEA\uFEE4\uFEE0\uFB90";  // a shaped word
@@ -22,7 +22,7 @@ Paths SystemFontsOnly() { return {}; }
 
 Paths BuildAssets() {
   Paths p;
-  p.assetRoots = {BuildAssetsDir()};
+  p.assetRoots = {AssetsDir()};
   return p;
 }
 
@@ -30,7 +30,7 @@ TEST(FontLibraryTest, PrefersVazirmatnFromTheAssetsAndFallsBackToNotoSansArabic)
   FontLibrary assets(BuildAssets());
   ASSERT_TRUE(assets.available());
   std::string main = assets.MainFontFile("bold")->filename().string();
-  if (std::filesystem::exists(BuildAssetsDir() / "fonts/Vazirmatn-Bold.ttf")) {
+  if (std::filesystem::exists(AssetsDir() / "fonts/Vazirmatn-Bold.ttf")) {
     EXPECT_EQ(main, "Vazirmatn-Bold.ttf");
   } else {
     EXPECT_EQ(main, "NotoSansArabic-Bold.ttf");

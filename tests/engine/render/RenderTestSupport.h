@@ -8,17 +8,17 @@
 
 #include "engine/core/World.h"
 #include "engine/render/demo/RenderDemo.h"
+#include "tests/support/TestPaths.h"
 
 namespace engine::testing {
 
-inline std::filesystem::path FixturesDir() { return VAJEH_RENDER_FIXTURES; }
-inline std::filesystem::path BuildAssetsDir() { return VAJEH_TEST_ASSETS; }
+inline std::filesystem::path FixturesDir() { return SourceDir() / "tests/engine/render/fixtures"; }
 
 // Fonts from the build's assets (Vazirmatn when it was fetched), the fixtures' art and the demo's art.
 inline WorldOptions RenderWorldOptions(Vec2 canvasSize = {1080, 1920}) {
   WorldOptions options = WorldOptions::Seeded(1);
   options.canvasSize = canvasSize;
-  options.paths.assetRoots = {BuildAssetsDir(), FixturesDir()};
+  options.paths.assetRoots = {AssetsDir(), FixturesDir()};
   AddRenderDemoAssets(options.paths);
   return options;
 }

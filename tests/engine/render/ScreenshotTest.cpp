@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/demo/RenderDemo.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 namespace engine {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 using testing::CanvasPixel;
 using testing::Near;
 
-const std::filesystem::path kShots = VAJEH_SCREENSHOT_DIR;
+const std::filesystem::path kShots = testing::ScreenshotDir();
 
 SurfacePtr LoadArgb(const std::filesystem::path& file) {
   SurfacePtr loaded(IMG_Load(file.c_str()));

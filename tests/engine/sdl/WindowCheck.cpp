@@ -15,6 +15,7 @@
 #include "engine/render/demo/RenderDemo.h"
 #include "engine/sdl/FrameLoop.h"
 #include "engine/sdl/SdlWindow.h"
+#include "tests/support/TestPaths.h"
 
 int main(int argc, char** argv) {
   int frames = 10;
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
   }
 
   engine::WorldOptions options = engine::WorldOptions::Seeded(1);
-  options.paths.assetRoots.push_back(VAJEH_CHECK_ASSETS);
+  options.paths.assetRoots.push_back(engine::testing::AssetsDir());
   engine::AddRenderDemoAssets(options.paths);
   engine::World world(options);
   auto w = engine::SdlWindow::Open(window);
