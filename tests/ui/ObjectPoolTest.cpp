@@ -62,6 +62,21 @@ TEST_F(ObjectPoolTest, TransparentPoolKeepsObjectsActiveButInert) {
   EXPECT_TRUE(group->interactable);
 }
 
+TEST_F(ObjectPoolTest, DestroyingAllObjectsTakesThoseOutAndInThePoolAndStartsAfresh) {
+  GameObject& container = ObjectPool::CreatePoolContainer(root, "pool");
+  ObjectPool pool(tile, 2, container);
+  engine::Handle<GameObject> out = &pool.GetObject(root);
+  engine::Handle<GameObject> waiting = container.child(0);
+  pool.DestroyAllObjects();
+  world.Step(0.1);
+  EXPECT_EQ(out.get(), nullptr);
+  EXPECT_EQ(waiting.get(), nullptr);
+  EXPECT_TRUE(pool.objects().empty());
+  bool isNew = false;
+  pool.GetObject(&isNew);
+  EXPECT_TRUE(isNew) << "a pool emptied this way makes new copies";
+}
+
 TEST_F(ObjectPoolTest, ForeignObjectsAreRefusedWithAWarning) {
   GameObject& container = ObjectPool::CreatePoolContainer(root, "pool");
   ObjectPool pool(tile, 1, container);

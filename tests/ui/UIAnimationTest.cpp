@@ -93,6 +93,51 @@ TEST_F(UIAnimationTest, AReusedAnimationForgetsHowItsEarlierRunWent) {
   EXPECT_EQ(earlierFinished, 0) << "the earlier run's completion is not called";
 }
 
+// A group shares an id across properties: playing or stopping by id reaches
+// every animation of the group and none outside it.
+TEST_F(UIAnimationTest, AnimationsOfOneIdPlayAndStopTogether) {
+  auto& x = UIAnimation::PositionX(element, 0, 10, 1.0f);
+  auto& y = UIAnimation::PositionY(element, 0, 10, 1.0f);
+  auto& width = UIAnimation::Width(element, 0, 10, 1.0f);
+  x.id = y.id = "bounce";
+  width.id = "grow";
+  width.startDelay = 0.5f;
+  EXPECT_EQ(UIAnimation::GetAnimationsById(element, "bounce").size(), 2u);
+
+  UIAnimation::PlayAllById(element, "bounce");
+  EXPECT_TRUE(x.IsPlaying());
+  EXPECT_TRUE(y.IsPlaying());
+  EXPECT_FALSE(width.IsPlaying());
+  width.Play();
+  EXPECT_TRUE(width.IsPlaying()) << "waiting out its delay counts as playing";
+
+  Frames(2);
+  UIAnimation::StopAllById(element, "bounce");
+  EXPECT_FALSE(x.IsPlaying());
+  EXPECT_FALSE(y.IsPlaying());
+  EXPECT_TRUE(width.IsPlaying());
+  const float stoppedAt = element.rect().anchoredPosition.x;
+  Frames(4);
+  EXPECT_FLOAT_EQ(element.rect().anchoredPosition.x, stoppedAt);
+}
+
+TEST_F(UIAnimationTest, PlayOnStartWaitsForTheElementToBecomeActive) {
+  GameObject& hidden = world.CreateObject("hidden");
+  hidden.SetActive(false);
+  auto& a = hidden.AddComponent<UIAnimation>();
+  a.type = UIAnimation::Type::PositionX;
+  a.toValue = 8;
+  a.duration = 0.5f;
+  a.playOnStart = true;
+  Frames(2);
+  EXPECT_FALSE(a.IsPlaying());
+  hidden.SetActive(true);
+  Frames(1);
+  EXPECT_TRUE(a.IsPlaying());
+  Frames(4);
+  EXPECT_FLOAT_EQ(hidden.rect().anchoredPosition.x, 8);
+}
+
 TEST_F(UIAnimationTest, EasingsAndDelay) {
   struct Case {
     UIAnimation::Style style;

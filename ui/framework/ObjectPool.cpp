@@ -95,6 +95,13 @@ void ObjectPool::ReturnAllObjectsToPool() {
   }
 }
 
+void ObjectPool::DestroyAllObjects() {
+  for (auto& h : objects_) {
+    if (GameObject* o = h.get()) o->world().Destroy(o);
+  }
+  objects_.clear();
+}
+
 GameObject& ObjectPool::CreatePoolContainer(GameObject& parent, const std::string& name) {
   GameObject& container = parent.world().CreateObject(name, &parent);
   container.rect().StretchToParent();

@@ -40,6 +40,7 @@ class ObjectPool {
   engine::GameObject& GetObject(engine::GameObject& parent, bool* isNew = nullptr);
   void ReturnObjectToPool(engine::GameObject& object);
   void ReturnAllObjectsToPool();
+  void DestroyAllObjects();
 
   // An empty child of `parent` named `name`, to hold pooled objects.
   static engine::GameObject& CreatePoolContainer(engine::GameObject& parent, const std::string& name);

@@ -61,7 +61,7 @@ void ScreenManager::Back() {
 
 void ScreenManager::Home() {
   if (currentId_ != homeScreenId) Show(homeScreenId, true, false);
-  backStack_.clear();
+  ClearBackStack();
 }
 
 void ScreenManager::Update() {

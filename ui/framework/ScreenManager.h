@@ -25,6 +25,7 @@ class ScreenManager final : public SingletonComponent<ScreenManager>, public eng
   std::vector<engine::Handle<Screen>> screens;  // configured
   // The menu's play control and lucky-wheel control, reset by Back().
   std::vector<IResetOnBack*> resetOnBack;
+  bool isAnimating = false;
 
   engine::Signal<const std::string& /*from*/, const std::string& /*to*/> OnSwitchingScreens;
   engine::Signal<const std::string&> OnShowingScreen;
@@ -36,6 +37,7 @@ class ScreenManager final : public SingletonComponent<ScreenManager>, public eng
   void Show(const std::string& screenId, bool back, bool immediate);
   void Back();
   void Home();
+  void ClearBackStack() { backStack_.clear(); }
   const std::string& CurrentScreenId() const { return currentId_; }
   const std::string& HomeScreenId() const { return homeScreenId; }
   Screen* GetScreenById(const std::string& id) const;

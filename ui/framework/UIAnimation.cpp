@@ -108,6 +108,22 @@ UIAnimation* UIAnimation::GetAnimation(GameObject& element, Type type) {
   return nullptr;
 }
 
+std::vector<UIAnimation*> UIAnimation::GetAnimationsById(GameObject& element, const std::string& id) {
+  std::vector<UIAnimation*> out;
+  for (UIAnimation* a : element.GetComponents<UIAnimation>()) {
+    if (!a->isDestroyed && a->id == id) out.push_back(a);
+  }
+  return out;
+}
+
+void UIAnimation::PlayAllById(GameObject& element, const std::string& id) {
+  for (UIAnimation* a : GetAnimationsById(element, id)) a->Play();
+}
+
+void UIAnimation::StopAllById(GameObject& element, const std::string& id) {
+  for (UIAnimation* a : GetAnimationsById(element, id)) a->Stop();
+}
+
 void UIAnimation::DestroyAllAnimations(GameObject& element) {
   for (UIAnimation* a : element.GetComponents<UIAnimation>()) {
     if (!a->isDestroyed) a->DestroyAnimation();
@@ -222,6 +238,10 @@ void UIAnimation::StartRun() {
 void UIAnimation::Stop() {
   waiting_ = false;
   isPlaying = false;
+}
+
+void UIAnimation::Start() {
+  if (playOnStart) Play();
 }
 
 void UIAnimation::Update() {

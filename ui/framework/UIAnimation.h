@@ -3,6 +3,8 @@
 // size, colour or group transparency. Lives as a component on the element.
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Curve.h"
 #include "engine/core/Math.h"
@@ -21,6 +23,8 @@ class UIAnimation final : public engine::Component {
   enum class LoopType { None, Repeat, Reverse };
   enum class Style { Linear, EaseIn, EaseOut, Custom };
 
+  // Names a group of animations that are played or stopped together.
+  std::string id;
   Type type = Type::PositionX;
   LoopType loopType = LoopType::None;
   Style style = Style::Linear;
@@ -28,6 +32,7 @@ class UIAnimation final : public engine::Component {
   float startDelay = 0;
   bool startOnFirstFrame = false;
   bool useCurrentFrom = false;
+  bool playOnStart = false;
   engine::AnimationCurve animationCurve;
   float elapsedTime = 0;
   float fromValue = 0;
@@ -63,10 +68,16 @@ class UIAnimation final : public engine::Component {
   void Play();
   // Ends the run where it is, without finishing it.
   void Stop();
+  // Running, or waiting out its start delay.
+  bool IsPlaying() const { return isPlaying || waiting_; }
 
+  static void PlayAllById(engine::GameObject& element, const std::string& id);
+  static void StopAllById(engine::GameObject& element, const std::string& id);
   static UIAnimation* GetAnimation(engine::GameObject& element, Type type);
+  static std::vector<UIAnimation*> GetAnimationsById(engine::GameObject& element, const std::string& id);
   static void DestroyAllAnimations(engine::GameObject& element);
 
+  void Start() override;
   void Update() override;
   void OnDestroy() override;
 

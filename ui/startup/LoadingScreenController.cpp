@@ -1,9 +1,14 @@
 #include "ui/startup/LoadingScreenController.h"
 
+#include <cmath>
+
 #include "engine/core/World.h"
 #include "engine/text/Shaping.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
+#include "online/WorldTime.h"
+#include "ui/framework/PopupManager.h"
+#include "ui/framework/ScreenManager.h"
 
 namespace vajeh {
 
@@ -19,6 +24,7 @@ void LoadingScreenController::OnEnable() {
   StartRoutine(LoadGame());
   if (auto* t = progressText.get()) t->text.clear();
   if (auto* s = slider.get()) s->SetValue(0);
+  isloaded_ = false;
 }
 
 engine::Routine LoadingScreenController::LoadGame() {
@@ -35,9 +41,18 @@ engine::Routine LoadingScreenController::LoadGame() {
     if (progress >= kActivateAt) {
       if (auto* s = slider.get()) s->SetValue(1);
       async_->allowSceneActivation = true;
+      isloaded_ = true;
     }
     co_await engine::NextFrame();
   }
+}
+
+void LoadingScreenController::ReLoad() {
+  if (auto* t = progressText.get()) t->text = u".ﺖﻧﺮﺘﻨﯾﺍ ﻪﺑ ﻝﺎﺼﺗﺍ ﻞﮑﺸﻣ";
+  if (auto* time = WorldTimeAPI::Instance()) time->StartGetRealTime();
+  StartRoutine(LoadGame());
+  if (auto* screens = ScreenManager::Instance()) screens->Show("main");
+  if (auto* popups = PopupManager::Instance()) popups->CloseActivePopup();
 }
 
 void InTheNameOfTheGOD::FixedUpdate() {

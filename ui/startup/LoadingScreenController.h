@@ -25,6 +25,9 @@ class LoadingScreenController final : public SingletonComponent<LoadingScreenCon
   engine::Handle<engine::GameObject> saaveManager;
   int gameSceneIndex = 1;
 
+  bool isloaded() const { return isloaded_; }
+  void ReLoad();
+
   void Awake() override;
   void OnEnable() override;
 
@@ -32,6 +35,7 @@ class LoadingScreenController final : public SingletonComponent<LoadingScreenCon
   engine::Routine LoadGame();
 
   std::shared_ptr<engine::AsyncOperation> async_;
+  bool isloaded_ = false;
   bool enabledOnce_ = false;
 };
 
