@@ -28,6 +28,46 @@ bool LooksLikeAFont(std::string_view bytes) {
 
 bool Provides(TTF_Font* face, char32_t c) { return face && TTF_GlyphIsProvided32(face, c) != 0; }
 
+bool IsDigit(char32_t c) { return (c >= '0' && c <= '9') || (c >= 0x0660 && c <= 0x0669) || (c >= 0x06F0 && c <= 0x06F9); }
+
+// A font's space is about a quarter of an em, and a letter's tail or a digit's
+// bearing can take much of it, so that a number seems glued to the word beside
+// it. The gap from ink to ink across the spaces between two glyphs is kept at
+// least this wide, in ems; a number and a word get a little more.
+constexpr float kMinWordGapEm = 0.3f;
+constexpr float kMinNumberGapEm = 0.4f;
+
+struct Glyph {
+  TTF_Font* face = nullptr;
+  char32_t c = 0;
+};
+
+struct Ink {
+  int minx = 0, maxx = 0, advance = 0;
+};
+
+Ink InkOf(const Glyph& g) {
+  Ink ink;
+  int miny = 0, maxy = 0;
+  if (TTF_GlyphMetrics32(g.face, g.c, &ink.minx, &ink.maxx, &miny, &maxy, &ink.advance) != 0) return {};
+  return ink;
+}
+
+// Pixels to add after `spaces` pixels of spaces between `left` and `right` so
+// that their ink stays apart.
+int GapShortfall(const Glyph& left, int spaces, const Glyph& right, int size) {
+  Ink l = InkOf(left), r = InkOf(right);
+  int gap = (l.advance - l.maxx) + spaces + r.minx;
+  bool number = IsDigit(left.c) != IsDigit(right.c);
+  int wanted = static_cast<int>(std::lround(static_cast<float>(size) * (number ? kMinNumberGapEm : kMinWordGapEm)));
+  return std::max(0, wanted - gap);
+}
+
+int SpaceAdvance(TTF_Font* face, char32_t c) {
+  int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+  return TTF_GlyphMetrics32(face, c, &minx, &maxx, &miny, &maxy, &advance) == 0 ? advance : 0;
+}
+
 // Lays the alpha of `src` over `dst` (both white ARGB8888), keeping the larger coverage.
 void CompositeAlpha(SDL_Surface* dst, SDL_Surface* src, int dx, int dy) {
   for (int y = std::max(0, -dy); y < src->h && y + dy < dst->h; ++y) {
@@ -156,9 +196,14 @@ std::vector<FontLibrary::Run> FontLibrary::Runs(std::u16string_view line, const 
   TTF_Font* latin = nullptr;  // opened only for a glyph the main face lacks
   size_t runStart = 0;
   TTF_Font* runFace = nullptr;
+  int runPad = 0;
   auto close = [&](size_t end) {
-    if (runFace && end > runStart) runs.push_back({runFace, Utf16ToUtf8(line.substr(runStart, end - runStart))});
+    if (runFace && end > runStart) {
+      runs.push_back({runFace, Utf16ToUtf8(line.substr(runStart, end - runStart)), runPad});
+    }
   };
+  Glyph lastInk;   // the last glyph that is not a space
+  int spaces = 0;  // pixels of spaces since it
   for (size_t at = 0, next = 0; at < line.size(); at = next) {
     char32_t c = NextCodePoint(line, next);
     TTF_Font* face = main;
@@ -168,10 +213,20 @@ std::vector<FontLibrary::Run> FontLibrary::Runs(std::u16string_view line, const 
       if (!latin) latin = LatinFace(font, size);
       if (Provides(latin, c)) face = latin;
     }
-    if (face != runFace) {
+    const bool space = c == U' ' || c == 0xA0;
+    int pad = 0;
+    if (space) {
+      spaces += SpaceAdvance(face, c);
+    } else {
+      if (lastInk.face && spaces > 0) pad = GapShortfall(lastInk, spaces, {face, c}, size);
+      lastInk = {face, c};
+      spaces = 0;
+    }
+    if (face != runFace || pad > 0) {
       close(at);
       runStart = at;
       runFace = face;
+      runPad = pad;
     }
   }
   close(line.size());
@@ -182,7 +237,7 @@ float FontLibrary::LineWidth(std::u16string_view line, const std::string& font, 
   int total = 0;
   for (const Run& run : Runs(line, font, size)) {
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(run.face, run.utf8.c_str(), &w, &h) == 0) total += w;
+    if (TTF_SizeUTF8(run.face, run.utf8.c_str(), &w, &h) == 0) total += run.padBefore + w;
   }
   return static_cast<float>(total);
 }
@@ -236,6 +291,7 @@ SurfacePtr FontLibrary::RenderLines(const std::vector<std::u16string>& lines, co
     int baseline = static_cast<int>(std::lround(static_cast<float>(i) * skip * lineSpacing)) + TTF_FontAscent(main);
     int x = static_cast<int>(std::lround(static_cast<float>(blockWidth - widths[i]) * alignment));
     for (const Run& run : Runs(lines[i], font, size)) {
+      x += run.padBefore;
       SurfacePtr piece(TTF_RenderUTF8_Blended(run.face, run.utf8.c_str(), white));
       if (!piece) continue;
       if (piece->format->format != SDL_PIXELFORMAT_ARGB8888) {

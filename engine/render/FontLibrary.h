@@ -57,10 +57,12 @@ class FontLibrary final : public TextMeasurer {
   bool available() const;
   std::optional<std::filesystem::path> MainFontFile(const std::string& font) const;
 
-  // A piece of a line drawn with one face.
+  // A piece of a line drawn with one face, `padBefore` pixels after the piece
+  // before it (a space widened so that the words around it stay apart).
   struct Run {
     TTF_Font* face;
     std::string utf8;
+    int padBefore = 0;
   };
   // Faces stay valid until the next EndFrame().
   std::vector<Run> Runs(std::u16string_view line, const std::string& font, int size) const;

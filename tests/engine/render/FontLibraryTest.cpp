@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
 #include "engine/render/RenderServices.h"
+#include "engine/text/Shaping.h"
 #include "engine/ui/Graphic.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
@@ -118,6 +119,49 @@ TEST(FontLibraryTest, RenderLinesAlignsEachLineInTheBlock) {
   EXPECT_GT(inkLeft, block->w / 2);
   EXPECT_GT(inkRight, block->w - 10);
   EXPECT_FALSE(fonts.RenderLines({u""}, "regular", 40, 0, 1));
+}
+
+// The widest run of columns without ink in a rendered line, in pixels.
+int WidestInkGap(const SDL_Surface* s) {
+  int widest = 0, run = 0;
+  bool inkSeen = false;
+  for (int x = 0; x < s->w; ++x) {
+    bool ink = false;
+    for (int y = 0; y < s->h && !ink; ++y) ink = PixelAt(s, x, y).a > 40;
+    if (ink) {
+      if (inkSeen) widest = std::max(widest, run);
+      inkSeen = true;
+      run = 0;
+    } else {
+      ++run;
+    }
+  }
+  return widest;
+}
+
+// A word that ends in a letter with a long tail, or a number, next to another
+// word: the space between them shows, in the game's font and in the fallback.
+TEST(FontLibraryTest, WordsAndNumbersStayApartAcrossASpace) {
+  struct Case {
+    std::u16string readingOrder;
+    float minGapEm;
+  };
+  const Case cases[] = {
+      {u"مرحله بعدی ۲", 0.4f}, {u"بعدی ۱۳", 0.4f}, {u"۱۲ از", 0.4f}, {u"من ۳", 0.4f},
+      {u"نان و", 0.3f},        {u"بس تو", 0.3f},   {u"رقص ما", 0.3f}, {u"عشق تو", 0.3f},
+  };
+  constexpr int kSize = 48;
+  for (const Paths& paths : {BuildAssets(), SystemFontsOnly()}) {
+    FontLibrary fonts(paths);
+    for (const Case& c : cases) {
+      SurfacePtr line = fonts.RenderLines({ShapeRtl(c.readingOrder)}, "bold", kSize, 0, 1);
+      ASSERT_TRUE(line);
+      EXPECT_GE(WidestInkGap(line.get()), static_cast<int>(c.minGapEm * kSize) - 1)
+          << Utf16ToUtf8(c.readingOrder) << " in " << fonts.MainFontFile("bold")->filename();
+      EXPECT_EQ(fonts.LineWidth(ShapeRtl(c.readingOrder), "bold", kSize), static_cast<float>(line->w))
+          << "measured as drawn";
+    }
+  }
 }
 
 }  // namespace
