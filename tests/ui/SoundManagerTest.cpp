@@ -22,6 +22,8 @@ class FakeClips final : public ClipLibrary {
   std::map<std::string, engine::ClipPtr> clips = {{"click", testing::SilentClip(0.25)},
                                                    {"menu-a", testing::SilentClip(4)},
                                                    {"menu-b", testing::SilentClip(4)},
+                                                   {"game-a", testing::SilentClip(4)},
+                                                   {"game-b", testing::SilentClip(4)},
                                                    {"win-b", testing::SilentClip(2)}};
 };
 
@@ -35,6 +37,7 @@ class SoundManagerTest : public ::testing::Test {
     auto& s = o.AddComponent<SoundManager>();
     s.sounds = {{"word_correct", "click", nullptr, SoundInfo::Type::SoundEffect, false, 0.8f},
                 {"bkg-music", "menu-a", nullptr, SoundInfo::Type::Music, true, 0.5f},
+                {"bkg-game", "game-a", nullptr, SoundInfo::Type::Music, false, 0.5f},
                 {"victory", "", nullptr, SoundInfo::Type::Music, false, 1}};
     o.SetActive(true);
     sounds = &s;
@@ -91,6 +94,14 @@ TEST_F(SoundManagerTest, ThemeMusicReplacesTheClipsAndRestartsOnce) {
   EXPECT_EQ(sounds->PlayingIds(), (std::vector<std::string>{"bkg-music"}));
   sounds->Play("victory");
   EXPECT_EQ(sounds->PlayingIds().size(), 2u) << "the win music now has a clip";
+}
+
+TEST_F(SoundManagerTest, AThemeChangeStopsTheGameMusicSoOnlyOneTrackPlays) {
+  Frames(1);
+  sounds->Stop("bkg-music");
+  sounds->Play("bkg-game", true, 0);
+  sounds->SetThemeMusics("menu-b", "game-b", "win-b");
+  EXPECT_EQ(sounds->PlayingIds(), (std::vector<std::string>{"bkg-music"}));
 }
 
 }  // namespace

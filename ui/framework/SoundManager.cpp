@@ -101,7 +101,7 @@ void SoundManager::SetThemeMusics(const std::string& backgroundMusic, const std:
     }
   }
   Stop("bkg-music");
-  Stop("bkg - game");
+  Stop("bkg-game");
   Play("bkg-music", true, 0);
 }
 
