@@ -53,6 +53,9 @@ void GameController::Initialize() {
     grid->OnSelectedWordChanged.Connect([this](const std::u16string& w) { OnGridHandlerSelectedWordChanged(w); });
     grid->OnWordSelected.Connect(
         [this](const std::u16string& w, const CellPositions& cells) { OnGridHandlerWordSelected(w, cells); });
+    grid->OnSelectionCancelled.Connect([this] {
+      if (auto* selected = selectedWordHandler.get()) selected->FadeOut();
+    });
     grid->hideFingerHint = [this] { HideFingerHint(); };
     grid->SetSelectableWords(selectableWords);
   }
