@@ -225,7 +225,8 @@ void GameController::LevelWordSelected(const std::u16string& word, const CellPos
 
 engine::Routine GameController::LevelOneHint() {
   co_await engine::WaitSeconds(0.6);
-  if (auto* gm = GameManager::Instance()) gm->UseHint("finger");
+  // Another word found meanwhile may have used the last finger hint.
+  if (auto* gm = GameManager::Instance()) gm->UseHintFromStock("finger");
 }
 
 void GameController::ExtraWordSelected(const std::u16string& word, const CellPositions& cells) {
