@@ -129,13 +129,26 @@ void ExtraWords(GameObject& canvas, GameSceneParts& parts) {
   PanelButton<ContinueGameButton>(*panel, "Close", {0, -480}, {400, 140}, u"بستن", "button_primary", "#2BA89A");
 }
 
+// A heart for an advert: a red button with a film sign, see-through until the
+// button finds the player has few enough hearts for it.
+void AdvertHeartButton(GameObject& panel, Vec2 position) {
+  auto& ads = PanelButton<AddHeartByAdsButton>(panel, "AddHeartByAds", position, {560, 150}, u"یک قلب با دیدن تبلیغ",
+                                               "heart_fill", "#D9534F");
+  ads.CG().alpha = 0.5f;
+  GameObject& label = *ads.gameObject().Find("Label");
+  label.rect().anchoredPosition = {-45, 6};
+  label.rect().sizeDelta = {430, 120};
+  label.GetComponent<engine::Text>()->fontSize = 46;
+  kit::Art(kit::Node(ads.gameObject(), "Film", {205, 4}, {84, 84}), "icons/video");
+}
+
 void NoHeart(GameObject& canvas, GameSceneParts& parts) {
   GameObject* panel = nullptr;
-  PopupShell(canvas, parts, "NoHeartPopup", {900, 1000}, panel);
+  PopupShell(canvas, parts, "NoHeartPopup", {900, 1160}, panel);
   auto& content = panel->AddComponent<HeartFinishPopup>();
   HeartManager& hearts = *parts.hearts;
 
-  GameObject& heart = kit::Node(*panel, "Heart", {0, 310}, {230, 230});
+  GameObject& heart = kit::Node(*panel, "Heart", {0, 390}, {230, 230});
   GameObject& empty = kit::Fill(heart, "Empty");
   kit::Art(empty, "icons/heart_empty", Color::Hex("#D9C49C"));
   kit::Themed(empty, "panel_border");
@@ -145,15 +158,15 @@ void NoHeart(GameObject& canvas, GameSceneParts& parts) {
   fullImage.fillMethod = engine::Image::FillMethod::Vertical;
   hearts.loosePopupheartImage = &fullImage;
 
-  auto& zero = Line(*panel, "ZeroHearts", {0, 130}, {800, 90}, ShapeRtl(u"قلب‌هایت تمام شد!"), 62, "title_text", "bold");
+  auto& zero = Line(*panel, "ZeroHearts", {0, 210}, {800, 90}, ShapeRtl(u"قلب‌هایت تمام شد!"), 62, "title_text", "bold");
   content.zeroHeartText = &zero.gameObject();
-  GameObject& some = kit::Node(*panel, "SomeHearts", {0, 130}, {800, 90});
+  GameObject& some = kit::Node(*panel, "SomeHearts", {0, 210}, {800, 90});
   content.MoreThanOneHearttext = &some;
   content.MoreHeartTextNumber = &kit::LabelChild(some, "Text", u"", 58, Color::Hex("#2B3A55"), "bold");
-  auto& wait = Line(*panel, "WaitText", {0, 40}, {800, 70}, u"", 44, "muted_text");
+  auto& wait = Line(*panel, "WaitText", {0, 120}, {800, 70}, u"", 44, "muted_text");
   hearts.popupCounterText = &wait;
 
-  auto& buy = PanelButton<BuyHeartButton>(*panel, "Buy", {0, -110}, {560, 150}, u"خرید یک قلب", "button_secondary", "#E9B949");
+  auto& buy = PanelButton<BuyHeartButton>(*panel, "Buy", {0, -30}, {560, 150}, u"خرید یک قلب", "button_secondary", "#E9B949");
   buy.firstColourGraphics.emplace_back(buy.GetComponent<engine::Image>());
   buy.activeColor1 = Color::Hex("#E9B949");
   buy.text = buy.gameObject().Find("Label")->GetComponent<engine::Text>();
@@ -165,14 +178,16 @@ void NoHeart(GameObject& canvas, GameSceneParts& parts) {
              engine::Color::White(), "bold");
   content.buyOneHeartButton = &buy.gameObject();
 
-  content.waitButton = &PanelButton<WaitForHeartButton>(*panel, "Wait", {0, -290}, {560, 150}, u"صبر می‌کنم",
+  AdvertHeartButton(*panel, {0, -200});
+
+  content.waitButton = &PanelButton<WaitForHeartButton>(*panel, "Wait", {0, -370}, {560, 150}, u"صبر می‌کنم",
                                                         "button_primary", "#2BA89A")
                             .gameObject();
-  content.continueButton = &PanelButton<ContinueGameButton>(*panel, "Continue", {0, -290}, {560, 150}, u"ادامه",
+  content.continueButton = &PanelButton<ContinueGameButton>(*panel, "Continue", {0, -370}, {560, 150}, u"ادامه",
                                                             "button_primary", "#2BA89A")
                                 .gameObject();
 
-  GameObject& close = kit::Node(*panel, "Close", {380, 430}, {110, 110});
+  GameObject& close = kit::Node(*panel, "Close", {380, 510}, {110, 110});
   kit::Art(close, "ui/button_round", Color::Hex("#C45A3B"));
   kit::Art(kit::Node(close, "X", {}, {60, 60}), "icons/close");
   close.AddComponent<HeartPopupCloseBtn>();
