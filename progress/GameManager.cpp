@@ -141,7 +141,7 @@ void GameManager::StartLevel(PackInfo& packInfo, LevelData& levelData) {
 
 engine::Routine GameManager::FirstLevelHint() {
   co_await engine::WaitSeconds(1.3);
-  if (progress.LastCompletedLevel == 0) UseHint("finger");
+  if (progress.LastCompletedLevel == 0) UseHintFromStock("finger");
 }
 
 void GameManager::levelQuestionPopupShow() {
@@ -198,7 +198,7 @@ void GameManager::PointNewPlayerAtAWord() {
   auto* screens = ScreenManager::Instance();
   if (ActiveLevelData && ActiveLevelData->LevelNumber() == 1 && screens && screens->CurrentScreenId() == "game" &&
       progress.LastCompletedLevel == 0) {
-    UseHint("finger");
+    UseHintFromStock("finger");
   }
 }
 
@@ -266,6 +266,16 @@ void GameManager::UseHint(const std::string& hintId) {
     if (auto* sounds = SoundManager::Instance()) sounds->Play("hint_used");
   }
   RefreshHintButtons();
+}
+
+void GameManager::UseHintFromStock(const std::string& hintId) {
+  const levels::HintInfo* info = GetHintInfo(hintId);
+  bool useCoins = false;
+  if (info && (!CanUseHint(*info, useCoins) || useCoins)) {
+    engine::Log::Info("[GameManager] No " + hintId + " hint in stock: the automatic hint is not shown");
+    return;
+  }
+  UseHint(hintId);  // which logs an unknown id
 }
 
 void GameManager::AddHint(const std::string& hintId, int amount) {

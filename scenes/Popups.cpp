@@ -1,3 +1,4 @@
+#include "board/complete/PoetPopup.h"
 #include "engine/core/World.h"
 #include "engine/text/Shaping.h"
 #include "engine/ui/Graphic.h"
@@ -129,13 +130,26 @@ void ExtraWords(GameObject& canvas, GameSceneParts& parts) {
   PanelButton<ContinueGameButton>(*panel, "Close", {0, -480}, {400, 140}, u"بستن", "button_primary", "#2BA89A");
 }
 
+// A heart for an advert: a red button with a film sign, see-through until the
+// button finds the player has few enough hearts for it.
+void AdvertHeartButton(GameObject& panel, Vec2 position) {
+  auto& ads = PanelButton<AddHeartByAdsButton>(panel, "AddHeartByAds", position, {560, 150}, u"یک قلب با دیدن تبلیغ",
+                                               "heart_fill", "#D9534F");
+  ads.CG().alpha = 0.5f;
+  GameObject& label = *ads.gameObject().Find("Label");
+  label.rect().anchoredPosition = {-45, 6};
+  label.rect().sizeDelta = {430, 120};
+  label.GetComponent<engine::Text>()->fontSize = 46;
+  kit::Art(kit::Node(ads.gameObject(), "Film", {205, 4}, {84, 84}), "icons/video");
+}
+
 void NoHeart(GameObject& canvas, GameSceneParts& parts) {
   GameObject* panel = nullptr;
-  PopupShell(canvas, parts, "NoHeartPopup", {900, 1000}, panel);
+  PopupShell(canvas, parts, "NoHeartPopup", {900, 1160}, panel);
   auto& content = panel->AddComponent<HeartFinishPopup>();
   HeartManager& hearts = *parts.hearts;
 
-  GameObject& heart = kit::Node(*panel, "Heart", {0, 310}, {230, 230});
+  GameObject& heart = kit::Node(*panel, "Heart", {0, 390}, {230, 230});
   GameObject& empty = kit::Fill(heart, "Empty");
   kit::Art(empty, "icons/heart_empty", Color::Hex("#D9C49C"));
   kit::Themed(empty, "panel_border");
@@ -145,15 +159,15 @@ void NoHeart(GameObject& canvas, GameSceneParts& parts) {
   fullImage.fillMethod = engine::Image::FillMethod::Vertical;
   hearts.loosePopupheartImage = &fullImage;
 
-  auto& zero = Line(*panel, "ZeroHearts", {0, 130}, {800, 90}, ShapeRtl(u"قلب‌هایت تمام شد!"), 62, "title_text", "bold");
+  auto& zero = Line(*panel, "ZeroHearts", {0, 210}, {800, 90}, ShapeRtl(u"قلب‌هایت تمام شد!"), 62, "title_text", "bold");
   content.zeroHeartText = &zero.gameObject();
-  GameObject& some = kit::Node(*panel, "SomeHearts", {0, 130}, {800, 90});
+  GameObject& some = kit::Node(*panel, "SomeHearts", {0, 210}, {800, 90});
   content.MoreThanOneHearttext = &some;
   content.MoreHeartTextNumber = &kit::LabelChild(some, "Text", u"", 58, Color::Hex("#2B3A55"), "bold");
-  auto& wait = Line(*panel, "WaitText", {0, 40}, {800, 70}, u"", 44, "muted_text");
+  auto& wait = Line(*panel, "WaitText", {0, 120}, {800, 70}, u"", 44, "muted_text");
   hearts.popupCounterText = &wait;
 
-  auto& buy = PanelButton<BuyHeartButton>(*panel, "Buy", {0, -110}, {560, 150}, u"خرید یک قلب", "button_secondary", "#E9B949");
+  auto& buy = PanelButton<BuyHeartButton>(*panel, "Buy", {0, -30}, {560, 150}, u"خرید یک قلب", "button_secondary", "#E9B949");
   buy.firstColourGraphics.emplace_back(buy.GetComponent<engine::Image>());
   buy.activeColor1 = Color::Hex("#E9B949");
   buy.text = buy.gameObject().Find("Label")->GetComponent<engine::Text>();
@@ -165,17 +179,62 @@ void NoHeart(GameObject& canvas, GameSceneParts& parts) {
              engine::Color::White(), "bold");
   content.buyOneHeartButton = &buy.gameObject();
 
-  content.waitButton = &PanelButton<WaitForHeartButton>(*panel, "Wait", {0, -290}, {560, 150}, u"صبر می‌کنم",
+  AdvertHeartButton(*panel, {0, -200});
+
+  content.waitButton = &PanelButton<WaitForHeartButton>(*panel, "Wait", {0, -370}, {560, 150}, u"صبر می‌کنم",
                                                         "button_primary", "#2BA89A")
                             .gameObject();
-  content.continueButton = &PanelButton<ContinueGameButton>(*panel, "Continue", {0, -290}, {560, 150}, u"ادامه",
+  content.continueButton = &PanelButton<ContinueGameButton>(*panel, "Continue", {0, -370}, {560, 150}, u"ادامه",
                                                             "button_primary", "#2BA89A")
                                 .gameObject();
 
-  GameObject& close = kit::Node(*panel, "Close", {380, 430}, {110, 110});
+  GameObject& close = kit::Node(*panel, "Close", {380, 510}, {110, 110});
   kit::Art(close, "ui/button_round", Color::Hex("#C45A3B"));
   kit::Art(kit::Node(close, "X", {}, {60, 60}), "icons/close");
   close.AddComponent<HeartPopupCloseBtn>();
+}
+
+// One poet of the list: a quill for a poet whose verse the player has completed,
+// a lock for the others. The name is left for the list to fill.
+GameObject& PoetItem(GameObject& list, const char* name, const char* icon, const char* iconSlot,
+                     const char* iconColour) {
+  GameObject& item = kit::Node(list, name, {}, {700, 96});
+  kit::Art(item, "ui/level_row", Color::Hex("#FFF8EC"));
+  kit::Themed(item, "panel_bg");
+  GameObject& mark = kit::Node(item, "Icon", {290, 0}, {64, 64});
+  kit::Art(mark, icon, Color::Hex(iconColour));
+  kit::Themed(mark, iconSlot);
+  GameObject& poetName = kit::Node(item, "Name", {-40, 0}, {560, 80});
+  kit::Label(poetName, u"", 44, Color::Hex("#3B2F2F"));
+  kit::Themed(poetName, "body_text");
+  item.SetActive(false);
+  return item;
+}
+
+void Poets(GameObject& canvas, GameSceneParts& parts) {
+  GameObject* panel = nullptr;
+  auto& popup = PopupShell<PoetPopup>(canvas, parts, "poet", {920, 1180}, panel);
+  GameObject& quill = kit::Node(*panel, "Quill", {0, 470}, {120, 120});
+  kit::Art(quill, "icons/quill", Color::Hex("#2BA89A"));
+  kit::Themed(quill, "accent");
+  Line(*panel, "Title", {0, 360}, {800, 100}, ShapeRtl(u"دفتر شاعران"), 66, "title_text", "bold");
+  auto& tip = Line(*panel, "Tip", {0, 255}, {760, 110}, ShapeRtl(u"شاعر هر بیتی که کامل کنی، در این دفتر می‌آید."), 42,
+                   "muted_text");
+  tip.wrap = true;
+
+  GameObject& list = kit::Node(*panel, "Poets", {0, -110}, {760, 560});
+  auto& layout = list.AddComponent<engine::VerticalLayoutGroup>();
+  layout.spacing = 12;
+  layout.childAlignment = engine::TextAnchor::UpperCenter;
+  layout.childControlWidth = false;
+  layout.childForceExpandWidth = false;
+  layout.childControlHeight = false;
+  layout.childForceExpandHeight = false;
+  popup.poetContainer = &list;
+  popup.poetTemplate = &PoetItem(list, "PoetTemplate", "icons/quill", "accent", "#2BA89A");
+  popup.EmptypoetTemplate = &PoetItem(list, "LockedPoetTemplate", "icons/lock", "muted_text", "#8A7A66");
+
+  PanelButton<ContinueGameButton>(*panel, "Close", {0, -480}, {400, 140}, u"بستن", "button_primary", "#2BA89A");
 }
 
 }  // namespace
@@ -185,6 +244,7 @@ void BuildPopups(GameObject& canvas, GameSceneParts& parts) {
   NotEnoughCoins(canvas, parts);
   ExtraWords(canvas, parts);
   NoHeart(canvas, parts);
+  Poets(canvas, parts);
 }
 
 }  // namespace vajeh

@@ -53,6 +53,9 @@ void GameController::Initialize() {
     grid->OnSelectedWordChanged.Connect([this](const std::u16string& w) { OnGridHandlerSelectedWordChanged(w); });
     grid->OnWordSelected.Connect(
         [this](const std::u16string& w, const CellPositions& cells) { OnGridHandlerWordSelected(w, cells); });
+    grid->OnSelectionCancelled.Connect([this] {
+      if (auto* selected = selectedWordHandler.get()) selected->FadeOut();
+    });
     grid->hideFingerHint = [this] { HideFingerHint(); };
     grid->SetSelectableWords(selectableWords);
   }
@@ -222,7 +225,8 @@ void GameController::LevelWordSelected(const std::u16string& word, const CellPos
 
 engine::Routine GameController::LevelOneHint() {
   co_await engine::WaitSeconds(0.6);
-  if (auto* gm = GameManager::Instance()) gm->UseHint("finger");
+  // Another word found meanwhile may have used the last finger hint.
+  if (auto* gm = GameManager::Instance()) gm->UseHintFromStock("finger");
 }
 
 void GameController::ExtraWordSelected(const std::u16string& word, const CellPositions& cells) {

@@ -12,6 +12,12 @@ float ActiveTileSize(engine::Vec2 templateSize, engine::Vec2 containerSize, int 
   return size;
 }
 
+GridSize GridForShuffledBoard(GridSize grid, int boardRows, int boardCols, engine::Vec2 templateSize,
+                              engine::Vec2 containerSize) {
+  float fits = ActiveTileSize(templateSize, containerSize, boardRows, boardCols);
+  return {std::max(grid.rows, boardRows), std::max(grid.cols, boardCols), std::min(grid.tileSize, fits)};
+}
+
 engine::Vec2 CellPosition(const CellLayout& layout, int row, int col) {
   float t = layout.tileSize;
   return {t * static_cast<float>(col) + t * static_cast<float>(1 - layout.cols) / 2,

@@ -33,6 +33,21 @@ struct CellLayout {
 // the board to fit the container.
 float ActiveTileSize(engine::Vec2 templateSize, engine::Vec2 containerSize, int rows, int cols);
 
+// The cells of a grid and the edge of its tiles.
+struct GridSize {
+  int rows = 0;
+  int cols = 0;
+  float tileSize = 0;
+};
+
+// The grid a shuffled board moves into. The grid keeps its cells and its tile
+// size, so the tiles glide to their new places instead of the board being laid
+// out again; a board with more rows or columns than the grid adds the cells it
+// needs, and the tiles get smaller only when the board would not fit the
+// container at their size.
+GridSize GridForShuffledBoard(GridSize grid, int boardRows, int boardCols, engine::Vec2 templateSize,
+                              engine::Vec2 containerSize);
+
 engine::Vec2 CellPosition(const CellLayout& layout, int row, int col);
 
 // The first cell, from row 0 and in each row from column 0, whose square holds

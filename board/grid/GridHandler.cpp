@@ -45,6 +45,20 @@ void MakeBlank(GridCell& cell) {
   cell.isBlank = true;
 }
 
+using TilesByLetter = std::map<char16_t, std::deque<GridLetterTile*>>;
+
+// Every tile off its cell, gathered by letter in row order; every cell blank.
+TilesByLetter LiftTiles(std::vector<std::vector<GridCell>>& grid) {
+  TilesByLetter tiles;
+  for (std::vector<GridCell>& row : grid) {
+    for (GridCell& cell : row) {
+      if (!cell.isBlank && cell.letterTile) tiles[cell.letter].push_back(cell.letterTile.get());
+      MakeBlank(cell);
+    }
+  }
+  return tiles;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -92,14 +106,17 @@ void GridHandler::ResetGrid() {
     letterTilePool->ReturnAllObjectsToPool();
   }
   grid.clear();
+  boardCols_ = 0;
   ClearSelection();
   numTilesMoving = 0;
 }
 
+Vec2 GridHandler::TemplateSize() const { return letterTileTemplate ? letterTileTemplate->RectT().size() : Vec2{}; }
+
 void GridHandler::SetupGrid(const levels::BoardData& board) {
-  Vec2 templateSize = letterTileTemplate ? letterTileTemplate->RectT().size() : Vec2{};
   Vec2 containerSize = gridContainer->rect().size();
-  activeTileSize = grid::ActiveTileSize(templateSize, containerSize, board.rows, board.cols);
+  activeTileSize = grid::ActiveTileSize(TemplateSize(), containerSize, board.rows, board.cols);
+  boardCols_ = board.cols;
   // The grid is still being built, so the places come from the board's size.
   const grid::CellLayout layout{board.rows, board.cols, activeTileSize, containerSize.y};
   engine::Random& random = world().random();
@@ -127,11 +144,16 @@ GridLetterTile& GridHandler::TakeTile(Vec2 position) {
   GridLetterTile& tile = *letterTilePool->GetObject().GetComponent<GridLetterTile>();
   engine::RectTransform& rect = tile.RectT();
   rect.anchoredPosition = position;
-  Vec2 size = rect.size();
-  float s = std::min(activeTileSize / size.x, activeTileSize / size.y);
-  rect.localScale = {s, s};
+  rect.localScale = TileScale(tile);
   tile.IsGift = false;
   return tile;
+}
+
+// The scale at which the tile fills a cell.
+Vec2 GridHandler::TileScale(const GridLetterTile& tile) const {
+  Vec2 size = tile.RectT().size();
+  float s = std::min(activeTileSize / size.x, activeTileSize / size.y);
+  return {s, s};
 }
 
 void GridHandler::ReturnTile(GridLetterTile& tile) {
@@ -141,9 +163,8 @@ void GridHandler::ReturnTile(GridLetterTile& tile) {
 
 grid::CellLayout GridHandler::Layout() const {
   int rows = static_cast<int>(grid.size());
-  int cols = grid.empty() ? 0 : static_cast<int>(grid.front().size());
   float height = gridContainer ? gridContainer->rect().size().y : 0;
-  return {rows, cols, activeTileSize, height};
+  return {rows, boardCols_, activeTileSize, height};
 }
 
 Vec2 GridHandler::GetCellPosition(int row, int col) const { return grid::CellPosition(Layout(), row, col); }
@@ -216,6 +237,12 @@ void GridHandler::ClearSelection() {
   selectState = SelectState::None;
   selectedWord.clear();
   selectedGridCells.clear();
+}
+
+void GridHandler::CancelSelection() {
+  if (selectState != SelectState::Selecting) return;
+  ClearSelection();
+  OnSelectionCancelled();
 }
 
 void GridHandler::SetSelectStart(Vec2 point) {
@@ -345,25 +372,15 @@ Routine GridHandler::ShuffleWhenStill() {
 void GridHandler::ShuffleBoard() {
   if (!activeLevelSaveData || !activeLevelSaveData->boardData || !letterTilePool) return;
   const levels::BoardData& board = *activeLevelSaveData->boardData;
-  grid::CellLayout layout = Layout();
-  if (board.rows != layout.rows || board.cols != layout.cols) {
-    // A board of another size has other cells: it is laid out afresh.
-    ResetGrid();
-    SetupGrid(board);
-    return;
-  }
-  std::map<char16_t, std::deque<GridLetterTile*>> tilesByLetter;
-  for (std::vector<GridCell>& row : grid) {
-    for (GridCell& cell : row) {
-      if (!cell.isBlank && cell.letterTile) tilesByLetter[cell.letter].push_back(cell.letterTile.get());
-      MakeBlank(cell);
-    }
-  }
+  // The letters under a drag move away, and new cells may take the old ones' place.
+  CancelSelection();
+  const float tileSizeBefore = activeTileSize;
+  FitShuffledBoard(board);
+  TilesByLetter tilesByLetter = LiftTiles(grid);
   for (int r = 0; r < board.rows; ++r) {
     for (int c = 0; c < board.cols; ++c) {
       char16_t letter = LetterAt(board, r, c);
       if (letter == levels::kEmptyCell) continue;
-      GridCell& cell = *CellAt(r, c);
       std::deque<GridLetterTile*>& tiles = tilesByLetter[letter];
       GridLetterTile* tile = nullptr;
       if (tiles.empty()) {
@@ -375,17 +392,43 @@ void GridHandler::ShuffleBoard() {
         tiles.pop_front();
       }
       tile->Setup(letter);
-      cell.letterTile = tile;
-      cell.letter = letter;
-      cell.isBlank = false;
-      ++numTilesMoving;
-      tile->Move(GetCellPosition(r, c), [this] { --numTilesMoving; });
+      if (activeTileSize != tileSizeBefore) tile->ScaleTo(TileScale(*tile));
+      PutOnCell(*tile, r, c, letter);
     }
   }
   for (auto& [letter, tiles] : tilesByLetter) {
     if (!tiles.empty()) engine::Log::Error("[GridHandler] The shuffled board left out tiles on the board");
     for (GridLetterTile* tile : tiles) ReturnTile(*tile);
   }
+}
+
+void GridHandler::FitShuffledBoard(const levels::BoardData& board) {
+  const grid::GridSize now{static_cast<int>(grid.size()), grid.empty() ? 0 : static_cast<int>(grid.front().size()),
+                           activeTileSize};
+  const grid::GridSize fitted = grid::GridForShuffledBoard(now, board.rows, board.cols, TemplateSize(),
+                                                           gridContainer->rect().size());
+  AddCells(fitted.rows, fitted.cols);
+  activeTileSize = fitted.tileSize;
+  boardCols_ = board.cols;
+}
+
+// Blank cells up to `rows` x `cols`; the cells there stay.
+void GridHandler::AddCells(int rows, int cols) {
+  for (int r = 0; r < rows; ++r) {
+    if (static_cast<size_t>(r) == grid.size()) grid.emplace_back();
+    std::vector<GridCell>& row = grid[static_cast<size_t>(r)];
+    for (int c = static_cast<int>(row.size()); c < cols; ++c) row.push_back(GridCell{r, c, levels::kEmptyCell, true, nullptr});
+  }
+}
+
+// The cell takes the tile and its letter at once; the tile slides there, counted in numTilesMoving.
+void GridHandler::PutOnCell(GridLetterTile& tile, int row, int col, char16_t letter) {
+  GridCell& cell = *CellAt(row, col);
+  cell.letterTile = &tile;
+  cell.letter = letter;
+  cell.isBlank = false;
+  ++numTilesMoving;
+  tile.Move(GetCellPosition(row, col), [this] { --numTilesMoving; });
 }
 
 // ---------------------------------------------------------------------------

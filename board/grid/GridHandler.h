@@ -6,6 +6,11 @@
 // empty columns, keeping the level's board record in step with every change.
 // It also rearranges its tiles for a shuffled board and marks tile hints.
 //
+// A shuffle keeps the grid's cells and tile size and moves the tiles on screen
+// to their new places, centred over the new board's columns; only a board with
+// more rows or columns adds cells, and shrinks the tiles (in the same motion)
+// when it would not fit otherwise.
+//
 // Reports "grid" to scripted runs: "rows" (the cells from row 0 up, "-" for a
 // blank cell), "tilesMoving" and "hintTiles" (the cells showing a tile hint, as
 // "row_col").
@@ -56,6 +61,8 @@ class GridHandler final : public engine::Component,
   int numTilesMoving = 0;
   engine::Signal<std::u16string> OnSelectedWordChanged;
   engine::Signal<std::u16string, Positions> OnWordSelected;
+  // A drag was going on when the tiles rearranged for a shuffle; it ends unreported.
+  engine::Signal<> OnSelectionCancelled;
 
   // Set by the game controller; called whenever a selection starts or grows.
   std::function<void()> hideFingerHint;
@@ -98,7 +105,9 @@ class GridHandler final : public engine::Component,
   GridLetterTile* TileAt(int row, int col) const;
   void ResetGrid();
   void SetupGrid(const levels::BoardData& board);
+  engine::Vec2 TemplateSize() const;
   GridLetterTile& TakeTile(engine::Vec2 position);
+  engine::Vec2 TileScale(const GridLetterTile& tile) const;
   void ReturnTile(GridLetterTile& tile);
 
   void HandlePointer(engine::Vec2 canvasPosition);
@@ -107,6 +116,7 @@ class GridHandler final : public engine::Component,
   void SetSelectEnd(engine::Vec2 point);
   void SetSelectedTiles(const GridCell& start, const GridCell& end);
   void ClearSelection();
+  void CancelSelection();
   void HideFingerHint() const;
 
   void MoveTile(GridCell& from, GridCell& to);
@@ -115,6 +125,13 @@ class GridHandler final : public engine::Component,
   engine::Routine ShuffleWhenStill();
   engine::Routine WaitUntilStill();
   void ShuffleBoard();
+  void FitShuffledBoard(const levels::BoardData& board);
+  void AddCells(int rows, int cols);
+  void PutOnCell(GridLetterTile& tile, int row, int col, char16_t letter);
+
+  // The columns the tiles are centred over: those of the board laid out or
+  // shuffled in last, which may be fewer than the grid's cells.
+  int boardCols_ = 0;
 };
 
 }  // namespace vajeh

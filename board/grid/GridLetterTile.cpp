@@ -75,6 +75,12 @@ void GridLetterTile::Move(engine::Vec2 toPos, std::function<void()> animFinished
   position = toPos;
 }
 
+void GridLetterTile::ScaleTo(engine::Vec2 toScale) {
+  UIAnimation::ScaleX(gameObject(), toScale.x, moveAnimDuration).Play();
+  UIAnimation::ScaleY(gameObject(), toScale.y, moveAnimDuration).Play();
+  scale = toScale;
+}
+
 void GridLetterTile::StopAnimations() {
   StopAllRoutines();
   pendingMoveFinished_ = nullptr;

@@ -73,6 +73,9 @@ class GridLetterTile final : public engine::Clonable<GridLetterTile, LetterTile>
   // Slides to `toPos`; `animFinished` is called when it arrives, or at once
   // when another move takes over first, so that every move is accounted for.
   void Move(engine::Vec2 toPos, std::function<void()> animFinished);
+  // Grows or shrinks to `toScale` over the time of a move, and rests at that
+  // scale from now on (pulses return to it).
+  void ScaleTo(engine::Vec2 toScale);
   void NotifyThemeChanged() override;
   void SetColors();
 

@@ -6,7 +6,6 @@
 #include "features/hearts/HeartManager.h"
 #include "progress/GameManager.h"
 #include "ui/framework/Popup.h"
-#include "ui/framework/PopupManager.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/SoundManager.h"
 
@@ -123,16 +122,16 @@ void AddHeartByAdsButton::OnEnable() {
   if (decided_) return;
   decided_ = true;
   auto* hearts = HeartManager::Instance();
-  active_ = hearts && hearts->GetheartAmount() <= 6;
+  active_ = hearts && hearts->GetheartAmount() <= kMostHeartsForAnAdvert;
   if (active_) CG().alpha = 1;
 }
 
 void AddHeartByAdsButton::Clicked() {
-  if (active_) return;
-  auto* popups = PopupManager::Instance();
-  if (!popups) return;
-  popups->CloseActivePopup();
-  popups->Show("store");
+  if (active_) {
+    engine::Log::Info("[AddHeartByAdsButton] No advert is available");
+    return;
+  }
+  engine::Log::Info("[AddHeartByAdsButton] The store is not open yet; the no-heart popup stays");
 }
 
 }  // namespace vajeh

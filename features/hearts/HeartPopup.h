@@ -82,8 +82,14 @@ class HeartPopupCloseBtn final : public HeartPopupButton {
   void Clicked() override;
 };
 
+// A heart for watching an advert. It is offered (opaque) when the player has
+// six hearts or fewer the first time the popup opens. The game shows no adverts
+// yet, and the store it would point to otherwise is not built: a click gives its
+// feedback and says so in the log, and the popup stays.
 class AddHeartByAdsButton final : public HeartPopupButton {
  public:
+  static constexpr int kMostHeartsForAnAdvert = 6;
+
   bool isActive() const { return active_; }
   void OnEnable() override;
 

@@ -101,22 +101,57 @@ TEST_F(GameManagerTest, CaptionsOfVerseMeaningsAndUnknownTypes) {
   EXPECT_EQ(texts[0]->text, engine::ShapeRtl(u"سعدی") + u" ﯼ ﻪﯾﺁ ﯽﻨﻌﻣ") << "type 9 leaves the caption";
 }
 
-TEST_F(GameManagerTest, TheFirstLevelPointsAFingerAtAWordAfterAMoment) {
+// The first level points a new player at a word a moment after it starts and
+// whenever a popup closes; those hints come from stock only.
+TEST_F(GameManagerTest, TheFirstLevelsAutomaticFingerHintsComeFromStockAndNeverCharge) {
   Build();
+  auto fingers = [this]() -> int& { return gm().progress.HintAmounts["finger"]; };
+  auto notEnoughCoinsShowing = [this] {
+    auto showing = ShowingPopups();
+    return std::find(showing.begin(), showing.end(), "not_enough_coins") != showing.end();
+  };
   gm().StartLevel(0, 0);
   Wait(1.0);
   EXPECT_TRUE(controller.hints.empty());
   Wait(0.5);
   EXPECT_EQ(controller.hints, (std::vector<std::string>{"finger"}));
-  EXPECT_EQ(*gm().progress.HintAmounts.Find("finger"), 0) << "taken from stock";
+  EXPECT_EQ(fingers(), 0) << "taken from stock";
+
+  struct Case {
+    const char* trigger;
+    int coins;
+  };
+  const Case cases[] = {{"level start", 100}, {"level start", 5}, {"popup closes", 100}, {"popup closes", 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.trigger) + " with " + std::to_string(c.coins) + " coins");
+    gm().StartLevel(0, 0);
+    fingers() = 0;
+    gm().progress.NumCoins = c.coins;
+    Wait(1.5);
+    if (std::string(c.trigger) == "popup closes") PopupManager::Instance()->GetPopupById("start_hint")->Hide(true);
+    Wait(0.1);
+    EXPECT_EQ(controller.hints.size(), 1u) << "no stock: not shown";
+    EXPECT_EQ(gm().progress.NumCoins, c.coins) << "and not paid";
+    EXPECT_FALSE(notEnoughCoinsShowing());
+    EXPECT_EQ(fingers(), 0);
+  }
+
   gm().StartLevel(0, 0);
+  fingers() = 2;
+  PopupManager::Instance()->GetPopupById("start_hint")->Hide(true);
+  EXPECT_EQ(controller.hints.size(), 2u) << "a popup closing with hints in stock";
+  EXPECT_EQ(fingers(), 1);
   Wait(1.5);
-  EXPECT_EQ(gm().progress.NumCoins, 80) << "then paid with coins";
+  EXPECT_EQ(controller.hints.size(), 3u) << "then the level start's own";
+  EXPECT_EQ(fingers(), 0);
+
+  gm().progress.NumCoins = 100;
+  gm().UseHint("finger");
+  EXPECT_EQ(controller.hints.size(), 4u);
+  EXPECT_EQ(gm().progress.NumCoins, 80) << "a hint the player asks for is paid with coins";
   gm().progress.NumCoins = 5;
-  gm().StartLevel(0, 0);
-  Wait(1.5);
-  EXPECT_EQ(controller.hints.size(), 2u);
-  EXPECT_NE(std::find(ShowingPopups().begin(), ShowingPopups().end(), "not_enough_coins"), ShowingPopups().end());
+  gm().UseHint("finger");
+  EXPECT_TRUE(notEnoughCoinsShowing()) << "or tells them they lack the coins";
 }
 
 TEST_F(GameManagerTest, HintsComeFromStockThenCoinsAndCostNothingWhenNotCarriedOut) {

@@ -88,6 +88,7 @@ TEST_F(NavigationTest, UnknownPopupIsLoggedAndIgnored) {
   popups().Show("nothing-here");
   EXPECT_TRUE(popups().ShowingIds().empty());
   EXPECT_EQ(errors.lines(), std::vector<std::string>{"[PopupController] Popup with id nothing-here does not exist"});
+  EXPECT_TRUE(analytics->events.empty()) << "no popup showed, so none is reported as shown";
 }
 
 TEST_F(NavigationTest, BackAlwaysLandsOnMainAndResetsTheMenuControls) {

@@ -17,7 +17,8 @@ Popup* PopupManager::GetPopupById(const std::string& id) const {
 
 void PopupManager::Show(const std::string& id) {
   Show(id, {}, {});
-  platform::Analytics::Of(world()).DesignEvent("popUp Show ID:" + id);
+  // An id that is not configured showed nothing, so there is nothing to count.
+  if (GetPopupById(id)) platform::Analytics::Of(world()).DesignEvent("popUp Show ID:" + id);
 }
 
 void PopupManager::Show(const std::string& id, const std::any& inData) { Show(id, inData, {}); }

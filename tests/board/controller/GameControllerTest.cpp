@@ -303,6 +303,19 @@ TEST_F(GameControllerTest, TheFirstWordsOfLevelOneAreFollowedByAFingerHint) {
   EXPECT_EQ(*gm->progress.HintAmounts.Find("finger"), fingers - 1) << "0.6 seconds later";
 }
 
+TEST_F(GameControllerTest, WordsFoundInQuickSuccessionOnLevelOneNeverPayForTheirFingerHints) {
+  StartWithBoard({u"موز", u"هلو", u"سیب"});
+  Frames(15);  // the level-start finger hint has been used
+  gm->progress.HintAmounts["finger"] = 1;
+  const int coins = gm->progress.NumCoins;
+  Select(u"سیب", {{0, 0}, {0, 1}, {0, 2}});
+  Select(u"هلو", {{0, 0}, {0, 1}, {0, 2}});
+  Frames(10);
+  EXPECT_EQ(*gm->progress.HintAmounts.Find("finger"), 0) << "the first takes the last one in stock";
+  EXPECT_EQ(gm->progress.NumCoins, coins) << "the second is not shown rather than paid for";
+  EXPECT_EQ(PopupManager::Instance()->ShowingIds(), std::vector<std::string>{});
+}
+
 TEST_F(GameControllerTest, FoundLettersFlyToTheListCellsShowingThemInEitherReadingDirection) {
   struct Case {
     int level;

@@ -17,6 +17,29 @@ TEST(GridGeometry, TileSizeIsCappedByTheTemplateAndTheContainer) {
   EXPECT_FLOAT_EQ(ActiveTileSize({220, 200}, {1000, 900}, 9, 4), 100) << "the height decides";
 }
 
+TEST(GridGeometry, AShuffledBoardKeepsTheGridUnlessItNeedsMoreCells) {
+  struct Case {
+    const char* what;
+    GridSize grid;
+    int boardRows, boardCols;
+    engine::Vec2 container;
+    GridSize want;
+  };
+  const Case cases[] = {
+      {"smaller", {5, 5, 100}, 4, 3, {500, 500}, {5, 5, 100}},
+      {"equal", {5, 5, 100}, 5, 5, {500, 500}, {5, 5, 100}},
+      {"taller: smaller tiles", {5, 5, 100}, 6, 4, {500, 500}, {6, 5, 500.0f / 6}},
+      {"wider and lower", {5, 5, 100}, 3, 6, {500, 500}, {5, 6, 500.0f / 6}},
+      {"larger, still fits at the template's size", {2, 3, 220}, 4, 4, {1000, 1000}, {4, 4, 220}},
+  };
+  for (const Case& c : cases) {
+    GridSize got = GridForShuffledBoard(c.grid, c.boardRows, c.boardCols, {220, 220}, c.container);
+    EXPECT_EQ(got.rows, c.want.rows) << c.what;
+    EXPECT_EQ(got.cols, c.want.cols) << c.what;
+    EXPECT_FLOAT_EQ(got.tileSize, c.want.tileSize) << c.what;
+  }
+}
+
 TEST(GridGeometry, CellsAreCentredAcrossAndSitOnTheBottomEdge) {
   EXPECT_EQ(CellPosition(kLayout, 0, 0), (engine::Vec2{-200, -250}));
   EXPECT_EQ(CellPosition(kLayout, 4, 4), (engine::Vec2{200, 150}));

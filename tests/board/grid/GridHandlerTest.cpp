@@ -391,16 +391,80 @@ TEST_F(GridShuffle, AShuffleWaitsForDropsToLand) {
   EXPECT_EQ(TilesOutOfPool(), 23);
 }
 
-TEST_F(GridShuffle, ABoardOfAnotherSizeIsLaidOutAfresh) {
-  record.boardData = levels::BoardFromPicture({u"ABCDEF", u"GHIJKL", u"MNOPQR", u"STUVWX"});
+// Fifteen tiles on a grid of 5 x 5 cells of 100, shuffled into boards of
+// another shape: the tiles on screen move, the grid keeps its cells and tile
+// size, and only a board taller than the grid adds rows and shrinks the tiles.
+TEST_F(GridShuffle, TheTilesMoveIntoASmallerAnEqualOrALargerBoard) {
+  struct Case {
+    const char* what;
+    std::vector<std::u16string_view> shuffled;
+    Rows rows;  // the grid's cells afterwards, from row 0 up
+    float tileSize;
+    std::u16string bottomRow;
+  };
+  const Case cases[] = {
+      {"smaller (laid out afresh its tiles would be 125)",
+       {u"ONM-", u"LKJI", u"HGFE", u"DCBA"},
+       {"DCBA-", "HGFE-", "LKJI-", "ONM--", "-----"},
+       100,
+       u"DCBA"},
+      {"equal", {u"O----", u"NM---", u"LKJ--", u"IHGF-", u"EDCBA"}, {"EDCBA", "IHGF-", "LKJ--", "NM---", "O----"}, 100,
+       u"EDCBA"},
+      {"larger: a sixth row",
+       {u"O--", u"NM-", u"LKJ", u"IHG", u"FED", u"CBA"},
+       {"CBA--", "FED--", "IHG--", "LKJ--", "NM---", "O----"},
+       500.0f / 6,
+       u"CBA"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetBoard({u"A----", u"BC---", u"DEF--", u"GHIJ-", u"KLMNO"});
+    ASSERT_FLOAT_EQ(grid->activeTileSize, 100);
+    const auto before = Tiles();
+    GridLetterTile* a = &TileOn(4, 0);
+    const engine::Vec2 aWasAt = a->RectT().anchoredPosition;
+    record.boardData = levels::BoardFromPicture(c.shuffled);
+    grid->NotifyNewBoardData();
+    Frames(1);
+    EXPECT_GT(grid->numTilesMoving, 0) << "the tiles move rather than jump";
+    EXPECT_EQ(a->RectT().anchoredPosition, aWasAt) << "A starts from where it was";
+    EXPECT_EQ(GridRows(), c.rows);
+    EXPECT_EQ(Tiles(), before) << "the same tiles";
+    EXPECT_EQ(TilesOutOfPool(), 15);
+    EXPECT_FLOAT_EQ(grid->activeTileSize, c.tileSize);
+    Settle();
+    ExpectTilesOnTheirCells();
+    EXPECT_EQ(&TileOn(0, static_cast<int>(c.bottomRow.size()) - 1), a) << "A, on its new cell";
+    const float boardCols = static_cast<float>(c.shuffled.front().size());
+    EXPECT_FLOAT_EQ(grid->GetCellPosition(0, 0).x, -c.tileSize * (boardCols - 1) / 2)
+        << "centred over the new board's columns";
+    for (GridLetterTile* tile : before) EXPECT_FLOAT_EQ(tile->RectT().localScale.x, c.tileSize / 220);
+    selections.clear();
+    Drag(0, 0, 0, static_cast<int>(c.bottomRow.size()) - 1);
+    ASSERT_EQ(selections.size(), 1u);
+    EXPECT_EQ(selections[0].word, c.bottomRow) << "presses find the tiles where they now rest";
+  }
+}
+
+TEST_F(GridShuffle, ADragGoingOnWhenTheTilesRearrangeEndsUnreportedAndStartsOverOnTheNewTiles) {
+  int cancelled = 0;
+  grid->OnSelectionCancelled.Connect([&] { ++cancelled; });
+  Press(Cell(0, 0));
+  MoveTo(Cell(0, 2));
+  ASSERT_EQ(grid->selectState, GridHandler::SelectState::Selecting);
+  record.boardData = levels::BoardFromPicture({u"ABCDE", u"FGHIJ", u"KLMNO", u"PQRST", u"YVWXU"});
   grid->NotifyNewBoardData();
+  Frames(1);
+  EXPECT_EQ(cancelled, 1);
+  EXPECT_EQ(grid->selectState, GridHandler::SelectState::None);
+  for (GridLetterTile* tile : Tiles()) EXPECT_EQ(testing::FaceOf(*tile), testing::kNormal);
   Settle();
-  EXPECT_EQ(GridRows(), RecordRows(*record.boardData));
-  EXPECT_EQ(TilesOutOfPool(), 24);
-  ExpectTilesOnTheirCells();
-  Drag(0, 0, 0, 5);
+  EXPECT_TRUE(selections.empty());
+  MoveTo(Cell(0, 3));
+  Release(Cell(0, 4));
   ASSERT_EQ(selections.size(), 1u);
-  EXPECT_EQ(selections[0].word, u"STUVWX");
+  EXPECT_EQ(selections[0].word, u"XU") << "from the tile under the pointer, on the new board";
+  EXPECT_EQ(selections[0].positions, (Positions{{0, 3}, {0, 4}}));
 }
 
 }  // namespace

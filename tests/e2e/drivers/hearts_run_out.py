@@ -1,6 +1,7 @@
 """Invalid selections take hearts until none is left and the no-heart popup
-opens; the play button then refuses to start a level. Time passing on the
-device clock brings the hearts back and play is allowed again."""
+opens, where the advert-for-heart button says no advert is available; the play
+button then refuses to start a level. Time passing on the device clock brings
+the hearts back and play is allowed again."""
 
 import sys
 import tempfile
@@ -48,6 +49,14 @@ def main(program):
         check("NoHeartPopup" in s["popups"], f"the no-heart popup opens: {s['popups']}")
         game.run(f"drag {r} {c} {r} {c + 1}")
         check(game.state()["hearts"]["amount"] == 0, "no heart below zero")
+
+        game.run("log")
+        game.run("tap Canvas/NoHeartPopup/Panel/AddHeartByAds")
+        logged = game.run("log")
+        s = game.state()
+        check(any("[AddHeartByAdsButton] No advert is available" in line for line in logged),
+              f"the advert button says no advert is available: {logged}")
+        check(s["popups"] == ["NoHeartPopup"] and s["hearts"]["amount"] == 0, "and the popup stays as it was")
 
         game.run("tap Canvas/NoHeartPopup/Panel/Close")
         game.run("wait 0.5")
