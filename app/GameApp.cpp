@@ -34,6 +34,10 @@ namespace fs = std::filesystem;
 // Headless runs start from a fixed device time so that they repeat exactly;
 // scripts move it with `clock set` and `clock advance`.
 constexpr const char* kHeadlessStartTime = "2026-01-01T08:00:00Z";
+// Headless runs wait for boards and web answers so that they land on fixed frames;
+// only a job that hangs outlasts this, and the run then goes on without it. Longer
+// than the web client's own time-out, so a web request always ends first.
+constexpr engine::Millis kHeadlessAwait = std::chrono::seconds(60);
 
 engine::Paths MakePaths(const CommandLine& cli) {
   engine::Paths paths;
@@ -81,6 +85,7 @@ int RunHeadless(const CommandLine& cli) {
   auto clock = std::make_shared<engine::ManualClock>(*engine::ParseIso8601(kHeadlessStartTime));
   options.clock = clock;
   options.randomSeed = cli.seed;
+  options.awaitBackgroundWork = kHeadlessAwait;
   engine::World world(options);
   engine::AdvanceClockWithGameTime(world, clock);
   InstallServices(world, true);
