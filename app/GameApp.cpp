@@ -1,11 +1,13 @@
 #include "app/GameApp.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
+#include <string>
 
 #include "app/BoardCommands.h"
+#include "app/ScriptFile.h"
 #include "app/ScriptRunner.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/NullMixer.h"
@@ -71,14 +73,14 @@ void LoadFirstScene(engine::World& world, const CommandLine& cli) {
   world.scenes().LoadSceneNow(0);
 }
 
-ScriptHooks Hooks() {
-  ScriptHooks hooks;
-  hooks.screenshot = [](engine::World& world, const std::string& file) { return engine::SaveScreenshot(world, file); };
-  AddBoardCommands(hooks);
-  return hooks;
-}
-
 int RunHeadless(const CommandLine& cli) {
+  std::string script;
+  if (cli.script != "-") {
+    if (auto error = ReadScriptFile(cli.script, script)) {
+      std::cerr << "script: " << *error << std::endl;
+      return 2;
+    }
+  }
   engine::Log::SetStderrEnabled(false);
   engine::WorldOptions options;
   options.paths = MakePaths(cli);
@@ -91,15 +93,13 @@ int RunHeadless(const CommandLine& cli) {
   InstallServices(world, true);
   LoadFirstScene(world, cli);
   engine::FixedStepDriver driver(world);
-  ScriptRunner runner(world, driver, std::cout, Hooks());
+  ScriptRunner runner(world, driver, std::cout, std::cerr, ScriptHooksOfTheGame());
   int status = 0;
   if (cli.script == "-") {
     status = runner.RunInteractive(std::cin);
-  } else if (std::ifstream script(cli.script); script) {
-    status = runner.RunScript(script);
   } else {
-    std::cout << "script: cannot open " << cli.script << std::endl;
-    return 2;
+    std::istringstream lines(script);
+    status = runner.RunScript(lines);
   }
   world.Shutdown();
   return status;
@@ -123,6 +123,13 @@ int RunWindow(const CommandLine& cli) {
 }
 
 }  // namespace
+
+ScriptHooks ScriptHooksOfTheGame() {
+  ScriptHooks hooks;
+  hooks.screenshot = [](engine::World& world, const std::string& file) { return engine::SaveScreenshot(world, file); };
+  AddBoardCommands(hooks);
+  return hooks;
+}
 
 int RunGame(const CommandLine& cli) { return cli.headless ? RunHeadless(cli) : RunWindow(cli); }
 
