@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <ostream>
@@ -232,7 +231,8 @@ CommandSpec PointerCommand(const char* name, Raw kind) {
 
 CommandTable MakeBuiltIns() {
   CommandTable table = {
-      {"wait", "wait SECONDS", "run the frames that cover SECONDS of game time (at most " + Whole(kLongestWait) + ")", 1, 1, CheckWait,
+      {"wait", "wait SECONDS", "run the frames that cover SECONDS of game time (at most " + Whole(kLongestWait) + ")",
+       1, 1, CheckWait,
        [](ScriptRunner& runner, const ScriptCommand& c) -> CommandResult {
          runner.driver().Advance(c.numbers[0]);
          return std::nullopt;

@@ -82,13 +82,15 @@ class WebClient::Transfers {
   }
 
   void PollUntilDone(std::chrono::milliseconds limit) {
-    const auto giveUp = std::chrono::steady_clock::now() + limit;
+    using std::chrono::steady_clock;
+    const auto giveUp = steady_clock::now() + limit;
     for (Poll(); !running_.empty(); Poll()) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - std::chrono::steady_clock::now());
-      if (left.count() <= 0) return;
-      // Sleeps until a socket is ready or a time-out of a transfer is due, at most 100 ms.
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - steady_clock::now()).count();
+      if (left <= 0) return;
+      // Sleeps until a socket is ready or a transfer's time-out is due, at most 100 ms.
       SigpipeGuard guard;
-      curl_multi_poll(multi_, nullptr, 0, static_cast<int>(std::min<int64_t>(left.count(), 100)), nullptr);
+      curl_multi_poll(multi_, nullptr, 0, static_cast<int>(std::min<int64_t>(left, 100)), nullptr);
     }
   }
 
