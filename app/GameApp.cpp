@@ -1,11 +1,13 @@
 #include "app/GameApp.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
+#include <string>
 
 #include "app/BoardCommands.h"
+#include "app/ScriptFile.h"
 #include "app/ScriptRunner.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/NullMixer.h"
@@ -34,6 +36,10 @@ namespace fs = std::filesystem;
 // Headless runs start from a fixed device time so that they repeat exactly;
 // scripts move it with `clock set` and `clock advance`.
 constexpr const char* kHeadlessStartTime = "2026-01-01T08:00:00Z";
+// Headless runs wait for boards and web answers so that they land on fixed frames;
+// only a job that hangs outlasts this, and the run then goes on without it. Longer
+// than the web client's own time-out, so a web request always ends first.
+constexpr engine::Millis kHeadlessAwait = std::chrono::seconds(60);
 
 engine::Paths MakePaths(const CommandLine& cli) {
   engine::Paths paths;
@@ -67,34 +73,33 @@ void LoadFirstScene(engine::World& world, const CommandLine& cli) {
   world.scenes().LoadSceneNow(0);
 }
 
-ScriptHooks Hooks() {
-  ScriptHooks hooks;
-  hooks.screenshot = [](engine::World& world, const std::string& file) { return engine::SaveScreenshot(world, file); };
-  AddBoardCommands(hooks);
-  return hooks;
-}
-
 int RunHeadless(const CommandLine& cli) {
+  std::string script;
+  if (cli.script != "-") {
+    if (auto error = ReadScriptFile(cli.script, script)) {
+      std::cerr << "script: " << *error << std::endl;
+      return 2;
+    }
+  }
   engine::Log::SetStderrEnabled(false);
   engine::WorldOptions options;
   options.paths = MakePaths(cli);
   auto clock = std::make_shared<engine::ManualClock>(*engine::ParseIso8601(kHeadlessStartTime));
   options.clock = clock;
   options.randomSeed = cli.seed;
+  options.awaitBackgroundWork = kHeadlessAwait;
   engine::World world(options);
   engine::AdvanceClockWithGameTime(world, clock);
   InstallServices(world, true);
   LoadFirstScene(world, cli);
   engine::FixedStepDriver driver(world);
-  ScriptRunner runner(world, driver, std::cout, Hooks());
+  ScriptRunner runner(world, driver, std::cout, std::cerr, ScriptHooksOfTheGame());
   int status = 0;
   if (cli.script == "-") {
     status = runner.RunInteractive(std::cin);
-  } else if (std::ifstream script(cli.script); script) {
-    status = runner.RunScript(script);
   } else {
-    std::cout << "script: cannot open " << cli.script << std::endl;
-    return 2;
+    std::istringstream lines(script);
+    status = runner.RunScript(lines);
   }
   world.Shutdown();
   return status;
@@ -118,6 +123,13 @@ int RunWindow(const CommandLine& cli) {
 }
 
 }  // namespace
+
+ScriptHooks ScriptHooksOfTheGame() {
+  ScriptHooks hooks;
+  hooks.screenshot = [](engine::World& world, const std::string& file) { return engine::SaveScreenshot(world, file); };
+  AddBoardCommands(hooks);
+  return hooks;
+}
 
 int RunGame(const CommandLine& cli) { return cli.headless ? RunHeadless(cli) : RunWindow(cli); }
 

@@ -1,10 +1,11 @@
 #pragma once
 // Scripted runs: one command per line against the real game at a fixed frame step.
-// The README lists the commands; game layers can add their own (for example board drags).
+// Every command, the built-in ones and those a game layer adds (board drags), is
+// one entry of a command table: its shape, its help line, the check of its
+// arguments before the script runs, and what it does.
 
 #include <functional>
 #include <iosfwd>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,32 +35,55 @@ struct ScriptCommand {
 
 enum class StepResult { Continue, ExpectFailed, Error, Quit };
 
-struct ExtraCommand {
+// A command that did not go through: a script error, or an expectation that failed.
+struct CommandFailure {
+  StepResult kind = StepResult::Error;
+  std::string message;
+};
+using CommandResult = std::optional<CommandFailure>;
+inline CommandResult ScriptError(std::string message) { return CommandFailure{StepResult::Error, std::move(message)}; }
+
+class ScriptRunner;
+
+struct CommandSpec {
+  std::string name;
+  std::string usage;   // the name and its arguments, as the help shows them
+  std::string effect;  // what it does, for the help and the README (Markdown)
   int minArgs = 0;
-  int maxArgs = 0;
-  std::string usage;
+  int maxArgs = 0;  // -1: any number
   // Optional: checks the arguments before any line runs and may keep what it read
   // in the command; returns an error message, or nothing.
   std::function<std::optional<std::string>(ScriptCommand&)> check;
-  // Returns an error message, or nothing when the command ran.
-  std::function<std::optional<std::string>(engine::World&, engine::FixedStepDriver&,
-                                           const ScriptCommand&, std::ostream& out)>
-      run;
+  std::function<CommandResult(ScriptRunner&, const ScriptCommand&)> run;
 };
+using CommandTable = std::vector<CommandSpec>;
+
+// The commands every run has, in the order the help lists them.
+const CommandTable& BuiltInCommands();
+
+// The README's table of commands, and the plain list that --help prints.
+std::string CommandsMarkdown(const CommandTable& commands);
+std::string CommandsHelp(const CommandTable& commands);
 
 struct ScriptHooks {
   // Writes a PNG of what the window would show; returns an error message or nothing.
   std::function<std::optional<std::string>(engine::World&, const std::string& file)> screenshot;
-  std::map<std::string, ExtraCommand> extraCommands;
+  CommandTable extraCommands;
 };
 
+// The built-in commands followed by the hooks' own.
+CommandTable AllCommands(const ScriptHooks& hooks);
+
 // Parses one line. Blank lines and comments give no command and no error.
-std::optional<ScriptCommand> ParseScriptLine(const std::string& text, int line,
-                                             const ScriptHooks& hooks, std::string& error);
+std::optional<ScriptCommand> ParseScriptLine(const std::string& text, int line, const CommandTable& commands,
+                                             std::string& error);
 
 class ScriptRunner {
  public:
-  ScriptRunner(engine::World& world, engine::FixedStepDriver& driver, std::ostream& out, ScriptHooks hooks);
+  // `out` carries what commands print; `errors` the script errors and failed
+  // expectations of a whole script. Interactive runs answer both on `out`.
+  ScriptRunner(engine::World& world, engine::FixedStepDriver& driver, std::ostream& out, std::ostream& errors,
+               ScriptHooks hooks);
   ~ScriptRunner();
 
   StepResult Execute(const ScriptCommand& command);
@@ -68,15 +92,25 @@ class ScriptRunner {
   // Reads and answers one command at a time ("ok" or "error: ..." after each).
   int RunInteractive(std::istream& in);
 
- private:
-  StepResult Fail(const ScriptCommand& c, const std::string& message);
-  StepResult Expect(const ScriptCommand& c);
+  // For the commands.
+  engine::World& world() { return world_; }
+  engine::FixedStepDriver& driver() { return driver_; }
+  std::ostream& out() { return out_; }
+  const ScriptHooks& hooks() const { return hooks_; }
+  // Queues a pointer event at (x, y) in canvas units, y down, and runs one frame.
   void Pointer(engine::EventSystem::RawKind kind, float x, float yDown);
+  // The log lines written since the last call.
+  std::vector<std::string> TakeLogLines();
+
+ private:
+  StepResult Report(const ScriptCommand& c, const CommandFailure& failure);
 
   engine::World& world_;
   engine::FixedStepDriver& driver_;
   std::ostream& out_;
+  std::ostream* diagnostics_;
   ScriptHooks hooks_;
+  CommandTable commands_;
   int logSubscription_ = 0;
   struct LogBuffer;
   std::unique_ptr<LogBuffer> logBuffer_;

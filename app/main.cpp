@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
   }
   if (cli.help) {
     std::fputs(UsageText(), stdout);
+    std::printf("\nscript commands:\n%s", CommandsHelp(AllCommands(ScriptHooksOfTheGame())).c_str());
     return 0;
   }
   if (cli.version) {

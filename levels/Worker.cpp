@@ -67,6 +67,16 @@ void Worker::Run() {
     engine::Log::Exception("[Worker] the work failed");
   }
   SetStopped();
+  {
+    std::lock_guard lock(stopLock);
+    ended_ = true;
+  }
+  endedSignal_.notify_all();
+}
+
+bool Worker::WaitUntilEnded(std::chrono::milliseconds limit) const {
+  std::unique_lock lock(stopLock);
+  return endedSignal_.wait_for(lock, limit, [this] { return ended_; });
 }
 
 void Worker::SetStopped() {

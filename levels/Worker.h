@@ -3,6 +3,8 @@
 // until Stop() is asked, and in every case, also when the work throws,
 // SetStopped(), which raises OnStopped on the worker thread.
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -31,6 +33,9 @@ class Worker : public std::enable_shared_from_this<Worker> {
 
   // Starts a new thread that runs Run(). A worker starts once.
   virtual void StartWorker();
+  // Blocks until Run() has ended, OnStopped raised, or `limit` has passed; true
+  // when it ended. Scripted runs wait so that results land on fixed frames.
+  bool WaitUntilEnded(std::chrono::milliseconds limit) const;
 
  protected:
   virtual void DoWork() = 0;
@@ -42,8 +47,10 @@ class Worker : public std::enable_shared_from_this<Worker> {
 
   mutable std::mutex stopLock;
   mutable std::mutex progressLock;
+  mutable std::condition_variable endedSignal_;
   bool stopping = false;
   bool stopped = false;
+  bool ended_ = false;  // Run() is past SetStopped()
   float progress = 0;
   std::thread thread_;
 };

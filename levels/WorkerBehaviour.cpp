@@ -1,5 +1,7 @@
 #include "levels/WorkerBehaviour.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -17,6 +19,11 @@ WorkerBehaviour& WorkerBehaviour::StartWorker(engine::World& world, std::shared_
     return poller;
   }
   poller.worker->StartWorker();
+  const engine::Millis wait = world.awaitBackgroundWork();
+  if (wait.count() > 0 && !poller.worker->WaitUntilEnded(wait)) {
+    engine::Log::Warning("[WorkerBehaviour] the worker did not finish within " + std::to_string(wait.count()) +
+                         " ms; its result comes on the first frame after it ends");
+  }
   return poller;
 }
 

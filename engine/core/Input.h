@@ -9,6 +9,11 @@ namespace engine {
 
 // Key names: "back" (Escape on the desktop, the back key on Android) and
 // plain keys by their lower-case name ("a", "space", "f1", "`").
+// Whether a backend can deliver a key of this name: "back", one printable character
+// (letters in lower case), "space", "return", "tab", "backspace", "delete",
+// "insert", "home", "end", the arrows "up", "down", "left", "right", and "f1" to "f12".
+bool IsKeyName(std::string_view name);
+
 class Input {
  public:
   bool GetKeyDown(std::string_view key) const { return down_.contains(std::string(key)); }

@@ -32,6 +32,10 @@ struct WorldOptions {
   std::shared_ptr<Clock> clock;     // default: the system clock
   uint64_t randomSeed = 0;          // 0: seeded from the clock
   Vec2 canvasSize{1080, 1920};      // reference resolution, portrait
+  // How long work that runs beside the frames (board generation, web requests) is
+  // waited for once started, so that its result lands on a fixed frame and a
+  // scripted run repeats exactly. 0, as in a window: frames never wait for it.
+  Millis awaitBackgroundWork{0};
 
   static WorldOptions Seeded(uint64_t seed) {
     WorldOptions o;
@@ -98,6 +102,7 @@ class World {
   Settings& settings() { return *settings_; }
   LayoutSystem& layout() { return *layout_; }
   const Paths& paths() const { return options_.paths; }
+  Millis awaitBackgroundWork() const { return options_.awaitBackgroundWork; }
   Services& services() { return services_; }
   Vec2 canvasSize() const { return options_.canvasSize; }
   Rect canvasRect() const { return {0, 0, options_.canvasSize.x, options_.canvasSize.y}; }

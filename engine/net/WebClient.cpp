@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <mutex>
 
 #include "engine/core/Log.h"
@@ -79,6 +81,19 @@ class WebClient::Transfers {
     }
   }
 
+  void PollUntilDone(std::chrono::milliseconds limit) {
+    using std::chrono::steady_clock;
+    const auto giveUp = steady_clock::now() + limit;
+    for (Poll(); !running_.empty(); Poll()) {
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - steady_clock::now()).count();
+      if (left <= 0) return;
+      // Sleeps until a socket is ready or a transfer's time-out is due, at most 100 ms.
+      SigpipeGuard guard;
+      curl_multi_poll(multi_, nullptr, 0, static_cast<int>(std::min<int64_t>(left, 100)), nullptr);
+    }
+  }
+
  private:
   void Finish(CURL* easy, CURLcode code) {
     auto it = std::find_if(running_.begin(), running_.end(),
@@ -105,8 +120,14 @@ WebClient::~WebClient() = default;
 std::shared_ptr<WebClient> WebClient::Install(World& world, WebClientOptions options) {
   auto client = std::make_shared<WebClient>(std::move(options));
   world.services().Set<WebClient>(client);
-  world.AddFrameHook([weak = std::weak_ptr<WebClient>(client)](double) {
-    if (auto live = weak.lock()) live->Poll();
+  world.AddFrameHook([weak = std::weak_ptr<WebClient>(client), wait = world.awaitBackgroundWork()](double) {
+    auto live = weak.lock();
+    if (!live) return;
+    if (wait.count() > 0) {
+      live->PollUntilDone(wait);
+    } else {
+      live->Poll();
+    }
   });
   return client;
 }
@@ -132,6 +153,8 @@ WebRequest WebClient::Get(std::string_view url, WebRequestOptions options) {
 }
 
 void WebClient::Poll() { transfers_->Poll(); }
+
+void WebClient::PollUntilDone(std::chrono::milliseconds limit) { transfers_->PollUntilDone(limit); }
 
 size_t WebClient::inFlight() const { return transfers_->count(); }
 

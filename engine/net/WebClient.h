@@ -1,7 +1,9 @@
 #pragma once
 // HTTP(S) GET requests over libcurl's multi interface. The client is polled once
 // per frame from a frame hook and never waits on the network: requests finish
-// on the main thread at the start of a frame, and routines await them.
+// on the main thread at the start of a frame, and routines await them. A world
+// that awaits background work (scripted runs) is the exception: there the frame
+// hook waits for the transfers, so answers land on the frame after the request.
 //
 //   auto web = WebClient::Install(world);            // at start-up
 //   ...
@@ -17,6 +19,7 @@
 // when a request asks for it, and then only to https and at most three times.
 // Logs name a request by scheme, host and path: query strings and user names stay out.
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -68,6 +71,8 @@ class WebClient {
   // Moves every transfer on as far as it goes without waiting and finishes the
   // ones that are complete. The frame hook calls it.
   void Poll();
+  // Polls until no transfer is running or `limit` has passed.
+  void PollUntilDone(std::chrono::milliseconds limit);
   // Transfers still running, cancelled ones included until they have stopped.
   size_t inFlight() const;
 

@@ -115,6 +115,54 @@ TEST_F(WorkerTest, ProgressAndStopAreSharedUnderTheirLocks) {
   EXPECT_TRUE(worker->Stopping());
 }
 
+// Takes a while over its one piece of work, on the thread it runs on.
+class SlowWorker : public Worker {
+ public:
+  std::thread::id ranOn;
+
+ protected:
+  void Begin() override {}
+  void DoWork() override {
+    std::this_thread::sleep_for(50ms);
+    ranOn = std::this_thread::get_id();
+    Stop();
+  }
+};
+
+engine::World AwaitingWorld(engine::Millis wait) {
+  engine::WorldOptions options = engine::WorldOptions::Seeded(1);
+  options.awaitBackgroundWork = wait;
+  return engine::World(options);
+}
+
+TEST(AwaitedWorkerTest, AWorldThatAwaitsBackgroundWorkGetsTheResultOnTheFirstFrame) {
+  engine::World world = AwaitingWorld(10s);
+  auto worker = std::make_shared<SlowWorker>();
+  int calls = 0;
+  WorkerBehaviour::StartWorker(world, worker, [&](Worker&) { ++calls; });
+  EXPECT_TRUE(worker->Stopped());
+  EXPECT_NE(worker->ranOn, std::this_thread::get_id());
+  EXPECT_EQ(calls, 0);
+  world.Step(0.016);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST(AwaitedWorkerTest, AWorkerSlowerThanTheWaitIsDeliveredWhenItEnds) {
+  engine::World world = AwaitingWorld(20ms);
+  testing::LogCatcher warnings(engine::LogLevel::Warning);
+  auto worker = std::make_shared<GatedWorker>();
+  int calls = 0;
+  WorkerBehaviour::StartWorker(world, worker, [&](Worker&) { ++calls; });
+  EXPECT_EQ(warnings.lines(), (std::vector<std::string>{"[WorkerBehaviour] the worker did not finish within 20 ms; "
+                                                        "its result comes on the first frame after it ends"}));
+  world.Step(0.016);
+  EXPECT_EQ(calls, 0);
+  worker->Open();
+  ASSERT_TRUE(worker->WaitUntilEnded(10s));
+  world.Step(0.016);
+  EXPECT_EQ(calls, 1);
+}
+
 TEST_F(WorkerTest, CreateBoardAsyncDeliversTheBoardOrNone) {
   std::optional<BoardData> board;
   bool delivered = false;

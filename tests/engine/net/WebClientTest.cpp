@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <mutex>
 #include <string>
@@ -143,6 +144,38 @@ TEST_F(WebClientTest, FramesStepWhileTheServerHoldsTheAnswer) {
   EXPECT_GE(frames, 1);
   EXPECT_EQ(request.response().body, "released");
   EXPECT_EQ(world.time().frameCount, 30 + frames);
+}
+
+// Scripted runs: the frame after a request holds its answer, however long the server took.
+TEST(AwaitingWebClientTest, AnswersLandOnTheFrameAfterTheRequest) {
+  LoopbackServer server;
+  ASSERT_TRUE(server.running());
+  WorldOptions options = WorldOptions::Seeded(1);
+  options.awaitBackgroundWork = std::chrono::seconds(30);
+  World world(options);
+  auto web = WebClient::Install(world, TestOptions());
+  WebRequest quick = web->Get(server.Url("/ok"));
+  WebRequest stalled = web->Get(server.Url("/stall"), WithTimeout(300));
+  world.Step(test::kFrameStep);
+  ASSERT_TRUE(quick.done());
+  EXPECT_TRUE(quick.response().ok()) << quick.response().message;
+  ASSERT_TRUE(stalled.done());
+  EXPECT_EQ(stalled.response().error, WebError::TimedOut);
+}
+
+TEST(AwaitingWebClientTest, AServerSlowerThanTheWaitAnswersOnALaterFrame) {
+  LoopbackServer server;
+  ASSERT_TRUE(server.running());
+  WorldOptions options = WorldOptions::Seeded(1);
+  options.awaitBackgroundWork = std::chrono::milliseconds(50);
+  World world(options);
+  auto web = WebClient::Install(world, TestOptions());
+  WebRequest held = web->Get(server.Url("/held"));
+  world.Step(test::kFrameStep);
+  EXPECT_FALSE(held.done());
+  server.Release();
+  StepUntilDone(world, held);
+  EXPECT_EQ(held.response().body, "released");
 }
 
 TEST_F(WebClientTest, SendsRequestHeaders) {
