@@ -26,6 +26,11 @@ class ThemeBehaviour : public engine::Component, public IThemeBehaviour {
   void OnEnable() override;
 
  protected:
+  ThemeBehaviour() = default;
+  // A copy made from a template is a theme-aware object of its own: it
+  // registers with the theme keeper when it is first enabled.
+  ThemeBehaviour(const ThemeBehaviour& other) : engine::Component(other), IThemeBehaviour(other), id(other.id) {}
+
   // Looks the slot up and applies it, logging an unknown id or a wrong type.
   void SetTheme();
 
@@ -33,7 +38,7 @@ class ThemeBehaviour : public engine::Component, public IThemeBehaviour {
   bool registered_ = false;
 };
 
-class ThemeColorBehaviour final : public ThemeBehaviour {
+class ThemeColorBehaviour final : public engine::Clonable<ThemeColorBehaviour, ThemeBehaviour> {
  public:
   ItemId::Type ItemType() const override { return ItemId::Type::Color; }
   void Awake() override;
@@ -43,7 +48,7 @@ class ThemeColorBehaviour final : public ThemeBehaviour {
   engine::Graphic* graphic_ = nullptr;
 };
 
-class ThemeImageBehaviour final : public ThemeBehaviour {
+class ThemeImageBehaviour final : public engine::Clonable<ThemeImageBehaviour, ThemeBehaviour> {
  public:
   ItemId::Type ItemType() const override { return ItemId::Type::Image; }
   void Awake() override;

@@ -87,6 +87,29 @@ TEST_F(ThemeManagerTest, ActivatingAThemeRepaintsEveryRegisteredObject) {
   EXPECT_TRUE(errors.empty());
 }
 
+// List items and pooled tiles are copies of templates: each copy takes the
+// theme's colour and picture and follows later changes, like the original.
+TEST_F(ThemeManagerTest, CopiesOfAThemedTemplateFollowTheTheme) {
+  engine::GameObject& item = world.CreateObject("item");
+  item.SetActive(false);
+  item.AddComponent<engine::Image>();
+  item.AddComponent<ThemeColorBehaviour>().id = "tile_bkg";
+  engine::GameObject& picture = world.CreateObject("picture", &item);
+  picture.AddComponent<engine::Image>();
+  picture.AddComponent<ThemeImageBehaviour>().id = "background";
+  keeper->SetActiveTheme(1);
+
+  engine::GameObject& copy = world.Instantiate(item, nullptr);
+  copy.SetActive(true);
+  auto* background = copy.GetComponent<engine::Image>();
+  auto* sprite = copy.child(0)->GetComponent<engine::Image>();
+  EXPECT_EQ(background->color, engine::Color::Hex("#102030"));
+  EXPECT_EQ(sprite->sprite, "art/light.svg");
+  keeper->SetActiveTheme(0);
+  EXPECT_EQ(background->color, engine::Color::White());
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(ThemeManagerTest, MissingAndMistypedSlotsLogOnEveryActivationAndKeepTheLook) {
   auto& missing = Themed<ThemeColorBehaviour>("no_such_slot");
   auto& mistyped = Themed<ThemeColorBehaviour>("background");
