@@ -135,6 +135,7 @@ void GameController::BoardArrived(std::optional<levels::BoardData> board, const 
   auto* grid = gridHandler.get();
   if (!grid) return;
   if (request.shuffle) {
+    HideFingerHint();  // it points along cells that now hold other letters
     grid->NotifyNewBoardData();
   } else {
     grid->Setup(*request.record);

@@ -210,6 +210,16 @@ TEST_F(GameControllerTest, AShuffleAskedForBeforeAWordIsFoundIsMadeAgainFromTheW
   EXPECT_EQ(selectable, (std::set<std::u16string>{u"هلو", u"موز"}));
 }
 
+TEST_F(GameControllerTest, AShuffledBoardTakesAwayTheFingerPointingAtTheOldOne) {
+  gm->progress.LastCompletedLevel = 1;  // a replay: no automatic finger hints
+  StartWithBoard({u"موز", u"هلو", u"سیب"});
+  ASSERT_TRUE(controller->ShowFingerHint());
+  ASSERT_TRUE(controller->ShuffleBoard());
+  EXPECT_TRUE(controller->HintFinger->activeSelf()) << "shown until the new board is in";
+  WaitForBoards();
+  EXPECT_FALSE(controller->HintFinger->activeSelf());
+}
+
 TEST_F(GameControllerTest, AShuffleThatArrivesAfterTheLastWordIsDropped) {
   StartWithBoard({u"موز", u"هلو", u"سیب"});
   ASSERT_TRUE(controller->ShuffleBoard());
