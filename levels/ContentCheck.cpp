@@ -6,6 +6,7 @@
 #include "engine/core/Utf.h"
 #include "levels/BoardCreator.h"
 #include "levels/Letters.h"
+#include "levels/LevelTypes.h"
 
 namespace vajeh::levels {
 namespace {
@@ -41,7 +42,7 @@ class Checker {
       Error("malformed: " + *failure);
       return;
     }
-    if (level.LevelType() < 0 || level.LevelType() > 8) Error("unknown level type " + std::to_string(level.LevelType()));
+    if (!IsKnownLevelType(level.LevelType())) Error("unknown level type " + std::to_string(level.LevelType()));
     std::vector<std::u16string> words = level.Words();
     if (words.empty()) {
       Error("has no words");
@@ -61,6 +62,10 @@ class Checker {
 
   void Generate(const std::vector<std::u16string>& words) {
     const BoardSize size = PreferredBoardSize(words);
+    if (std::optional<std::string> reason = BoardCreator::RefusalReason(words, size.rows, size.cols)) {
+      Error("no board can be made: " + *reason);
+      return;
+    }
     for (int seed : options_.seeds) {
       SeededRandom rand(static_cast<uint32_t>(seed));
       GenerationReport report;

@@ -21,7 +21,7 @@ struct CheckSummary {
 };
 
 // Errors: a malformed level file, an unknown type, no words, a word with a
-// character no tile can show, a seed that gives no board. Warnings: a seed that
+// character no tile can show, words the generator refuses, a seed that gives no board. Warnings: a seed that
 // needs more than the first attempt (the board outgrows the preferred size),
 // a pack that does not hold 10 levels. Each is one "error: " or "warning: " line.
 CheckSummary CheckPacks(std::vector<PackInfo>& packs, const CheckOptions& options, std::ostream& out);

@@ -209,20 +209,24 @@ TEST(ContentCheckSweep, PassesTheFixturesAndFlagsBadLevels) {
   EXPECT_EQ(summary.packs, 2);
 
   PackInfo bad;
-  for (const char* file : {"h\nx\na\nW", "h\n0\na\n", "h\n5\na\nRed", "h\n0\na\nسیب۲", "h\n12\na\nW"}) {
+  const std::vector<std::string> files = {"h\nx\na\nW",   "h\n0\na\n",  "h\n5\na\nRed",
+                                         "h\n0\na\nسیب۲", "h\n12\na\nW", "h\n5\na\n" + std::string(70, 'A')};
+  for (const std::string& file : files) {
     bad.levelFiles.push_back(TextAsset::FromText("bad", file));
   }
   std::vector<PackInfo> badPacks = {bad};
   NumberLevels(badPacks);
   out.str("");
   summary = CheckPacks(badPacks, {}, out);
-  EXPECT_EQ(summary.errors, 5) << out.str();
+  EXPECT_EQ(summary.errors, 6) << out.str();
   EXPECT_NE(out.str().find("error: level 1 (bad): malformed: line 1"), std::string::npos);
   EXPECT_NE(out.str().find("has no words"), std::string::npos);
   EXPECT_NE(out.str().find("the word \"Red\" has U+0065, which no tile can show"), std::string::npos);
   EXPECT_NE(out.str().find("U+06F2"), std::string::npos);
   EXPECT_NE(out.str().find("unknown level type 12"), std::string::npos);
-  EXPECT_EQ(summary.warnings, 1);  // five levels in a pack, not ten
+  EXPECT_NE(out.str().find("error: level 6 (bad): no board can be made: the board would start at 72x70"),
+            std::string::npos);
+  EXPECT_EQ(summary.warnings, 1);  // six levels in a pack, not ten
 }
 
 }  // namespace
