@@ -231,3 +231,55 @@ TEST(ContentCheckSweep, PassesTheFixturesAndFlagsBadLevels) {
 
 }  // namespace
 }  // namespace vajeh::levels
+
+namespace vajeh::levels {
+namespace {
+
+TEST(ContentCheckSweep, WarnsOfSuffixesWithoutANonJoinerAndOfAnEzafeWrittenAnotherWay) {
+  Diagnostics diagnostics;
+  const SourcePack source = ParsePackSource(R"(pack: آزمون
+
+type: 0
+hint: خانه‌ی ما
+answer: سیب - انار
+words: سیب انار
+
+type: 0
+hint: کلبه‌ی احزان
+answer: سیب - انار
+words: سیب انار
+
+type: 0
+hint: نامۀ او
+answer: کتاب ها و دلها
+words: کتاب دل
+
+type: 2
+hint: نیمه
+answer: به نام خداوند
+words: به نام خداوند
+writer: خانه ی سعدی
+)",
+                                            "pack01.txt", diagnostics);
+  ASSERT_TRUE(diagnostics.errors.empty()) << diagnostics.errors.front();
+  std::vector<PackInfo> packs = PacksFromSources({source});
+  std::ostringstream out;
+  const CheckSummary summary = CheckPacks(packs, {}, out);
+  EXPECT_EQ(summary.errors, 0) << out.str();
+  const std::string text = out.str();
+  for (const char* line : {
+           "warning: level 3 (pack01.txt:13): the answer writes «کتاب ها» with a space before the suffix, not a "
+           "zero-width non-joiner (U+200C)\n",
+           "warning: level 3 (pack01.txt:13): the answer writes «دلها» with nothing before the suffix, not a "
+           "zero-width non-joiner (U+200C)\n",
+           "warning: level 3 (pack01.txt:13): the hint writes the ezafe of «نامۀ» as «ۀ», the content mostly as "
+           "«ه‌ی» (2 times): write it one way throughout\n",
+           "warning: level 4 (pack01.txt:18): the writer writes the ezafe of «خانه ی» as «ه ی», the content mostly "
+           "as «ه‌ی» (2 times): write it one way throughout\n"}) {
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\nin\n" << text;
+  }
+  EXPECT_EQ(summary.warnings, 5) << text;  // and a pack of four levels, not ten
+}
+
+}  // namespace
+}  // namespace vajeh::levels
