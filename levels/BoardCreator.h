@@ -4,6 +4,7 @@
 // Create is the whole search, on any thread; CreateBoardAsync runs it on a
 // worker thread and calls back on the main thread.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,12 +22,14 @@ class World;
 namespace vajeh::levels {
 
 // How a generation went: the attempts made, the size of the working board that
-// succeeded (before trimming), and the placements in insertion order.
+// succeeded (before trimming), and the placements in insertion order; or why the
+// words were refused without an attempt.
 struct GenerationReport {
   int attempts = 0;
   int rows = 0;
   int cols = 0;
   std::vector<PlacedWord> placements;
+  std::optional<std::string> refused;
 };
 
 struct BoardSize {
@@ -43,6 +46,20 @@ class BoardCreator {
   using FinishedCallback = std::function<void(std::optional<BoardData>)>;
 
   static constexpr int kAttempts = 1000;
+  // Boards grow one row and one column per attempt up to this side. Real levels
+  // need at most about 10 x 10; beyond the ceiling a search only grows slower.
+  static constexpr int kMaxBoardSide = 64;
+  // What one attempt may scan for candidates, in cells, before it counts as failed
+  // and a larger board is tried. The shipped levels need at most a few thousand;
+  // words that crowd each other can otherwise backtrack for ever.
+  static constexpr int64_t kWorkPerAttempt = 1'000'000;
+
+  // Why no board the search may try can hold these words, or nullopt: a word
+  // holds a character no cell can take (U+0000 marks an empty cell; control
+  // characters are no letters), a word is longer than the largest board, or the
+  // preferred size is already above the ceiling.
+  static std::optional<std::string> RefusalReason(const std::vector<std::u16string>& words, int preferredRows,
+                                                  int preferredCols);
 
   // Seed 0 seeds from the world's device clock (scripted runs repeat exactly).
   static void CreateBoardAsync(engine::World& world, std::vector<std::u16string> words, int preferredRows,

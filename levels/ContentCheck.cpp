@@ -1,11 +1,14 @@
 #include "levels/ContentCheck.h"
 
 #include <cstdio>
+#include <map>
 #include <ostream>
 
 #include "engine/core/Utf.h"
 #include "levels/BoardCreator.h"
 #include "levels/Letters.h"
+#include "levels/LevelTypes.h"
+#include "levels/Typography.h"
 
 namespace vajeh::levels {
 namespace {
@@ -31,6 +34,23 @@ class Checker {
     for (LevelData& level : pack.LevelDatas) Level(level);
   }
 
+  // The ezafe after a silent heh written in more than one way: every one
+  // written otherwise than the most common way is reported where it stands.
+  void EzafeConsistency() {
+    std::map<EzafeForm, int> counts;
+    for (const EzafeSeen& seen : ezafes_) ++counts[seen.ezafe.form];
+    if (counts.size() < 2) return;
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    for (const EzafeSeen& seen : ezafes_) {
+      if (seen.ezafe.form == most->first) continue;
+      where_ = seen.where;
+      Warning("the " + seen.part + " writes the ezafe of «" + engine::Utf16ToUtf8(seen.ezafe.written) + "» as «" +
+              EzafeFormText(seen.ezafe.form) + "», the content mostly as «" + EzafeFormText(most->first) + "» (" +
+              std::to_string(most->second) + " times): write it one way throughout");
+    }
+  }
+
   CheckSummary summary() const { return summary_; }
 
  private:
@@ -41,7 +61,8 @@ class Checker {
       Error("malformed: " + *failure);
       return;
     }
-    if (level.LevelType() < 0 || level.LevelType() > 8) Error("unknown level type " + std::to_string(level.LevelType()));
+    Typography(level);
+    if (!IsKnownLevelType(level.LevelType())) Error("unknown level type " + std::to_string(level.LevelType()));
     std::vector<std::u16string> words = level.Words();
     if (words.empty()) {
       Error("has no words");
@@ -61,6 +82,10 @@ class Checker {
 
   void Generate(const std::vector<std::u16string>& words) {
     const BoardSize size = PreferredBoardSize(words);
+    if (std::optional<std::string> reason = BoardCreator::RefusalReason(words, size.rows, size.cols)) {
+      Error("no board can be made: " + *reason);
+      return;
+    }
     for (int seed : options_.seeds) {
       SeededRandom rand(static_cast<uint32_t>(seed));
       GenerationReport report;
@@ -74,6 +99,23 @@ class Checker {
     }
   }
 
+  // Hints and answers up to the last stored-shaped level are read back into reading order first.
+  void Typography(LevelData& level) {
+    const bool shaped = IsStoredShaped(level.LevelNumber());
+    auto reading = [&](const std::u16string& text) { return shaped ? UnshapeToReadingOrder(text) : text; };
+    TextTypography("hint", reading(level.Hint()));
+    TextTypography("answer", reading(level.LevelAnsware()));
+    if (level.Writer()) TextTypography("writer", *level.Writer());
+  }
+
+  void TextTypography(const std::string& part, const std::u16string& text) {
+    for (const SuffixSpacing& suffix : FindSuffixSpacing(text)) {
+      Warning("the " + part + " writes «" + engine::Utf16ToUtf8(suffix.written) + "» with " +
+              (suffix.spaced ? "a space" : "nothing") + " before the suffix, not a zero-width non-joiner (U+200C)");
+    }
+    for (Ezafe& ezafe : FindEzafes(text)) ezafes_.push_back({where_, part, std::move(ezafe)});
+  }
+
   void Error(const std::string& text) {
     ++summary_.errors;
     out_ << "error: " << where_ << ": " << text << "\n";
@@ -83,10 +125,17 @@ class Checker {
     out_ << "warning: " << where_ << ": " << text << "\n";
   }
 
+  struct EzafeSeen {
+    std::string where;
+    std::string part;
+    Ezafe ezafe;
+  };
+
   const CheckOptions& options_;
   std::ostream& out_;
   CheckSummary summary_;
   std::string where_;
+  std::vector<EzafeSeen> ezafes_;
 };
 
 }  // namespace
@@ -94,6 +143,7 @@ class Checker {
 CheckSummary CheckPacks(std::vector<PackInfo>& packs, const CheckOptions& options, std::ostream& out) {
   Checker checker(options, out);
   for (size_t i = 0; i < packs.size(); ++i) checker.Pack(packs[i], static_cast<int>(i));
+  checker.EzafeConsistency();
   return checker.summary();
 }
 

@@ -21,9 +21,12 @@ struct CheckSummary {
 };
 
 // Errors: a malformed level file, an unknown type, no words, a word with a
-// character no tile can show, a seed that gives no board. Warnings: a seed that
-// needs more than the first attempt (the board outgrows the preferred size),
-// a pack that does not hold 10 levels. Each is one "error: " or "warning: " line.
+// character no tile can show, words the generator refuses, a seed that gives no
+// board. Warnings: a seed that needs more than the first attempt (the board
+// outgrows the preferred size), a pack that does not hold 10 levels, a suffix
+// after a space or joined where a zero-width non-joiner belongs, an ezafe after
+// a silent heh written otherwise than elsewhere in the content. Each is one
+// "error: " or "warning: " line.
 CheckSummary CheckPacks(std::vector<PackInfo>& packs, const CheckOptions& options, std::ostream& out);
 
 }  // namespace vajeh::levels

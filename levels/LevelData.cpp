@@ -7,6 +7,7 @@
 #include "engine/core/Utf.h"
 #include "levels/Decimal.h"
 #include "levels/Letters.h"
+#include "levels/LevelTypes.h"
 
 namespace vajeh::levels {
 namespace {
@@ -59,6 +60,11 @@ LevelData::LevelData(TextAsset file, int number) : levelFile(std::move(file)), l
 
 std::optional<std::string> LevelData::LoadLevelFile() {
   loaded = true;
+  loadError = ReadAndParse();
+  return loadError;
+}
+
+std::optional<std::string> LevelData::ReadAndParse() {
   std::optional<std::string> text = levelFile.Read();
   if (!text) return "cannot read " + levelFile.name();
   std::optional<std::u16string> content = engine::TryUtf8ToUtf16(*text);
@@ -66,14 +72,23 @@ std::optional<std::string> LevelData::LoadLevelFile() {
   return ParseLevelFile(*content, parsed);
 }
 
+std::string LevelData::Where() const { return "level " + std::to_string(levelNumber) + " (" + levelFile.name() + ")"; }
+
 const ParsedLevel& LevelData::Parsed() {
   if (!loaded) {
     if (std::optional<std::string> error = LoadLevelFile()) {
-      engine::Log::Error("[LevelData] level " + std::to_string(levelNumber) + " (" + levelFile.name() +
-                         "): " + *error);
+      engine::Log::Error("[LevelData] " + Where() + ": " + *error);
+    } else if (!IsKnownLevelType(parsed.levelType)) {
+      engine::Log::Warning("[LevelData] " + Where() + ": unknown level type " + std::to_string(parsed.levelType) +
+                           ", played as a level of words without type captions");
     }
   }
   return parsed;
+}
+
+const std::optional<std::string>& LevelData::LoadError() {
+  Parsed();
+  return loadError;
 }
 
 const std::u16string& LevelData::Hint() { return Parsed().hint; }

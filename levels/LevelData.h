@@ -34,8 +34,10 @@ class LevelData {
 
   // Reads and parses the level file. Returns the reason when the file cannot be
   // read or is malformed; the accessors below then log it once and return what
-  // was read before the failure.
+  // was read before the failure. They log an unknown level type once too.
   std::optional<std::string> LoadLevelFile();
+  // Why the file could not be read or parsed; nullopt when it was.
+  const std::optional<std::string>& LoadError();
 
   const std::u16string& Hint();
   const std::optional<std::u16string>& Writer();
@@ -53,12 +55,15 @@ class LevelData {
 
  private:
   const ParsedLevel& Parsed();
+  std::optional<std::string> ReadAndParse();
+  std::string Where() const;
 
   TextAsset levelFile;
   int levelNumber;
   int maxWordLength = -1;
   ParsedLevel parsed;
   bool loaded = false;
+  std::optional<std::string> loadError;
 };
 
 }  // namespace vajeh::levels

@@ -7,6 +7,7 @@
 #include "engine/core/Utf.h"
 #include "levels/Decimal.h"
 #include "levels/LevelData.h"
+#include "levels/LevelTypes.h"
 #include "levels/Letters.h"
 
 namespace vajeh::levels {
@@ -135,7 +136,7 @@ class PackParser {
     if (keyLine.key == "type") {
       std::optional<int> type = ParseDecimal(keyLine.value);
       level.type = type.value_or(0);
-      open.typeValid = type && *type >= 0 && *type <= 8;
+      open.typeValid = type && IsKnownLevelType(*type);
       if (!open.typeValid) {
         Error(number, "the type must be a number from 0 to 8, found \"" + engine::Utf16ToUtf8(keyLine.value) + "\"");
       }

@@ -26,10 +26,13 @@ constexpr Captions kCaptions[] = {
     {true, u" ﯼ ﻪﯾﺁ ﯽﻨﻌﻣ", nullptr},  // 8 VerseMeaning
 };
 
-const Captions* CaptionsOf(int levelType) {
-  if (levelType < 0 || levelType >= static_cast<int>(std::size(kCaptions))) return nullptr;
-  return &kCaptions[levelType];
-}
+}  // namespace
+
+bool IsKnownLevelType(int levelType) { return levelType >= 0 && levelType < static_cast<int>(std::size(kCaptions)); }
+
+namespace {
+
+const Captions* CaptionsOf(int levelType) { return IsKnownLevelType(levelType) ? &kCaptions[levelType] : nullptr; }
 
 }  // namespace
 

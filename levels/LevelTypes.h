@@ -20,6 +20,10 @@ enum class LevelKind : int {
   VerseMeaning = 8,
 };
 
+// Types 0 to 8. A level of another type is read and played like a type-0 level
+// (no writer line) and its labels keep the text they had.
+bool IsKnownLevelType(int levelType);
+
 // Hint and answer of levels up to this number are stored already shaped; later
 // levels store them in reading order and shape them for display.
 constexpr int kLastPreshapedLevel = 530;

@@ -177,6 +177,11 @@ void UndoChanges(Board& board) {
 
 bool PlaceWords(Board& board, const std::vector<std::u16string>& words, size_t n) {
   if (n >= words.size()) return true;
+  board.work += int64_t{board.xCells} * board.yCells;
+  if (board.work > board.workLimit) {
+    board.outOfWork = true;
+    return false;
+  }
   const std::u16string& word = words[n];
   Candidates candidates = GetPossibleStartingPlacements(board, static_cast<int>(word.size()), n == 0);
   std::vector<Placement>& P = candidates.list;
@@ -199,6 +204,7 @@ bool PlaceWords(Board& board, const std::vector<std::u16string>& words, size_t n
     PlaceWordAt(board, word, P[Index(i)]);
     if (PlaceWords(board, words, n + 1)) return true;
     UndoChanges(board);
+    if (board.outOfWork) return false;
   }
   return false;
 }

@@ -6,6 +6,7 @@
 // A board is built backwards: each placement pushes letters up or moves columns
 // aside, so that finding the words in reverse order empties the board again.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,12 @@ struct Board {
   std::vector<std::vector<int>> cellRecordedBy;
   std::vector<int> flagRecordedBy;
   int lastJournalId = 0;
+
+  // The search's work so far, in cells scanned for candidates, and how much it
+  // may do: a search that runs out gives up as if no placement were left.
+  int64_t work = 0;
+  int64_t workLimit = INT64_MAX;
+  bool outOfWork = false;
 };
 
 Board CreateBoard(int rows, int cols, RandomSource& rand);
@@ -83,6 +90,8 @@ void PlaceWordAt(Board& board, std::u16string_view word, const Placement& placem
 void PushJournal(Board& board);
 void UndoChanges(Board& board);
 
+// Places words n, n + 1, ... in turn, backtracking; false when they do not fit
+// or the board's work limit is reached (outOfWork).
 bool PlaceWords(Board& board, const std::vector<std::u16string>& words, size_t n);
 
 // The board as BoardData, without empty columns and empty top rows.

@@ -50,8 +50,10 @@ void ReadHints(const nlohmann::json& root, GameConfig& config, std::vector<std::
       continue;
     }
     info.id = h["id"].get<std::string>();
-    ReadInt(h, "startAmount", info.startAmount, problems);
-    ReadInt(h, "cost", info.cost, problems);
+    std::vector<std::string> hintProblems;
+    ReadInt(h, "startAmount", info.startAmount, hintProblems);
+    ReadInt(h, "cost", info.cost, hintProblems);
+    for (const std::string& problem : hintProblems) problems.push_back("the hint \"" + info.id + "\": " + problem);
     config.hintInfos.push_back(info);
   }
 }
@@ -95,25 +97,40 @@ GameConfig ParseGameConfig(const nlohmann::json& root, std::vector<std::string>&
   return c;
 }
 
-std::optional<GameConfig> LoadGameConfig(const std::filesystem::path& file, std::string& error) {
+namespace {
+
+// The file read and parsed; nullopt with the reason in `problems` when it cannot be.
+std::optional<GameConfig> ReadGameConfig(const std::filesystem::path& file, std::vector<std::string>& problems) {
   auto text = engine::ReadFile(file);
   if (!text) {
-    error = "cannot read " + file.string();
+    problems.push_back("cannot read " + file.string());
     return std::nullopt;
   }
   // The file may carry // comments that explain the values.
   auto root = nlohmann::json::parse(*text, nullptr, false, true);
   if (root.is_discarded()) {
-    error = file.string() + " is not valid JSON";
+    problems.push_back(file.string() + " is not valid JSON");
     return std::nullopt;
   }
+  return ParseGameConfig(root, problems);
+}
+
+}  // namespace
+
+std::optional<GameConfig> LoadGameConfig(const std::filesystem::path& file, std::string& error) {
   std::vector<std::string> problems;
-  GameConfig config = ParseGameConfig(root, problems);
+  std::optional<GameConfig> config = ReadGameConfig(file, problems);
   if (!problems.empty()) {
-    error = file.string() + ": " + problems.front();
+    error = config ? file.string() + ": " + problems.front() : problems.front();
     return std::nullopt;
   }
   return config;
+}
+
+std::vector<std::string> GameConfigProblems(const std::filesystem::path& file) {
+  std::vector<std::string> problems;
+  ReadGameConfig(file, problems);
+  return problems;
 }
 
 }  // namespace vajeh

@@ -43,6 +43,9 @@ struct GameConfig {
 
 // Problems are returned one per line; a bad value keeps its default.
 GameConfig ParseGameConfig(const nlohmann::json& root, std::vector<std::string>& problems);
+// Nullopt, with the first problem in `error`, when the file has any problem.
 std::optional<GameConfig> LoadGameConfig(const std::filesystem::path& file, std::string& error);
+// Every problem of the file (one when it cannot be read or is not JSON).
+std::vector<std::string> GameConfigProblems(const std::filesystem::path& file);
 
 }  // namespace vajeh

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/text/Shaping.h"
 #include "engine/ui/Graphic.h"
+#include "levels/LevelPlayability.h"
 #include "levels/LevelTypes.h"
 #include "platform/Analytics.h"
 #include "progress/ProgressCodec.h"
@@ -125,18 +126,41 @@ void GameManager::SetCaption(engine::Text* text) const {
 }
 
 void GameManager::StartLevel(PackInfo& packInfo, LevelData& levelData) {
-  ActivePackInfo = &packInfo;
-  ActiveLevelData = &levelData;
+  PackInfo* pack = &packInfo;
+  LevelData* level = &levelData;
+  while (std::optional<std::string> reason = levels::UnplayableReason(*level)) {
+    SkipUnplayableLevel(*level, *reason);
+    if (!GetPackAndLevel0(progress.LastCompletedLevel + 1, pack, level)) return;
+  }
+  ActivePackInfo = pack;
+  ActiveLevelData = level;
   SetCaption(LevelTypeText.get());
-  ActiveLevelSaveData = &progress.LevelRecord(levelData.LevelNumber());
+  ActiveLevelSaveData = &progress.LevelRecord(level->LevelNumber());
   if (gameController) gameController->SetupGame(*ActiveLevelData, *ActiveLevelSaveData);
   levelQuestionPopupShow();
   if (auto* screens = ScreenManager::Instance()) screens->Show("game");
-  progress.CurrentRandomLevel = levelData.LevelNumber();
-  platform::Analytics::Of(world()).DesignEvent("levelNumberComplection:" +
-                                               std::to_string(levelData.LevelNumber()));
+  progress.CurrentRandomLevel = level->LevelNumber();
+  platform::Analytics::Of(world()).DesignEvent("levelNumberComplection:" + std::to_string(level->LevelNumber()));
   progress.NumLevelsTillNextAd -= 1;
   if (progress.LastCompletedLevel == 0) StartRoutine(FirstLevelHint());
+}
+
+// Counted as completed, so that the play button does not lead back to it.
+void GameManager::SkipUnplayableLevel(LevelData& level, const std::string& reason) {
+  engine::Log::Error("[GameManager] level " + std::to_string(level.LevelNumber()) + " cannot be played (" + reason +
+                     "): skipped");
+  SkippedLevels.push_back(level.LevelNumber());
+  LevelCompleted(level.LevelNumber());
+}
+
+void GameManager::ActiveLevelUnplayable(const std::string& reason) {
+  if (!ActiveLevelData) return;
+  LevelData* skipped = ActiveLevelData;
+  SkipUnplayableLevel(*skipped, reason);
+  NextLevel();
+  if (ActiveLevelData != skipped) return;
+  if (auto* popups = PopupManager::Instance()) popups->CloseActivePopup();
+  if (auto* screens = ScreenManager::Instance()) screens->Show("main");
 }
 
 engine::Routine GameManager::FirstLevelHint() {
@@ -353,6 +377,7 @@ void GameManager::ReportState(nlohmann::ordered_json& state) const {
   state["hints"] = hints;
   state["extraWordMeter"] = {{"letters", progress.NumExtraWordLettersFound}, {"size", config.extraWordsAmount}};
   state["lastCompletedLevel"] = progress.LastCompletedLevel;
+  state["skippedLevels"] = SkippedLevels;
   state["currentRandomLevel"] = progress.CurrentRandomLevel;
   state["completedLevels"] = progress.CompletedLevels;
   if (ActiveLevelData) {

@@ -60,6 +60,7 @@ class GameManager final : public SingletonComponent<GameManager>, public ISaveab
   levels::LevelData* ActiveLevelData = nullptr;
   levels::LevelSaveData* ActiveLevelSaveData = nullptr;
   double NextAdAt = 0;
+  std::vector<int> SkippedLevels;  // numbers of the levels skipped as unplayable this run
 
   engine::Signal<const std::string&> OnHintAmountUpdated;
   engine::Signal<> OnExtraWordFound;
@@ -68,7 +69,12 @@ class GameManager final : public SingletonComponent<GameManager>, public ISaveab
   // [SECTION] Levels
   // --------------------------------------------------------------------------
   void StartLevel(int packIndex, int levelIndex);
+  // A level that cannot be played (levels::UnplayableReason) is skipped: logged,
+  // counted as completed and followed by the next one.
   void StartLevel(levels::PackInfo& packInfo, levels::LevelData& levelData);
+  // The level in play got no board after all: skipped like one found unplayable
+  // at its start; with no level after it the home screen shows.
+  void ActiveLevelUnplayable(const std::string& reason);
   void NextLevel();
   void StartNextLevel();
   void Replay();
@@ -119,6 +125,7 @@ class GameManager final : public SingletonComponent<GameManager>, public ISaveab
   void CreateLevelDatas();
   void LoadExtraWords();
   void SetCaption(engine::Text* text) const;
+  void SkipUnplayableLevel(levels::LevelData& level, const std::string& reason);
   engine::Routine FirstLevelHint();
   void PointNewPlayerAtAWord();
 

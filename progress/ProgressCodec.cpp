@@ -1,5 +1,6 @@
 #include "progress/ProgressCodec.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -176,8 +177,13 @@ ProgressState DecodeProgress(const ordered_json& part, std::vector<std::string>&
   s.NumCoins = Number(part, "num_coins", 0, kMaxCount, problems).value_or(0);
   s.NumLevelsTillNextAd = Number(part, "num_levels_till_next_ad", -kMaxLevel, kMaxLevel, problems).value_or(0);
   s.NumExtraWordLettersFound = Number(part, "extra_letters", 0, kMaxCount, problems).value_or(0);
-  ReadEntries(part, "hint_amounts", -kMaxCount, kMaxCount, problems,
-              [&](const std::u16string& k, int v) { s.HintAmounts[engine::Utf16ToUtf8(k)] = v; });
+  // A stock below 0 owns no hints, but would keep the hint from being paid for
+  // with coins (only a stock of exactly 0 is), so it is read as 0.
+  ReadEntries(part, "hint_amounts", -kMaxCount, kMaxCount, problems, [&](const std::u16string& k, int v) {
+    const std::string id = engine::Utf16ToUtf8(k);
+    if (v < 0) problems.push_back("the stock of " + id + " hints is " + std::to_string(v) + ", read as 0");
+    s.HintAmounts[id] = std::max(v, 0);
+  });
   if (auto it = part.find("level_save_data"); it != part.end() && it->is_array()) {
     for (const auto& record : *it) ReadLevelRecord(record, s, problems);
   }

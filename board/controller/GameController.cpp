@@ -123,7 +123,7 @@ void GameController::RequestBoard(std::vector<std::u16string> words, levels::Boa
 void GameController::BoardArrived(std::optional<levels::BoardData> board, const BoardRequest& request) {
   --pendingBoards_;
   if (!board) {
-    engine::Log::Error("[GameController] no board could be made for the level");
+    NoBoardArrived(request);
     return;
   }
   if (request.generation != boardGeneration_) {
@@ -140,6 +140,14 @@ void GameController::BoardArrived(std::optional<levels::BoardData> board, const 
   } else {
     grid->Setup(*request.record);
   }
+}
+
+// Without its first board a level cannot be played; a shuffle that could not be
+// made leaves the board as it is.
+void GameController::NoBoardArrived(const BoardRequest& request) {
+  engine::Log::Error("[GameController] no board could be made for the level");
+  if (request.shuffle || request.generation != boardGeneration_ || request.record != activeLevelSaveData) return;
+  if (auto* gm = GameManager::Instance()) gm->ActiveLevelUnplayable("no board could be made for its words");
 }
 
 // Words were found, or another level started, while the board was being made:

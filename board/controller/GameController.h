@@ -113,6 +113,7 @@ class GameController final : public SingletonComponent<GameController>,
   void RequestLevelBoard();
   void RequestBoard(std::vector<std::u16string> words, levels::BoardSize size, bool shuffle);
   void BoardArrived(std::optional<levels::BoardData> board, const BoardRequest& request);
+  void NoBoardArrived(const BoardRequest& request);
   void OutOfDateBoardArrived(levels::BoardData board, const BoardRequest& request);
   engine::Routine LevelOneHint();
   // The level runs on the game screen, with no popup over it.

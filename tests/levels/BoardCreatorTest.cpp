@@ -75,9 +75,64 @@ TEST(BoardCreator, GivesUpAfterAThousandAttempts) {
   LogCatcher errors(engine::LogLevel::Error);
   LogCatcher warnings(engine::LogLevel::Warning);
   SeededRandom rand(1);
-  EXPECT_EQ(BoardCreator::Create({u"ab"}, -5000, -5000, rand), std::nullopt);
+  // The boards grow from nothing to 2x2, which cannot hold four words of two letters.
+  EXPECT_EQ(BoardCreator::Create({u"ab", u"cd", u"ef", u"gh"}, -997, -997, rand), std::nullopt);
   EXPECT_EQ(warnings.lines().size(), 999u);
   EXPECT_EQ(errors.lines(), (std::vector<std::string>{"[BoardCreator] Failed creating a board with teh given input"}));
+}
+
+TEST(BoardCreator, StopsGrowingAtTheLargestBoard) {
+  LogCatcher errors(engine::LogLevel::Error);
+  LogCatcher warnings(engine::LogLevel::Warning);
+  SeededRandom rand(1);
+  GenerationReport report;
+  // 70 words of 60 letters need more cells than a 64x64 board has.
+  const Words words(70, std::u16string(60, u'a'));
+  EXPECT_EQ(BoardCreator::Create(words, 60, 60, rand, &report), std::nullopt);
+  EXPECT_EQ(report.attempts, 5);
+  ASSERT_EQ(warnings.lines().size(), 4u);
+  EXPECT_EQ(warnings.lines().back(),
+            "[BoardCreator] Could not create valid board with rows:63 cols:63... Trying again with rows:64 cols64");
+  EXPECT_EQ(errors.lines(), (std::vector<std::string>{"[BoardCreator] Failed creating a board with teh given input"}));
+}
+
+TEST(BoardCreator, RefusesWordsNoBoardItMayTryCanHoldWithoutAnAttempt) {
+  struct Case {
+    const char* what;
+    Words words;
+    int rows, cols;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"empty-cell mark", {u"ab", std::u16string(u"c\0d", 3)}, 4, 4,
+       "the word \"c\uFFFDd\" holds U+0000, which no cell can take"},
+      {"tab", {u"a\tb"}, 4, 4, "the word \"a\uFFFDb\" holds U+0009, which no cell can take"},
+      {"next line", {u"ab\u0085"}, 4, 4, "the word \"ab\uFFFD\" holds U+0085, which no cell can take"},
+      {"delete", {u"\u007F"}, 4, 4, "the word \"\uFFFD\" holds U+007F, which no cell can take"},
+      {"longer than the ceiling", {u"ab", std::u16string(65, u'x')}, 10, 10,
+       "the word \"" + std::string(65, 'x') + "\" has 65 letters, more than fit on the largest board it may get, 64x64"},
+      {"longer than boards that stay small", {u"ab"}, -3000, -3000,
+       "the word \"ab\" has 2 letters, more than fit on the largest board it may get, 0x0"},
+      {"starts above the ceiling", Words(70, u"ab"), 70, 2, "the board would start at 70x2, above the largest of 64x64"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LogCatcher errors(engine::LogLevel::Error);
+    LogCatcher warnings(engine::LogLevel::Warning);
+    SeededRandom rand(1);
+    GenerationReport report;
+    EXPECT_EQ(BoardCreator::Create(c.words, c.rows, c.cols, rand, &report), std::nullopt);
+    EXPECT_EQ(BoardCreator::RefusalReason(c.words, c.rows, c.cols), c.reason);
+    EXPECT_EQ(report.refused, c.reason);
+    EXPECT_EQ(report.attempts, 0);
+    EXPECT_TRUE(warnings.lines().empty());
+    EXPECT_EQ(errors.lines(), std::vector<std::string>{"[BoardCreator] Cannot create a board: " + c.reason});
+  }
+  // Nothing to place fits any board.
+  EXPECT_EQ(BoardCreator::RefusalReason({}, 5000, 5000), std::nullopt);
+  EXPECT_EQ(BoardCreator::Create({}, 5000, 5000, 1), EmptyBoard(0, 0));
+  // The largest side and any letters, surrogates included, are taken.
+  EXPECT_EQ(BoardCreator::RefusalReason({std::u16string(64, u'x'), u"\U0001F600", u"\u00A0"}, 10, 10), std::nullopt);
 }
 
 TEST(BoardCreator, AFixedSeedGivesTheSameBoardAndItsDrawsReplayIt) {
@@ -192,6 +247,23 @@ TEST(WorkingBoard, GetCellAddsRowsWhenAskedAboveTheTop) {
   EXPECT_EQ(GetCell(board, 1, 4), kEmptyCell);
   EXPECT_EQ(board.yCells, 5);
   for (const auto& column : board.grid) EXPECT_EQ(column.size(), 5u);
+}
+
+TEST(WorkingBoard, ASearchThatRunsOutOfWorkGivesUpAndLeavesTheBoardAsItWas) {
+  // Twelve one-letter words go almost anywhere on 6x6, and the last word fits
+  // nowhere: without a limit every arrangement of the twelve would be tried.
+  Words words;
+  for (char16_t c = u'a'; c < u'a' + 12; ++c) words.push_back(std::u16string(1, c));
+  words.push_back(u"xxxxxxx");
+  SeededRandom rand(1);
+  Board board = CreateBoard(6, 6, rand);
+  board.workLimit = 20'000;
+  EXPECT_FALSE(PlaceWords(board, words, 0));
+  EXPECT_TRUE(board.outOfWork);
+  EXPECT_LE(board.work, board.workLimit + 36);
+  EXPECT_TRUE(board.undos.empty());
+  EXPECT_EQ(Picture(board), Picture(CreateBoard(6, 6, rand)));
+  EXPECT_EQ(board.placedVerticals, std::vector<bool>(6, false));
 }
 
 TEST(WorkingBoard, CreateBoardDataTrimsEmptyColumnsAndTopRows) {

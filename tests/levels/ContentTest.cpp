@@ -209,20 +209,76 @@ TEST(ContentCheckSweep, PassesTheFixturesAndFlagsBadLevels) {
   EXPECT_EQ(summary.packs, 2);
 
   PackInfo bad;
-  for (const char* file : {"h\nx\na\nW", "h\n0\na\n", "h\n5\na\nRed", "h\n0\na\nسیب۲", "h\n12\na\nW"}) {
+  const std::vector<std::string> files = {"h\nx\na\nW",   "h\n0\na\n",  "h\n5\na\nRed",
+                                         "h\n0\na\nسیب۲", "h\n12\na\nW", "h\n5\na\n" + std::string(70, 'A')};
+  for (const std::string& file : files) {
     bad.levelFiles.push_back(TextAsset::FromText("bad", file));
   }
   std::vector<PackInfo> badPacks = {bad};
   NumberLevels(badPacks);
   out.str("");
   summary = CheckPacks(badPacks, {}, out);
-  EXPECT_EQ(summary.errors, 5) << out.str();
+  EXPECT_EQ(summary.errors, 6) << out.str();
   EXPECT_NE(out.str().find("error: level 1 (bad): malformed: line 1"), std::string::npos);
   EXPECT_NE(out.str().find("has no words"), std::string::npos);
   EXPECT_NE(out.str().find("the word \"Red\" has U+0065, which no tile can show"), std::string::npos);
   EXPECT_NE(out.str().find("U+06F2"), std::string::npos);
   EXPECT_NE(out.str().find("unknown level type 12"), std::string::npos);
-  EXPECT_EQ(summary.warnings, 1);  // five levels in a pack, not ten
+  EXPECT_NE(out.str().find("error: level 6 (bad): no board can be made: the board would start at 72x70"),
+            std::string::npos);
+  EXPECT_EQ(summary.warnings, 1);  // six levels in a pack, not ten
+}
+
+}  // namespace
+}  // namespace vajeh::levels
+
+namespace vajeh::levels {
+namespace {
+
+TEST(ContentCheckSweep, WarnsOfSuffixesWithoutANonJoinerAndOfAnEzafeWrittenAnotherWay) {
+  Diagnostics diagnostics;
+  const SourcePack source = ParsePackSource(R"(pack: آزمون
+
+type: 0
+hint: خانه‌ی ما
+answer: سیب - انار
+words: سیب انار
+
+type: 0
+hint: کلبه‌ی احزان
+answer: سیب - انار
+words: سیب انار
+
+type: 0
+hint: نامۀ او
+answer: کتاب ها و دلها
+words: کتاب دل
+
+type: 2
+hint: نیمه
+answer: به نام خداوند
+words: به نام خداوند
+writer: خانه ی سعدی
+)",
+                                            "pack01.txt", diagnostics);
+  ASSERT_TRUE(diagnostics.errors.empty()) << diagnostics.errors.front();
+  std::vector<PackInfo> packs = PacksFromSources({source});
+  std::ostringstream out;
+  const CheckSummary summary = CheckPacks(packs, {}, out);
+  EXPECT_EQ(summary.errors, 0) << out.str();
+  const std::string text = out.str();
+  for (const char* line : {
+           "warning: level 3 (pack01.txt:13): the answer writes «کتاب ها» with a space before the suffix, not a "
+           "zero-width non-joiner (U+200C)\n",
+           "warning: level 3 (pack01.txt:13): the answer writes «دلها» with nothing before the suffix, not a "
+           "zero-width non-joiner (U+200C)\n",
+           "warning: level 3 (pack01.txt:13): the hint writes the ezafe of «نامۀ» as «ۀ», the content mostly as "
+           "«ه‌ی» (2 times): write it one way throughout\n",
+           "warning: level 4 (pack01.txt:18): the writer writes the ezafe of «خانه ی» as «ه ی», the content mostly "
+           "as «ه‌ی» (2 times): write it one way throughout\n"}) {
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\nin\n" << text;
+  }
+  EXPECT_EQ(summary.warnings, 5) << text;  // and a pack of four levels, not ten
 }
 
 }  // namespace

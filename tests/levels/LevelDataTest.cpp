@@ -11,10 +11,12 @@
 #include "engine/text/Shaping.h"
 #include "levels/Decimal.h"
 #include "levels/LevelData.h"
+#include "levels/LevelPlayability.h"
 #include "levels/LevelSource.h"
 #include "levels/LevelTypes.h"
 #include "levels/PackInfo.h"
 #include "levels/WordSet.h"
+#include "tests/levels/BoardTestUtil.h"
 
 namespace vajeh::levels {
 namespace {
@@ -114,6 +116,45 @@ TEST(LevelData, UnreadableAndInvalidTextFail) {
   EXPECT_TRUE(missing.LoadLevelFile().has_value());
   EXPECT_TRUE(missing.Words().empty());
   EXPECT_TRUE(Level("h\n0\na\n\xff\xfe").LoadLevelFile().has_value());
+}
+
+TEST(LevelData, UnknownTypesArePlayedAndLoggedOnce) {
+  for (const char* file : {"h\n99\na\nسیب\nP", "h\n-1\na\nسیب\nP"}) {
+    SCOPED_TRACE(file);
+    testing::LogCatcher warnings(engine::LogLevel::Warning);
+    LevelData level = Level(file, 7);
+    EXPECT_EQ(level.Words(), (Words{u"سیب", u"P"})) << "read like type 0: the last line is a word";
+    EXPECT_FALSE(level.Writer());
+    EXPECT_EQ(UnplayableReason(level), std::nullopt);
+    const std::string type = level.LevelType() == 99 ? "99" : "-1";
+    EXPECT_EQ(warnings.lines(), std::vector<std::string>{"[LevelData] level 7 (test): unknown level type " + type +
+                                                         ", played as a level of words without type captions"});
+  }
+}
+
+TEST(LevelPlayability, LevelsThatCannotBePlayedSayWhy) {
+  struct Case {
+    const char* what;
+    LevelData level;
+    std::string reason;
+  };
+  Case cases[] = {
+      {"playable", Level("h\n0\na\nسیب\nانار"), ""},
+      {"malformed", Level("h\nx\na\nسیب"), "line 1 (the level type) is not a decimal integer: \"x\""},
+      {"unreadable", LevelData(TextAsset::FromFile("/nonexistent/level.txt"), 3), "cannot read /nonexistent/level.txt"},
+      {"no words", Level("h\n0\na\n\n \n"), "the level has no words"},
+      {"writer only", Level("h\n2\na\nسعدی"), "the level has no words"},
+      {"empty-cell mark", Level(std::string("h\n0\na\nسیب\nس") + '\0' + "ب"),
+       "the word \"س\uFFFDب\" holds U+0000, which no cell can take"},
+      {"control character", Level("h\n0\na\nس\x1b" "ب"), "the word \"س\uFFFDب\" holds U+001B, which no cell can take"},
+      {"too long", Level("h\n0\na\n" + std::string(70, 'A')), "the board would start at 72x70, above the largest of 64x64"},
+  };
+  testing::LogCatcher quiet(engine::LogLevel::Error);
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::optional<std::string> reason = UnplayableReason(c.level);
+    EXPECT_EQ(reason.value_or(""), c.reason);
+  }
 }
 
 TEST(LevelData, WordsHandsEveryCallerItsOwnList) {

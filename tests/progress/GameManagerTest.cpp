@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/text/Shaping.h"
+#include "tests/levels/BoardTestUtil.h"
 #include "tests/progress/GameManagerFixture.h"
 
 namespace vajeh {
@@ -99,6 +100,62 @@ TEST_F(GameManagerTest, CaptionsOfVerseMeaningsAndUnknownTypes) {
   EXPECT_EQ(texts[2]->text, texts[0]->text);
   gm().StartLevel(1, 0);
   EXPECT_EQ(texts[0]->text, engine::ShapeRtl(u"سعدی") + u" ﯼ ﻪﯾﺁ ﯽﻨﻌﻣ") << "type 9 leaves the caption";
+}
+
+TEST_F(GameManagerTest, UnplayableLevelsAreSkippedAndCountAsCompleted) {
+  Build({5});
+  auto replace = [&](size_t index, std::string text) {
+    levels::LevelData& level = gm().packInfos[0].LevelDatas[index];
+    level = levels::LevelData(levels::TextAsset::FromText("broken", std::move(text)), level.LevelNumber());
+  };
+  replace(1, "h\n0\na\n");
+  replace(2, std::string("h\n0\na\nسیب\nس") + '\0' + "ب");
+  replace(4, "h\nx\na\nسیب");
+  gm().StartLevel(0, 0);
+  gm().LevelCompleted(1);
+  {
+    levels::testing::LogCatcher errors(engine::LogLevel::Error);
+    gm().NextLevel();
+    EXPECT_EQ(errors.lines(),
+              (std::vector<std::string>{
+                  "[GameManager] level 2 cannot be played (the level has no words): skipped",
+                  "[GameManager] level 3 cannot be played (the word \"س\uFFFDب\" holds U+0000, which no cell can "
+                  "take): skipped"}));
+  }
+  EXPECT_EQ(controller.setUp, (std::vector<int>{1, 4}));
+  EXPECT_EQ(gm().ActiveLevelData->LevelNumber(), 4);
+  EXPECT_EQ(gm().progress.LastCompletedLevel, 3) << "the play button goes on with level 4";
+  EXPECT_EQ(gm().SkippedLevels, (std::vector<int>{2, 3}));
+  EXPECT_EQ(gm().progress.NumLevelsTillNextAd, 1) << "only the levels played count towards an advert";
+
+  // Nothing after the last level, which is malformed: level 4 stays in play.
+  gm().LevelCompleted(4);
+  levels::testing::LogCatcher quiet(engine::LogLevel::Error);
+  gm().NextLevel();
+  EXPECT_EQ(controller.setUp.back(), 4);
+  EXPECT_EQ(gm().progress.LastCompletedLevel, 5);
+  EXPECT_EQ(gm().SkippedLevels, (std::vector<int>{2, 3, 5}));
+  EXPECT_EQ(gm().ActiveLevelData->LevelNumber(), 4);
+}
+
+TEST_F(GameManagerTest, ALevelThatGetsNoBoardIsSkippedAndAfterTheLastTheHomeScreenShows) {
+  Build({2});
+  levels::testing::LogCatcher errors(engine::LogLevel::Error);
+  gm().StartLevel(0, 0);
+  gm().ActiveLevelUnplayable("no board could be made for its words");
+  EXPECT_EQ(controller.setUp, (std::vector<int>{1, 2}));
+  EXPECT_EQ(gm().progress.LastCompletedLevel, 1);
+  EXPECT_EQ(ScreenManager::Instance()->CurrentScreenId(), "game");
+  EXPECT_EQ(ShowingPopups(), (std::vector<std::string>{"start_hint"}));
+  gm().ActiveLevelUnplayable("no board could be made for its words");
+  Wait(1);
+  EXPECT_EQ(controller.setUp, (std::vector<int>{1, 2}));
+  EXPECT_EQ(gm().progress.LastCompletedLevel, 2);
+  EXPECT_EQ(gm().SkippedLevels, (std::vector<int>{1, 2}));
+  EXPECT_EQ(ScreenManager::Instance()->CurrentScreenId(), "main");
+  EXPECT_TRUE(ShowingPopups().empty());
+  EXPECT_EQ(errors.lines().back(),
+            "[GameManager] level 2 cannot be played (no board could be made for its words): skipped");
 }
 
 // The first level points a new player at a word a moment after it starts and

@@ -115,6 +115,16 @@ TEST(ProgressCodec, HostileNumbersAndTextAreRefusedNotWrapped) {
   EXPECT_FALSE(problems.empty());
 }
 
+TEST(ProgressCodec, ANegativeHintStockReadsAsNoneAndIsReported) {
+  std::vector<std::string> problems;
+  auto part = ordered_json::parse(R"({"hint_amounts": [{"key": "letter", "value": -5}, {"key": "tile", "value": 0},
+                                                       {"key": "finger", "value": 2}]})");
+  ProgressState s = DecodeProgress(part, problems);
+  EXPECT_EQ(EncodeProgress(s)["hint_amounts"].dump(),
+            R"([{"key":"letter","value":0},{"key":"tile","value":0},{"key":"finger","value":2}])");
+  EXPECT_EQ(problems, std::vector<std::string>{"the stock of letter hints is -5, read as 0"});
+}
+
 TEST(ProgressCodec, ALaterRecordOfTheSameLevelReplacesTheEarlierOne) {
   std::vector<std::string> problems;
   auto part = ordered_json::parse(R"({"level_save_data": [

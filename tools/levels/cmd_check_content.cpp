@@ -1,6 +1,6 @@
 // check-content [DIR]: the whole-content sweep. DIR is a built content folder
 // (with packs.json; by default <exe>/../content, where the build puts it) or a
-// source folder (with packs/pack*.txt).
+// source folder (with packs/pack*.txt); the game.json in it is checked too.
 
 #include <filesystem>
 #include <iostream>
@@ -12,6 +12,7 @@
 #include "levels/ContentCheck.h"
 #include "levels/ContentManifest.h"
 #include "levels/WordSet.h"
+#include "progress/GameConfig.h"
 #include "tools/ToolCommand.h"
 #include "tools/levels/ToolArgs.h"
 
@@ -57,6 +58,16 @@ int CheckExtraWords(const fs::path& file) {
   return 0;
 }
 
+// The game's configuration travels with the levels, in the built folder and beside the sources.
+int CheckGameConfig(const fs::path& dir) {
+  const fs::path file = dir / "game.json";
+  std::error_code ec;
+  if (!fs::exists(file, ec)) return 0;
+  const std::vector<std::string> problems = GameConfigProblems(file);
+  for (const std::string& problem : problems) std::cout << "error: game.json: " << problem << "\n";
+  return static_cast<int>(problems.size());
+}
+
 int RunCheckContent(const std::vector<std::string>& args) {
   ToolArgs parsed = ParseToolArgs(args, {}, {});
   if (!parsed.error.empty() || parsed.positional.size() > 1) {
@@ -81,6 +92,7 @@ int RunCheckContent(const std::vector<std::string>& args) {
   engine::Log::SetStderrEnabled(true);
   summary.errors += content->errors;
   if (content->extraWordsFile) summary.errors += CheckExtraWords(*content->extraWordsFile);
+  summary.errors += CheckGameConfig(dir);
   std::cout << "check-content: " << summary.errors << " errors, " << summary.warnings << " warnings\n";
   std::cout << summary.levels << " levels in " << summary.packs << " packs\n";
   return summary.errors == 0 ? 0 : 1;

@@ -19,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "tests/board/ArtSupport.h"
+#include "tests/levels/BoardTestUtil.h"
 #include "engine/ui/Graphic.h"
 #include "features/hearts/HeartManager.h"
 #include "levels/BoardData.h"
@@ -227,6 +228,28 @@ TEST_F(GameControllerTest, AShuffleThatArrivesAfterTheLastWordIsDropped) {
   ASSERT_TRUE(controller->activeLevelComplete);
   WaitForBoards();
   EXPECT_FALSE(controller->activeLevelSaveData->boardData) << "the completed level keeps no board";
+}
+
+TEST_F(GameControllerTest, ALevelWhoseFirstBoardCannotBeMadeIsSkipped) {
+  // As if the words had passed the game manager's check: they reach the worker,
+  // and the generator refuses them there.
+  levels::LevelData& first = gm->packInfos[0].LevelDatas[0];
+  first = levels::LevelData(levels::TextAsset::FromText("broken", std::string("h\n0\na\nس") + '\0' + "ب"), 1);
+  gm->ActivePackInfo = &gm->packInfos[0];
+  gm->ActiveLevelData = &first;
+  levels::testing::LogCatcher errors(engine::LogLevel::Error);
+  controller->SetupGame(first, gm->progress.LevelRecord(1));
+  WaitForBoards();
+  EXPECT_EQ(errors.lines(),
+            (std::vector<std::string>{
+                "[BoardCreator] Cannot create a board: the word \"س\uFFFDب\" holds U+0000, which no cell can take",
+                "[GameController] no board could be made for the level",
+                "[GameManager] level 1 cannot be played (no board could be made for its words): skipped"}));
+  EXPECT_EQ(gm->SkippedLevels, (std::vector<int>{1}));
+  EXPECT_EQ(gm->progress.LastCompletedLevel, 1);
+  ASSERT_EQ(controller->activeLevelData, &gm->packInfos[0].LevelDatas[1]);
+  WaitForBoards();
+  EXPECT_TRUE(controller->activeLevelSaveData->boardData) << "level 2 is in play";
 }
 
 TEST_F(GameControllerTest, HintsGoToSelectableWordsAndStopWhenTheLevelIsComplete) {
