@@ -20,8 +20,13 @@ constexpr char16_t kZwnj = 0x200C;
 // participle endings; each may stand after a non-joiner.
 std::vector<Text> MakeSuffixes() {
   const std::initializer_list<View> joined = {
-      u"د",  u"ند", u"ید",  u"م",   u"ت",   u"ش",    u"مان", u"تان", u"شان", u"یم",  u"یت", u"یش", u"یمان",
-      u"یتان", u"یشان", u"ی", u"یی", u"ه", u"ها", u"ان", u"یان", u"تر", u"ترین", u"های", u"ن", u"نی"};
+      u"د",   u"ند",  u"ید",                                         // verb endings
+      u"م",   u"ت",   u"ش",   u"مان", u"تان", u"شان",                // possessives, verb endings
+      u"یم",  u"یت",  u"یش",  u"یمان", u"یتان", u"یشان",             // possessives after a vowel
+      u"ی",   u"یی",  u"ه",                                          // indefinite, and the list's stray ه
+      u"ها",  u"های", u"ان",  u"یان",                                // plurals
+      u"تر",  u"ترین",                                               // comparative, superlative
+      u"ن",   u"نی"};                                                // infinitive, gerundive
   std::vector<Text> out;
   for (View s : joined) {
     out.emplace_back(s);
