@@ -10,6 +10,7 @@
 #include "engine/core/Utf.h"
 #include "engine/text/Shaping.h"
 #include "levels/ContentManifest.h"
+#include "levels/ExtraWordsFilter.h"
 #include "levels/LevelData.h"
 #include "levels/LevelTypes.h"
 #include "levels/Letters.h"
@@ -92,9 +93,7 @@ std::vector<PackInfo> PacksFromSources(const std::vector<SourcePack>& sources) {
 }
 
 std::string ExtraWordsFromDictionary(std::string_view dicUtf8, size_t& wordCount) {
-  std::string out;
-  std::unordered_set<std::u16string> seen;
-  wordCount = 0;
+  std::vector<std::u16string> entries;
   bool firstLine = true;
   size_t start = 0;
   while (start < dicUtf8.size()) {
@@ -105,7 +104,15 @@ std::string ExtraWordsFromDictionary(std::string_view dicUtf8, size_t& wordCount
                          std::all_of(entry.begin(), entry.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
     firstLine = false;
     if (isCount) continue;
-    std::u16string word = NormaliseWord(entry.substr(0, entry.find(u'/')));
+    entry.resize(std::min(entry.find(u'/'), entry.size()));
+    if (!entry.empty()) entries.push_back(std::move(entry));
+  }
+
+  std::string out;
+  std::unordered_set<std::u16string> seen;
+  wordCount = 0;
+  for (const std::u16string& entry : SelectExtraWords(entries)) {
+    std::u16string word = NormaliseWord(entry);
     if (word.size() < kMinExtraWordLength || word.size() > kMaxExtraWordLength || !IsTileWord(word)) continue;
     if (!seen.insert(word).second) continue;
     if (wordCount++ > 0) out.push_back('\n');

@@ -30,8 +30,9 @@ std::string LevelFileText(const SourceLevel& level, int levelNumber);
 std::vector<PackInfo> PacksFromSources(const std::vector<SourcePack>& sources);
 
 // The extra-words file from a hunspell word list: the count on the first line
-// and "/flags" after a word are dropped, words are normalised and kept when they
-// have 3 to 12 letters that tiles can show; repeats are dropped, the order kept.
+// and "/flags" after a word are dropped, the entries that SelectExtraWords keeps
+// are normalised and kept when they have 3 to 12 letters that tiles can show;
+// repeats are dropped, the order kept.
 std::string ExtraWordsFromDictionary(std::string_view dicUtf8, size_t& wordCount);
 
 struct BuildOptions {

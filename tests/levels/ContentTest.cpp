@@ -121,13 +121,18 @@ TEST(LevelFiles, ReadBackAsWrittenShapedUpTo530) {
 
 TEST(ExtraWordsBuild, FiltersAndNormalisesTheWordList) {
   size_t count = 0;
+  // The count line and flags go; Arabic kaf and yeh, tatweel and vowel marks are
+  // normalised, and a word that then repeats goes; words of 2 or 13 letters, with
+  // letters no tile shows, or that the filter drops (a non-joiner before ها or
+  // between a verb prefix and its verb) go.
   const std::string text = ExtraWordsFromDictionary(
-      "9\nکتاب\nكتاب\nعلي/12\nمی\u200cروم\nکــتابها\nدَرس\nنه\nabcd\nکتابخانه‌های‌بزرگ\n\n", count);
-  EXPECT_EQ(text, "کتاب\nعلی\nمیروم\nکتابها\nدرس");
-  EXPECT_EQ(count, 5u);
+      "9\nکتاب\nكتاب\nعلي/12\nمی\u200cروم\nکتـاب\nدَرس\nنه\nabcd\nکتابخانه\u200cها\nابابابابابابا\nقیمومت\n\n",
+      count);
+  EXPECT_EQ(text, "کتاب\nعلی\nدرس\nقیمومت");
+  EXPECT_EQ(count, 4u);
   WordSet words = ReadExtraWords(text);
-  EXPECT_EQ(words.size(), 5u);
-  EXPECT_TRUE(words.Contains(u"میروم"));
+  EXPECT_EQ(words.size(), 4u);
+  EXPECT_TRUE(words.Contains(u"قیمومت"));
 }
 
 TEST(ContentBuild, WritesLevelFilesManifestAndExtraWords) {
