@@ -199,7 +199,14 @@ void GridHandler::OnInitializePotentialDrag(engine::PointerEventData& e) { e.use
 
 void GridHandler::OnDrag(engine::PointerEventData& e) { HandlePointer(e.position); }
 
-void GridHandler::OnPointerUp(engine::PointerEventData& e) { Release(e.position); }
+// A press taken away by a pause or a lost focus ends the drag and judges nothing.
+void GridHandler::OnPointerUp(engine::PointerEventData& e) {
+  if (e.cancelled) {
+    DropSelection();
+  } else {
+    Release(e.position);
+  }
+}
 
 void GridHandler::HandlePointer(Vec2 canvasPosition) {
   if (numTilesMoving > 0 || !gridContainer) return;
@@ -243,6 +250,13 @@ void GridHandler::CancelSelection() {
   if (selectState != SelectState::Selecting) return;
   ClearSelection();
   OnSelectionCancelled();
+}
+
+void GridHandler::DropSelection() {
+  for (GridCell* cell : selectedGridCells) {
+    if (GridLetterTile* tile = cell->letterTile.get()) tile->SetSelected(false, false);
+  }
+  CancelSelection();
 }
 
 void GridHandler::SetSelectStart(Vec2 point) {

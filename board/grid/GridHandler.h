@@ -117,6 +117,8 @@ class GridHandler final : public engine::Component,
   void SetSelectedTiles(const GridCell& start, const GridCell& end);
   void ClearSelection();
   void CancelSelection();
+  // Unselects the tiles under a selection and cancels it.
+  void DropSelection();
   void HideFingerHint() const;
 
   void MoveTile(GridCell& from, GridCell& to);

@@ -309,6 +309,7 @@ void World::RemoveFrameHook(int id) {
 }
 
 void World::SendApplicationPause(bool paused) {
+  if (paused) events_->CancelHeldPointers();
   std::vector<Component*> comps;
   CollectComponents(comps);
   for (Component* c : comps) {
@@ -318,6 +319,7 @@ void World::SendApplicationPause(bool paused) {
 }
 
 void World::SendApplicationFocus(bool focused) {
+  if (!focused) events_->CancelHeldPointers();
   std::vector<Component*> comps;
   CollectComponents(comps);
   for (Component* c : comps) {

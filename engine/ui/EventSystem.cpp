@@ -128,13 +128,20 @@ void EventSystem::Move(PointerState& pointer) {
   if (e.dragging) Send<IDragHandler>(drag, [&](auto& h) { h.OnDrag(e); });
 }
 
-void EventSystem::Release(PointerState& pointer) {
+void EventSystem::CancelHeldPointers() {
+  for (auto& [id, pointer] : pointers_) {
+    if (pointer.held) Release(pointer, true);
+  }
+}
+
+void EventSystem::Release(PointerState& pointer, bool cancelled) {
   PointerEventData& e = pointer.event;
   GameObject* over = Raycast(e.position);
   pointer.held = false;
+  e.cancelled = cancelled;
   if (GameObject* press = e.pointerPress.get()) {
     Send<IPointerUpHandler>(press, [&](auto& h) { h.OnPointerUp(e); });
-    if (FindHandler<IPointerClickHandler>(over) == press) {
+    if (!cancelled && FindHandler<IPointerClickHandler>(over) == press) {
       Send<IPointerClickHandler>(press, [&](auto& h) { h.OnPointerClick(e); });
     }
   }
@@ -143,6 +150,7 @@ void EventSystem::Release(PointerState& pointer) {
                           [&](auto& h) { h.OnEndDrag(e); });
   }
   e.dragging = false;
+  e.cancelled = false;
   e.pointerPress.reset();
   e.pointerDrag.reset();
   // Touches leave when lifted; the mouse stays where it is.

@@ -29,6 +29,9 @@ class EventSystem {
   // Backends queue input; the world delivers it at the start of the next frame.
   void Queue(RawKind kind, int pointerId, Vec2 canvasPosition);
   void ProcessQueued();
+  // Ends every held press as a release that chooses nothing (no click), with
+  // `cancelled` set: the application is paused or lost its focus mid-gesture.
+  void CancelHeldPointers();
 
   // The topmost object whose graphic is an input target at the point, or null.
   GameObject* Raycast(Vec2 canvasPosition) const;
@@ -49,7 +52,7 @@ class EventSystem {
   };
   void Press(PointerState& pointer);
   void Move(PointerState& pointer);
-  void Release(PointerState& pointer);
+  void Release(PointerState& pointer, bool cancelled = false);
   void UpdateHover(PointerEventData& e, GameObject* over);
 
   World& world_;

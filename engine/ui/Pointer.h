@@ -15,6 +15,9 @@ struct PointerEventData {
   Vec2 pressPosition;
   bool dragging = false;
   bool useDragThreshold = true;  // a drag handler may clear this when the press starts
+  // The release ends a press the application took away (paused, or lost its
+  // focus) rather than a finger lifted: nothing under it was chosen.
+  bool cancelled = false;
   Handle<GameObject> pointerPress;  // the object that took the press
   Handle<GameObject> pointerDrag;   // the object that takes drags
   Handle<GameObject> pointerEnter;  // the object under the pointer

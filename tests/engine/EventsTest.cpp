@@ -155,6 +155,28 @@ TEST_F(EventsTest, DragsBeginPastTheThresholdAndCancelTheClick) {
                                            "list:up", "list:click", "list:enddrag", "list:exit"}));
 }
 
+// A pause or a lost focus in the middle of a gesture ends it at once, with no
+// click; what the pointer does afterwards starts nothing until a new press.
+TEST_F(EventsTest, APauseOrALostFocusEndsAHeldPressWithoutAClick) {
+  GameObject& canvas = Canvas();
+  Box("list", canvas, {0, 0, 500, 500}).AddComponent<Listener>(log);
+  for (bool pause : {true, false}) {
+    log.clear();
+    Send(EventSystem::RawKind::Press, {100, 100});
+    Send(EventSystem::RawKind::Move, {180, 100});
+    if (pause) {
+      world.SendApplicationPause(true);
+    } else {
+      world.SendApplicationFocus(false);
+    }
+    Send(EventSystem::RawKind::Move, {260, 100});
+    Send(EventSystem::RawKind::Release, {260, 100});
+    std::erase_if(log, [](const std::string& e) { return e.ends_with("enter") || e.ends_with("exit"); });
+    EXPECT_EQ(log, (std::vector<std::string>{"list:down", "list:begindrag", "list:drag", "list:up", "list:enddrag"}))
+        << (pause ? "pause" : "focus");
+  }
+}
+
 TEST_F(EventsTest, ReleaseElsewhereIsNoClickAndEnterExitFollowThePointer) {
   GameObject& canvas = Canvas();
   Box("a", canvas, {0, 0, 100, 100}).AddComponent<Tapper>(log);

@@ -129,6 +129,30 @@ TEST_F(GridSelection, ARemovedHorizontalWordDropsTheTilesAboveItAndTheRecordIsFi
   EXPECT_EQ(TilesOutOfPool(), 22) << "the removed tiles went back to the pool after their fade";
 }
 
+TEST_F(GridSelection, APauseOrALostFocusMidDragJudgesNothing) {
+  int cancelled = 0;
+  grid->OnSelectionCancelled.Connect([&] { ++cancelled; });
+  for (bool pause : {true, false}) {
+    Press(Cell(0, 0));
+    MoveTo(Cell(0, 2));
+    ASSERT_EQ(grid->selectState, GridHandler::SelectState::Selecting);
+    if (pause) {
+      world.SendApplicationPause(true);
+    } else {
+      world.SendApplicationFocus(false);
+    }
+    EXPECT_EQ(grid->selectState, GridHandler::SelectState::None);
+    for (const auto& row : grid->grid) {
+      for (const GridCell& cell : row) {
+        if (GridLetterTile* tile = cell.letterTile.get()) EXPECT_EQ(testing::FaceOf(*tile), testing::kNormal);
+      }
+    }
+    Release(Cell(0, 2));
+  }
+  EXPECT_EQ(cancelled, 2);
+  EXPECT_TRUE(selections.empty());
+}
+
 TEST_F(GridSelection, PointerInputIsIgnoredWhileTilesMove) {
   Press(Cell(0, 0));
   MoveTo(Cell(0, 2));
