@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Files.h"
+#include "levels/TextAsset.h"
 
 namespace vajeh {
 
@@ -96,7 +97,7 @@ GameConfig ParseGameConfig(const nlohmann::json& root, std::vector<std::string>&
 }
 
 std::optional<GameConfig> LoadGameConfig(const std::filesystem::path& file, std::string& error) {
-  auto text = engine::ReadFile(file);
+  auto text = engine::ReadFile(file, levels::kMaxContentFileBytes);
   if (!text) {
     error = "cannot read " + file.string();
     return std::nullopt;
