@@ -10,6 +10,7 @@
 #include "platform/Analytics.h"
 #include "progress/ProgressCodec.h"
 #include "progress/save/SaveManager.h"
+#include "progress/save/SavedNumber.h"
 #include "progress/ui/CoinAnimationManager.h"
 #include "progress/ui/ExtraWordsPopup.h"
 #include "progress/ui/HintButtonNew.h"
@@ -47,14 +48,23 @@ void GameManager::Initialize() {
   }
 }
 
+// A save that had to be changed to be read is kept as it was (SaveManager).
 void GameManager::LoadSave() {
-  const auto* part = SaveManager::Instance() ? SaveManager::Instance()->LoadSave(*this) : nullptr;
-  if (part) {
-    std::vector<std::string> problems;
+  auto* saves = SaveManager::Instance();
+  const auto* part = saves ? saves->LoadSave(*this) : nullptr;
+  std::vector<std::string> problems;
+  if (part && part->is_object()) {
     progress = DecodeProgress(*part, problems);
-    for (const auto& p : problems) engine::Log::Warning("[GameManager] save: " + p);
-    return;
+  } else {
+    StartAsNewPlayer();
+    if (part) problems.push_back("the game manager's part is not an object: " + ShowSaved(*part));
+    if (!part && saves && saves->HasLoadedSave()) problems.push_back("the save has no game manager's part");
   }
+  for (const auto& p : problems) engine::Log::Warning("[GameManager] save: " + p);
+  if (!problems.empty()) saves->KeepAsRead();
+}
+
+void GameManager::StartAsNewPlayer() {
   progress.LastCompletedLevel = 0;
   progress.NumCoins = config.startingCoins;
   progress.NumLevelsTillNextAd = config.numLevelsTillFirstAd;

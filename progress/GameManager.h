@@ -112,6 +112,7 @@ class GameManager final : public SingletonComponent<GameManager>, public ISaveab
  private:
   void Initialize();
   void LoadSave();
+  void StartAsNewPlayer();
   void CreateLevelDatas();
   void LoadExtraWords();
   void SetCaption(engine::Text* text) const;
