@@ -99,6 +99,10 @@ void GameManager::OnEnable() {
 
 nlohmann::ordered_json GameManager::Save() { return EncodeProgress(progress); }
 
+void GameManager::SaveProgressSoon() {
+  if (auto* saves = SaveManager::Instance()) saves->SaveSoon();
+}
+
 // ---------------------------------------------------------------------------
 // Levels
 // ---------------------------------------------------------------------------
@@ -196,6 +200,7 @@ bool GameManager::LevelCompleted(int levelNumber) {
     record->tileHints.clear();
     record->boardData.reset();
   }
+  SaveProgressSoon();
   return inOrder;
 }
 
@@ -274,6 +279,7 @@ void GameManager::UseHint(const std::string& hintId) {
     }
     OnHintAmountUpdated(hintId);
     if (auto* sounds = SoundManager::Instance()) sounds->Play("hint_used");
+    SaveProgressSoon();
   }
   RefreshHintButtons();
 }
@@ -286,6 +292,7 @@ void GameManager::AddHint(const std::string& hintId, int amount) {
   progress.HintAmounts[hintId] += amount;
   OnHintAmountUpdated(hintId);
   RefreshHintButtons();
+  SaveProgressSoon();
 }
 
 void GameManager::AddCoins(int amount, bool setCoinText) {
@@ -295,6 +302,7 @@ void GameManager::AddCoins(int amount, bool setCoinText) {
   }
   platform::Analytics::Of(world()).DesignEvent("Total Coins" + std::to_string(progress.NumCoins));
   RefreshHintButtons();
+  SaveProgressSoon();
 }
 
 void GameManager::AddCoins(int amount) {
@@ -308,6 +316,7 @@ void GameManager::AddCoinsAnimate(int amount, const engine::RectTransform& fromR
   }
   progress.NumCoins += amount;
   RefreshHintButtons();
+  SaveProgressSoon();
 }
 
 void GameManager::ExtraWordFound(const std::u16string& word) {
@@ -323,6 +332,7 @@ void GameManager::ExtraWordFound(const std::u16string& word) {
       coins->AnimateExtraWordsCoins(progress.NumCoins, progress.NumCoins + config.extraWordsReward);
     }
     progress.NumCoins += config.extraWordsReward * fills;
+    SaveProgressSoon();
   }
   RefreshHintButtons();
 }

@@ -134,6 +134,13 @@ std::optional<std::string> SaveManager::Save() {
   return std::nullopt;
 }
 
+// A failed write is not tried again every frame: the next progress or pause tries.
+void SaveManager::LateUpdate() {
+  if (!saveSoon_ || world().scenes().activeSceneName() == "Loading") return;
+  saveSoon_ = false;
+  Save();
+}
+
 void SaveManager::OnApplicationPause(bool paused) {
   if (paused) Save();
 }

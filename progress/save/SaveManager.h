@@ -1,7 +1,8 @@
 #pragma once
 // The save file component: saveable components register with it, read their own
 // part back at start-up, and are all written to "save.json" when the application
-// pauses, quits or the component is torn down (never while "Loading" is active).
+// pauses, quits or the component is torn down, and at the end of a frame in which
+// progress was made (never while "Loading" is active).
 //
 // A saveable that had to change or drop something it read calls KeepAsRead: the
 // file as it was read is then kept beside the save before anything is written, and
@@ -33,11 +34,14 @@ class SaveManager final : public SingletonComponent<SaveManager> {
   void KeepAsRead();
   // Writes every registered part; the error when nothing could be written.
   std::optional<std::string> Save();
+  // Progress was made: written at the end of this frame.
+  void SaveSoon() { saveSoon_ = true; }
 
   const SavePaths& paths() const { return paths_; }
 
   void Awake() override;
   void OnEnable() override;
+  void LateUpdate() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
   void OnDestroy() override;
@@ -64,6 +68,7 @@ class SaveManager final : public SingletonComponent<SaveManager> {
   bool copyPending_ = false;   // KeepAsRead was asked and the copy is not written yet
   bool copyKept_ = false;      // once a run is enough: the file was read once
   bool leaveBackup_ = false;   // the next write does not replace the backup
+  bool saveSoon_ = false;
   bool toldReadOnly_ = false;
 };
 

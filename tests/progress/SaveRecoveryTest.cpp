@@ -163,6 +163,38 @@ TEST_F(SaveRecoveryTest, KeptFilesOfRunsThatStartAtTheSameInstantNeverReplaceEac
   EXPECT_EQ(Named("save.json.kept-").size(), 2u);
 }
 
+TEST_F(SaveRecoveryTest, ProgressIsWrittenAtTheEndOfTheFrameInWhichItWasMade) {
+  struct Case {
+    const char* name;
+    std::function<void(GameManager&)> make;
+    const char* key;
+    ordered_json saved;
+  };
+  const Case cases[] = {
+      {"a level completed", [](GameManager& gm) { gm.LevelCompleted(1); }, "last_level_completed", 1},
+      {"a pack reward", [](GameManager& gm) { gm.AddCoinsAnimate(50, gm.rectTransform(), 0); }, "num_coins", 150},
+      {"a hint from stock", [](GameManager& gm) { gm.UseHint("letter"); }, "hint_amounts",
+       ordered_json::parse(R"([{"key":"letter","value":1},{"key":"tile","value":0},)"
+                           R"({"key":"finger","value":1},{"key":"shuffle","value":3}])")},
+      {"a hint bought with coins", [](GameManager& gm) { gm.UseHint("tile"); }, "num_coins", 70},
+      {"coins spent", [](GameManager& gm) { gm.AddCoins(-40); }, "num_coins", 60},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir.path());
+    fs::create_directories(dir.path());
+    Build();
+    world->Step(kStep);
+    EXPECT_FALSE(fs::exists(dir.path() / "save.json")) << "a frame without progress writes nothing";
+    gm().StartLevel(0, 0);
+    c.make(gm());
+    world->Step(kStep);
+    ASSERT_TRUE(fs::exists(dir.path() / "save.json"));
+    EXPECT_EQ(SavedPart()[c.key], c.saved);
+    world.reset();
+  }
+}
+
 TEST_F(SaveRecoveryTest, ACopyOnAFolderInUseReadsItAndWritesNothingThere) {
   dataReadOnly = true;
   dir.Write("save.json", "not a save");
