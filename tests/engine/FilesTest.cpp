@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/FolderLock.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
@@ -112,6 +113,18 @@ TEST_F(FilesTest, KeptFilesNeverReplaceOneAnother) {
   for (const auto& e : fs::directory_iterator(dir)) files += e.path().filename().string().starts_with(".");
   EXPECT_EQ(files, 0) << "no temporary is left behind";
   EXPECT_EQ(FileNameStamp(*ParseIso8601("2026-12-23T10:00:00.5Z")), "20261223T100000500Z");
+}
+
+TEST_F(FilesTest, AFolderIsHeldByOneLockAtATime) {
+  {
+    const FolderLock first = FolderLock::Take(dir);
+    EXPECT_EQ(first.state(), FolderLock::State::Held);
+    const FolderLock second = FolderLock::Take(dir);  // another open: as another process would
+    EXPECT_EQ(second.state(), FolderLock::State::Busy);
+    EXPECT_NE(second.error().find("in use by another copy"), std::string::npos) << second.error();
+  }
+  EXPECT_EQ(FolderLock::Take(dir).state(), FolderLock::State::Held) << "released with its holder";
+  EXPECT_EQ(FolderLock::Take(dir / "missing").state(), FolderLock::State::Unavailable);
 }
 
 TEST(JsonText, NestingIsCountedOutsideStringsAndLimited) {
