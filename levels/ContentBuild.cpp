@@ -27,7 +27,8 @@ std::u16string StoredText(std::u16string_view readingOrder, int levelNumber) {
 }
 
 std::optional<std::string> WriteIfChanged(const fs::path& path, const std::string& data) {
-  if (std::optional<std::string> old = engine::ReadFile(path, kMaxWordListBytes); old && *old == data) return std::nullopt;
+  std::optional<std::string> old = engine::ReadFile(path, kMaxWordListBytes);
+  if (old && *old == data) return std::nullopt;
   return engine::WriteFileAtomic(path, data);
 }
 

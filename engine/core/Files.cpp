@@ -4,11 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
-
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>  // renameat2
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -46,12 +45,6 @@ bool Sync(int fd) {
   return ::fsync(fd) == 0;
 }
 
-}  // namespace
-
-void FileFaults::FailWrites(bool fail) { g_failWrites = fail; }
-void FileFaults::FailFsync(bool fail) { g_failFsync = fail; }
-
-namespace {
 const char* KindOf(mode_t mode) {
   if (S_ISDIR(mode)) return "a folder";
   if (S_ISFIFO(mode)) return "a FIFO";
@@ -80,6 +73,9 @@ class Descriptor {
   int fd_;
 };
 }  // namespace
+
+void FileFaults::FailWrites(bool fail) { g_failWrites = fail; }
+void FileFaults::FailFsync(bool fail) { g_failFsync = fail; }
 
 // Opened without blocking (a FIFO would wait for a writer for ever) and checked on
 // the opened descriptor, so that what is read is what was checked. The size is

@@ -103,7 +103,7 @@ std::optional<std::string> SaveManager::Save() {
   if (world().scenes().activeSceneName() == "Loading") return std::nullopt;
   if (world().paths().dataDir.empty()) return std::string("there is no data folder to save in");
   if (world().paths().dataReadOnly) {
-    if (!toldReadOnly_) engine::Log::Warning("[SaveManager] the data folder is in use by another copy; nothing is saved");
+    if (!toldReadOnly_) engine::Log::Warning("[SaveManager] the data folder is in use by another copy; not saving");
     toldReadOnly_ = true;
     return std::string("the data folder is in use by another copy");
   }

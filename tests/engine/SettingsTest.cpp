@@ -99,7 +99,9 @@ TEST_F(SettingsTest, FilesThatAreNotWhatTheySeemAreKeptAsideEachUnderItsOwnName)
       {"endless zeros", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }},
       {"too large", [](const fs::path& f) { std::ofstream(f) << "{\"a\":\"" << std::string(2 << 20, 'x') << "\"}"; }},
       {"nested too deep",
-       [](const fs::path& f) { std::ofstream(f) << "{\"x\":" << std::string(100000, '[') << std::string(100000, ']') << "}"; }},
+       [](const fs::path& f) {
+         std::ofstream(f) << "{\"x\":" << std::string(100000, '[') << std::string(100000, ']') << "}";
+       }},
   };
   const fs::path file = dir / "settings.json";
   for (const Case& c : cases) {
@@ -114,7 +116,9 @@ TEST_F(SettingsTest, FilesThatAreNotWhatTheySeemAreKeptAsideEachUnderItsOwnName)
     fs::remove(file);
   }
   int kept = 0;
-  for (const auto& e : fs::directory_iterator(dir)) kept += e.path().filename().string().starts_with("settings.json.bad-");
+  for (const auto& e : fs::directory_iterator(dir)) {
+    kept += e.path().filename().string().starts_with("settings.json.bad-");
+  }
   EXPECT_EQ(kept, 5) << "one kept file for each, none over another";
   EXPECT_TRUE(fs::exists(dir / "settings.json.bad-20261223T100000000Z-5"));
 }

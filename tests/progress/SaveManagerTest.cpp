@@ -157,19 +157,21 @@ TEST_F(SaveManagerTest, NothingIsWrittenUntilTheSaveAsReadIsKept) {
   engine::FileFaults::FailWrites(true);  // a full disk
   SaveManager::Instance()->KeepAsRead();
   engine::FileFaults::FailWrites(false);
-  int kept = 0;
-  for (const auto& e : fs::directory_iterator(dir.path())) kept += e.path().filename().string().starts_with("save.json.kept-");
-  EXPECT_EQ(kept, 0);
+  auto keptCopies = [&] {
+    std::vector<fs::path> kept;
+    for (const auto& e : fs::directory_iterator(dir.path())) {
+      if (e.path().filename().string().starts_with("save.json.kept-")) kept.push_back(e.path());
+    }
+    return kept;
+  };
+  EXPECT_TRUE(keptCopies().empty());
   engine::FileFaults::FailWrites(true);
   EXPECT_TRUE(SaveManager::Instance()->Save());
   engine::FileFaults::FailWrites(false);
   EXPECT_EQ(SaveText(), read) << "a save that could not keep the file first writes nothing";
   EXPECT_FALSE(SaveManager::Instance()->Save());
-  for (const auto& e : fs::directory_iterator(dir.path())) {
-    if (e.path().filename().string().starts_with("save.json.kept-")) EXPECT_EQ(engine::ReadFile(e.path()), read);
-    kept += e.path().filename().string().starts_with("save.json.kept-");
-  }
-  EXPECT_EQ(kept, 1);
+  ASSERT_EQ(keptCopies().size(), 1u);
+  EXPECT_EQ(engine::ReadFile(keptCopies()[0]), read);
   EXPECT_FALSE(fs::exists(dir.path() / "save.json.bak")) << "the first write leaves the backup as it was";
 }
 

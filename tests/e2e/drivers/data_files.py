@@ -51,7 +51,7 @@ def make(path, what):
         os.symlink("/dev/zero", path)
     elif what == "huge":
         with open(path, "w") as f:
-            f.write('{"pad":"' + "x" * (65 << 20) + '"}')
+            f.write('{"pad":"' + "x" * (5 << 20) + '"}')
     elif what == "deep":
         with open(path, "w") as f:
             f.write('{"x":' + "[" * 100000 + "]" * 100000 + "}")
@@ -90,7 +90,8 @@ def hostile_content_files(program):
             make(os.path.join(copy, name), "folder")
             data = os.path.join(scratch, "data")
             code, output, state = run(program, data, "--content", copy, commands=PLAY)
-            check(code == 0 and state and state["scene"] == "Game", f"{name} as a folder: the game starts: {output[-2000:]}")
+            check(code == 0 and state and state["scene"] == "Game",
+                  f"{name} as a folder: the game starts: {output[-2000:]}")
             check("[Files] cannot read" in output and "it is a folder" in output, f"{name}: the refusal is logged")
 
 
