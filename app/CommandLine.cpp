@@ -19,13 +19,16 @@ const char* UsageText() {
          "  --content DIR       the built level content (default: next to the program)\n"
          "  --assets DIR        the art, fonts and sounds (default: next to the program)\n"
          "  --seed N            seed of the shared random generator in headless runs (default 1)\n"
+         "  --no-save-if-busy   when another copy of the game uses the data folder, run\n"
+         "                      without saving instead of exiting (for scripted runs)\n"
          "  --dev               development build: developer switches and console\n"
          "  --demo              the engine's demo scene instead of the game (tests)\n"
          "  --help              this text\n"
          "  --version           the version\n"
          "\n"
          "exit codes of scripted runs: 0 the script ran to its end, 1 an expect failed,\n"
-         "2 a script error (reported with its line number)\n";
+         "2 a script error (reported with its line number); of any run: 3 the data folder\n"
+         "is in use by another copy of the game\n";
 }
 
 std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args, CommandLine& out) {
@@ -43,6 +46,8 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args
       out.dev = true;
     } else if (a == "--demo") {
       out.demo = true;
+    } else if (a == "--no-save-if-busy") {
+      out.noSaveIfBusy = true;
     } else if (a == "--help" || a == "-h") {
       out.help = true;
     } else if (a == "--version") {

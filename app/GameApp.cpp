@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "engine/audio/NullMixer.h"
 #include "engine/audio/SdlMixer.h"
 #include "engine/core/Clock.h"
+#include "engine/core/FolderLock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
@@ -52,14 +54,43 @@ engine::Paths MakePaths(const CommandLine& cli) {
   return paths;
 }
 
+constexpr int kExitDataFolderInUse = 3;
+
+// Two copies on one data folder would replace each other's saves and backups.
+// Nothing when the run goes on (without writing to the folder when asked); else
+// the exit code.
+std::optional<int> CheckDataFolder(const CommandLine& cli, const engine::FolderLock& lock, engine::Paths& paths) {
+  switch (lock.state()) {
+    case engine::FolderLock::State::Held:
+      return std::nullopt;
+    case engine::FolderLock::State::Unavailable:
+      std::cerr << "vajeh: warning: " << lock.error() << "; running without the lock\n";
+      return std::nullopt;
+    case engine::FolderLock::State::Busy:
+      break;
+  }
+  if (!cli.noSaveIfBusy) {
+    std::cerr << "vajeh: the data folder " << paths.dataDir.string()
+              << " is in use by another copy of the game; close that copy first, or give --no-save-if-busy "
+                 "to run without saving\n";
+    return kExitDataFolderInUse;
+  }
+  std::cerr << "vajeh: the data folder " << paths.dataDir.string()
+            << " is in use by another copy of the game; running without saving anything there\n";
+  paths.dataReadOnly = true;
+  return std::nullopt;
+}
+
 void InstallServices(engine::World& world, bool headless) {
   engine::RegisterRenderServices(world);
   engine::WebClient::Install(world);
   std::shared_ptr<engine::AudioMixer> mixer = headless ? nullptr : engine::OpenSdlMixer();
   engine::AttachMixer(world, mixer ? mixer : engine::MakeNullMixer());
   world.services().Set<ClipLibrary>(std::make_shared<sounds::SoundBank>());
-  world.services().Set<platform::Analytics>(
-      std::make_shared<platform::FileAnalytics>(world.paths().dataDir / "analytics.jsonl", world.clock()));
+  if (!world.paths().dataReadOnly) {
+    world.services().Set<platform::Analytics>(
+        std::make_shared<platform::FileAnalytics>(world.paths().dataDir / "analytics.jsonl", world.clock()));
+  }
 }
 
 void LoadFirstScene(engine::World& world, const CommandLine& cli) {
@@ -84,6 +115,8 @@ int RunHeadless(const CommandLine& cli) {
   engine::Log::SetStderrEnabled(false);
   engine::WorldOptions options;
   options.paths = MakePaths(cli);
+  const engine::FolderLock lock = engine::FolderLock::Take(options.paths.dataDir);
+  if (auto exit = CheckDataFolder(cli, lock, options.paths)) return *exit;
   auto clock = std::make_shared<engine::ManualClock>(*engine::ParseIso8601(kHeadlessStartTime));
   options.clock = clock;
   options.randomSeed = cli.seed;
@@ -106,13 +139,15 @@ int RunHeadless(const CommandLine& cli) {
 }
 
 int RunWindow(const CommandLine& cli) {
+  engine::WorldOptions options;
+  options.paths = MakePaths(cli);
+  const engine::FolderLock lock = engine::FolderLock::Take(options.paths.dataDir);
+  if (auto exit = CheckDataFolder(cli, lock, options.paths)) return *exit;
   auto window = engine::SdlWindow::Open();
   if (!window) {
     std::cerr << "vajeh: could not open a window (is there a display?)\n";
     return 1;
   }
-  engine::WorldOptions options;
-  options.paths = MakePaths(cli);
   engine::World world(options);
   InstallServices(world, false);
   LoadFirstScene(world, cli);

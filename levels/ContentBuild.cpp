@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "engine/core/Files.h"
+#include "levels/TextAsset.h"
 #include "engine/core/Utf.h"
 #include "engine/text/Shaping.h"
 #include "levels/ContentManifest.h"
@@ -27,7 +28,8 @@ std::u16string StoredText(std::u16string_view readingOrder, int levelNumber) {
 }
 
 std::optional<std::string> WriteIfChanged(const fs::path& path, const std::string& data) {
-  if (std::optional<std::string> old = engine::ReadFile(path); old && *old == data) return std::nullopt;
+  std::optional<std::string> old = engine::ReadFile(path, kMaxWordListBytes);
+  if (old && *old == data) return std::nullopt;
   return engine::WriteFileAtomic(path, data);
 }
 
@@ -132,7 +134,7 @@ bool BuildContent(const BuildOptions& options, std::ostream& out, std::ostream& 
   }
   std::optional<std::string> dictionary;
   if (options.dictionary) {
-    dictionary = engine::ReadFile(*options.dictionary);
+    dictionary = engine::ReadFile(*options.dictionary, kMaxWordListBytes);
     if (!dictionary) {
       err << "build-content: cannot read the word list " << options.dictionary->string() << "\n";
       return false;

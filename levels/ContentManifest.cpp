@@ -34,7 +34,7 @@ std::optional<PackInfo> ReadPack(const fs::path& contentDir, const json& entry, 
       error = "level file " + file.dump() + " is not a path inside the content folder";
       return std::nullopt;
     }
-    pack.levelFiles.push_back(TextAsset::FromFile(*path));
+    pack.levelFiles.push_back(TextAsset::FromFile(*path, kMaxLevelFileBytes));
   }
   return pack;
 }
@@ -43,7 +43,7 @@ std::optional<PackInfo> ReadPack(const fs::path& contentDir, const json& entry, 
 
 std::optional<ContentManifest> LoadContentManifest(const fs::path& contentDir, std::string& error) {
   const fs::path file = contentDir / kManifestFile;
-  std::optional<std::string> text = engine::ReadFile(file);
+  std::optional<std::string> text = engine::ReadFile(file, kMaxContentFileBytes);
   if (!text) {
     error = "cannot read " + file.string();
     return std::nullopt;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/Files.h"
+#include "levels/TextAsset.h"
 #include "engine/core/Utf.h"
 #include "levels/Decimal.h"
 #include "levels/LevelData.h"
@@ -234,7 +235,7 @@ std::vector<SourcePack> LoadPackSources(const fs::path& contentDir, Diagnostics&
   std::vector<SourcePack> packs;
   for (const fs::path& file : FindPackSources(contentDir)) {
     const std::string name = file.filename().string();
-    std::optional<std::string> text = engine::ReadFile(file);
+    std::optional<std::string> text = engine::ReadFile(file, kMaxContentFileBytes);
     if (!text) {
       diagnostics.errors.push_back(name + ":1: cannot read the file");
       continue;

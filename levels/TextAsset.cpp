@@ -11,17 +11,18 @@ TextAsset TextAsset::FromText(std::string name, std::string utf8) {
   return asset;
 }
 
-TextAsset TextAsset::FromFile(const std::filesystem::path& path) {
+TextAsset TextAsset::FromFile(const std::filesystem::path& path, size_t maxBytes) {
   TextAsset asset;
   asset.name_ = path.string();
   asset.path_ = path;
+  asset.maxBytes_ = maxBytes;
   return asset;
 }
 
 std::optional<std::string> TextAsset::Read() const {
   if (text_) return text_;
   if (path_.empty()) return std::nullopt;
-  return engine::ReadFile(path_);
+  return engine::ReadFile(path_, maxBytes_);
 }
 
 }  // namespace vajeh::levels

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Files.h"
+#include "levels/TextAsset.h"
 
 namespace vajeh {
 
@@ -101,7 +102,7 @@ namespace {
 
 // The file read and parsed; nullopt with the reason in `problems` when it cannot be.
 std::optional<GameConfig> ReadGameConfig(const std::filesystem::path& file, std::vector<std::string>& problems) {
-  auto text = engine::ReadFile(file);
+  auto text = engine::ReadFile(file, levels::kMaxContentFileBytes);
   if (!text) {
     problems.push_back("cannot read " + file.string());
     return std::nullopt;

@@ -11,6 +11,7 @@
 #include "platform/Analytics.h"
 #include "progress/ProgressCodec.h"
 #include "progress/save/SaveManager.h"
+#include "progress/save/SavedNumber.h"
 #include "progress/ui/CoinAnimationManager.h"
 #include "progress/ui/ExtraWordsPopup.h"
 #include "progress/ui/HintButtonNew.h"
@@ -48,14 +49,23 @@ void GameManager::Initialize() {
   }
 }
 
+// A save that had to be changed to be read is kept as it was (SaveManager).
 void GameManager::LoadSave() {
-  const auto* part = SaveManager::Instance() ? SaveManager::Instance()->LoadSave(*this) : nullptr;
-  if (part) {
-    std::vector<std::string> problems;
+  auto* saves = SaveManager::Instance();
+  const auto* part = saves ? saves->LoadSave(*this) : nullptr;
+  std::vector<std::string> problems;
+  if (part && part->is_object()) {
     progress = DecodeProgress(*part, problems);
-    for (const auto& p : problems) engine::Log::Warning("[GameManager] save: " + p);
-    return;
+  } else {
+    StartAsNewPlayer();
+    if (part) problems.push_back("the game manager's part is not an object: " + ShowSaved(*part));
+    if (!part && saves && saves->HasLoadedSave()) problems.push_back("the save has no game manager's part");
   }
+  for (const auto& p : problems) engine::Log::Warning("[GameManager] save: " + p);
+  if (!problems.empty()) saves->KeepAsRead();
+}
+
+void GameManager::StartAsNewPlayer() {
   progress.LastCompletedLevel = 0;
   progress.NumCoins = config.startingCoins;
   progress.NumLevelsTillNextAd = config.numLevelsTillFirstAd;
@@ -89,6 +99,10 @@ void GameManager::OnEnable() {
 }
 
 nlohmann::ordered_json GameManager::Save() { return EncodeProgress(progress); }
+
+void GameManager::SaveProgressSoon() {
+  if (auto* saves = SaveManager::Instance()) saves->SaveSoon();
+}
 
 // ---------------------------------------------------------------------------
 // Levels
@@ -210,6 +224,7 @@ bool GameManager::LevelCompleted(int levelNumber) {
     record->tileHints.clear();
     record->boardData.reset();
   }
+  SaveProgressSoon();
   return inOrder;
 }
 
@@ -288,6 +303,7 @@ void GameManager::UseHint(const std::string& hintId) {
     }
     OnHintAmountUpdated(hintId);
     if (auto* sounds = SoundManager::Instance()) sounds->Play("hint_used");
+    SaveProgressSoon();
   }
   RefreshHintButtons();
 }
@@ -310,6 +326,7 @@ void GameManager::AddHint(const std::string& hintId, int amount) {
   progress.HintAmounts[hintId] += amount;
   OnHintAmountUpdated(hintId);
   RefreshHintButtons();
+  SaveProgressSoon();
 }
 
 void GameManager::AddCoins(int amount, bool setCoinText) {
@@ -319,6 +336,7 @@ void GameManager::AddCoins(int amount, bool setCoinText) {
   }
   platform::Analytics::Of(world()).DesignEvent("Total Coins" + std::to_string(progress.NumCoins));
   RefreshHintButtons();
+  SaveProgressSoon();
 }
 
 void GameManager::AddCoins(int amount) {
@@ -332,6 +350,7 @@ void GameManager::AddCoinsAnimate(int amount, const engine::RectTransform& fromR
   }
   progress.NumCoins += amount;
   RefreshHintButtons();
+  SaveProgressSoon();
 }
 
 void GameManager::ExtraWordFound(const std::u16string& word) {
@@ -347,6 +366,7 @@ void GameManager::ExtraWordFound(const std::u16string& word) {
       coins->AnimateExtraWordsCoins(progress.NumCoins, progress.NumCoins + config.extraWordsReward);
     }
     progress.NumCoins += config.extraWordsReward * fills;
+    SaveProgressSoon();
   }
   RefreshHintButtons();
 }

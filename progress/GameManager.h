@@ -122,6 +122,10 @@ class GameManager final : public SingletonComponent<GameManager>, public ISaveab
  private:
   void Initialize();
   void LoadSave();
+  void StartAsNewPlayer();
+  // Progress was made: the save is written at the end of this frame, so that a
+  // crash or a closed terminal never loses it.
+  void SaveProgressSoon();
   void CreateLevelDatas();
   void LoadExtraWords();
   void SetCaption(engine::Text* text) const;

@@ -1,10 +1,11 @@
 #include "progress/ProgressCodec.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Utf.h"
+#include "progress/save/SavedNumber.h"
 
 namespace vajeh {
 
@@ -12,8 +13,8 @@ using nlohmann::ordered_json;
 
 namespace {
 
-constexpr int64_t kMaxCount = 1'000'000'000;  // coins, letters, stocks
-constexpr int64_t kMaxLevel = 1'000'000;
+constexpr int kMaxCount = 1'000'000'000;  // coins, letters, stocks
+constexpr int kMaxLevel = 1'000'000;
 
 ordered_json Entries(const std::map<std::u16string, int>& map) {
   ordered_json out = ordered_json::array();
@@ -40,17 +41,13 @@ ordered_json Board(const levels::BoardData& b) {
   return {{"rows", b.rows}, {"cols", b.cols}, {"grid", std::move(grid)}};
 }
 
-std::optional<int> Number(const ordered_json& object, const char* key, int64_t min, int64_t max,
-                          std::vector<std::string>& problems) {
-  auto it = object.find(key);
-  if (it == object.end()) return std::nullopt;
-  if (!it->is_number_integer() || it->get<int64_t>() < min || it->get<int64_t>() > max) {
-    // Unsigned values beyond int64 also land here.
-    problems.push_back(std::string(key) + " is not a whole number from " + std::to_string(min) + " to " +
-                       std::to_string(max) + ": " + it->dump());
-    return std::nullopt;
-  }
-  return static_cast<int>(it->get<int64_t>());
+// Levels and record keys must be exact: a record moved to another level number
+// would be a record of the wrong level.
+std::optional<int> LevelNumber(const ordered_json& value, std::vector<std::string>& problems, const char* what) {
+  auto number = ToWholeNumber(value, 1, kMaxLevel);
+  if (number && number->exact) return static_cast<int>(number->value);
+  problems.push_back(std::string(what) + " " + ShowSaved(value) + " is not a level number; left out");
+  return std::nullopt;
 }
 
 std::optional<std::u16string> Text(const ordered_json& value) {
@@ -59,21 +56,20 @@ std::optional<std::u16string> Text(const ordered_json& value) {
 }
 
 template <class Add>
-void ReadEntries(const ordered_json& object, const char* key, int64_t min, int64_t max,
-                 std::vector<std::string>& problems, const Add& add) {
+void ReadEntries(const ordered_json& object, const char* key, int min, int max, std::vector<std::string>& problems,
+                 const Add& add) {
   auto it = object.find(key);
   if (it == object.end()) return;
   if (!it->is_array()) {
-    problems.push_back(std::string(key) + " is not a list of entries");
+    problems.push_back(std::string(key) + " is not a list of entries: " + ShowSaved(*it));
     return;
   }
   for (const auto& e : *it) {
-    if (!e.is_object()) continue;
-    auto k = e.find("key");
+    auto k = e.is_object() ? e.find("key") : e.end();
     auto name = k == e.end() ? std::nullopt : Text(*k);
-    auto value = Number(e, "value", min, max, problems);
-    if (!name || !value) {
-      problems.push_back(std::string("an entry of ") + key + " was left out: " + e.dump());
+    auto value = name ? ReadSavedInt(e, "value", min, max, problems) : std::nullopt;
+    if (!value) {
+      problems.push_back(std::string("an entry of ") + key + " was left out: " + ShowSaved(e));
       continue;
     }
     add(*name, *value);
@@ -81,15 +77,20 @@ void ReadEntries(const ordered_json& object, const char* key, int64_t min, int64
 }
 
 void ReadLevelRecord(const ordered_json& record, ProgressState& state, std::vector<std::string>& problems) {
-  if (!record.is_object()) return;
-  auto number = Number(record, "level_number", 1, kMaxLevel, problems);
-  if (!number) {
-    problems.push_back("a level record without a level number was left out");
+  auto it = record.is_object() ? record.find("level_number") : record.end();
+  if (it == record.end()) {
+    problems.push_back("a level record without a level number was left out: " + ShowSaved(record));
     return;
   }
+  auto number = LevelNumber(*it, problems, "the level record of");
+  if (!number) return;
   levels::LevelSaveData data;
-  if (auto it = record.find("found_extra_words"); it != record.end()) {
-    if (auto text = Text(*it)) data.foundExtraWords = SplitWords(*text);
+  if (auto words = record.find("found_extra_words"); words != record.end()) {
+    if (auto text = Text(*words)) {
+      data.foundExtraWords = SplitWords(*text);
+    } else {
+      problems.push_back("the found extra words of level " + std::to_string(*number) + " are not text");
+    }
   }
   auto into = [](std::map<std::u16string, int>& map) {
     return [&map](const std::u16string& k, int v) { map[k] = v; };
@@ -105,21 +106,33 @@ void ReadLevelRecord(const ordered_json& record, ProgressState& state, std::vect
   }
 }
 
+// The list holds level 0 too: a save from before it was kept lists 0 .. last - 1.
 std::vector<int> CompletedLevels(const ordered_json& part, std::vector<std::string>& problems) {
   std::vector<int> out;
   auto it = part.find("CompletedLevels");
-  if (it == part.end() || !it->is_string()) return out;
-  auto list = ordered_json::parse(it->get_ref<const std::string&>(), nullptr, false);
-  if (list.is_discarded() || !list.is_array()) {
-    problems.push_back("CompletedLevels does not hold a list");
+  if (it == part.end()) return out;
+  auto list = it->is_string() ? engine::ParseJson(it->get_ref<const std::string&>(), 1) : std::nullopt;
+  if (!list || !list->is_array()) {
+    problems.push_back("CompletedLevels does not hold a list: " + ShowSaved(*it));
     return out;
   }
-  for (const auto& v : list) {
-    if (v.is_number_integer() && v.get<int64_t>() >= 0 && v.get<int64_t>() <= kMaxLevel) {
-      out.push_back(static_cast<int>(v.get<int64_t>()));
+  for (const auto& v : *list) {
+    auto number = ToWholeNumber(v, 0, kMaxLevel);
+    if (number && number->exact) {
+      out.push_back(static_cast<int>(number->value));
+    } else {
+      problems.push_back("CompletedLevels holds " + ShowSaved(v) + ", which is not a level number; left out");
     }
   }
   return out;
+}
+
+// Every version writes these; one that is missing was lost.
+void CheckMembers(const ordered_json& part, std::vector<std::string>& problems) {
+  for (const char* key : {"last_level_completed", "num_coins", "num_levels_till_next_ad", "extra_letters",
+                          "hint_amounts", "level_save_data"}) {
+    if (!part.contains(key)) problems.push_back(std::string(key) + " is missing");
+  }
 }
 
 }  // namespace
@@ -173,10 +186,12 @@ ProgressState DecodeProgress(const ordered_json& part, std::vector<std::string>&
     problems.push_back("the game manager's part is not an object");
     return s;
   }
-  s.LastCompletedLevel = Number(part, "last_level_completed", 0, kMaxLevel, problems).value_or(0);
-  s.NumCoins = Number(part, "num_coins", 0, kMaxCount, problems).value_or(0);
-  s.NumLevelsTillNextAd = Number(part, "num_levels_till_next_ad", -kMaxLevel, kMaxLevel, problems).value_or(0);
-  s.NumExtraWordLettersFound = Number(part, "extra_letters", 0, kMaxCount, problems).value_or(0);
+  CheckMembers(part, problems);
+  s.LastCompletedLevel = ReadSavedInt(part, "last_level_completed", 0, kMaxLevel, problems).value_or(0);
+  // Coins have no lower limit: a debt is kept.
+  s.NumCoins = ReadSavedInt(part, "num_coins", -kMaxCount, kMaxCount, problems).value_or(0);
+  s.NumLevelsTillNextAd = ReadSavedInt(part, "num_levels_till_next_ad", -kMaxLevel, kMaxLevel, problems).value_or(0);
+  s.NumExtraWordLettersFound = ReadSavedInt(part, "extra_letters", 0, kMaxCount, problems).value_or(0);
   // A stock below 0 owns no hints, but would keep the hint from being paid for
   // with coins (only a stock of exactly 0 is), so it is read as 0.
   ReadEntries(part, "hint_amounts", -kMaxCount, kMaxCount, problems, [&](const std::u16string& k, int v) {
@@ -184,12 +199,16 @@ ProgressState DecodeProgress(const ordered_json& part, std::vector<std::string>&
     if (v < 0) problems.push_back("the stock of " + id + " hints is " + std::to_string(v) + ", read as 0");
     s.HintAmounts[id] = std::max(v, 0);
   });
-  if (auto it = part.find("level_save_data"); it != part.end() && it->is_array()) {
-    for (const auto& record : *it) ReadLevelRecord(record, s, problems);
+  if (auto it = part.find("level_save_data"); it != part.end()) {
+    if (it->is_array()) {
+      for (const auto& record : *it) ReadLevelRecord(record, s, problems);
+    } else {
+      problems.push_back("level_save_data is not a list: " + ShowSaved(*it));
+    }
   }
   s.CompletedLevels = CompletedLevels(part, problems);
-  s.CurrentRandomLevel =
-      Number(part, "CurrentRandomLevel", 0, kMaxLevel, problems).value_or(s.LastCompletedLevel + 1);
+  s.CurrentRandomLevel = ReadSavedInt(part, "CurrentRandomLevel", 0, kMaxLevel, problems)
+                             .value_or(std::min(s.LastCompletedLevel + 1, kMaxLevel));
   return s;
 }
 

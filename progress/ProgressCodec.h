@@ -1,9 +1,12 @@
 #pragma once
 // The game manager's part of the save file ("game_manager") and its reading.
 //
-// Reading trusts nothing: a member of the wrong type or a number outside its
-// range counts as missing, text must be valid UTF-8, and found level words and
-// boards are not read back (an unfinished level starts again on a new board).
+// Reading trusts nothing and loses nothing it can keep: a whole number reads in
+// any JSON form, a number outside its range is clamped to the nearest end, a
+// member of the wrong type counts as missing, text must be valid UTF-8, and each
+// of these is described as a problem (the save is then kept as it was read).
+// Found level words and boards are not read back (an unfinished level starts
+// again on a new board).
 
 #include <string>
 #include <vector>

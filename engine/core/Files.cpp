@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>  // renameat2
 #include <cstring>
-#include <fstream>
-#include <sstream>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -43,32 +45,72 @@ bool Sync(int fd) {
   return ::fsync(fd) == 0;
 }
 
-// The rest of a stream whose size is not known beforehand (a pipe, a file under /proc).
-std::optional<std::string> ReadToEnd(std::ifstream& in) {
-  std::ostringstream out;
-  out << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return out.str();
+const char* KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
 }
+
+std::nullopt_t Refuse(const std::filesystem::path& path, const std::string& why) {
+  Log::Error("[Files] cannot read " + path.string() + ": " + why);
+  return std::nullopt;
+}
+
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
 }  // namespace
 
 void FileFaults::FailWrites(bool fail) { g_failWrites = fail; }
 void FileFaults::FailFsync(bool fail) { g_failFsync = fail; }
 
-// A file of known size (the extra-words file is megabytes) is read in one piece.
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::streamoff size = in.seekg(0, std::ios::end) ? static_cast<std::streamoff>(in.tellg()) : -1;
-  in.clear();
-  if (size <= 0 || !in.seekg(0)) {
-    in.clear();
-    return ReadToEnd(in);
+// Opened without blocking (a FIFO would wait for a writer for ever) and checked on
+// the opened descriptor, so that what is read is what was checked. The size is
+// checked while reading too: files under /proc state none, and a file may grow.
+std::optional<std::string> ReadFile(const std::filesystem::path& path, size_t maxBytes) {
+  Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (fd.get() < 0) {
+    if (errno == ENOENT) return std::nullopt;
+    return Refuse(path, std::strerror(errno));
   }
-  std::string text(static_cast<size_t>(size), '\0');
-  in.read(text.data(), size);
-  if (in.bad()) return std::nullopt;
-  text.resize(static_cast<size_t>(in.gcount()));  // the file may have shrunk meanwhile
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) return Refuse(path, std::strerror(errno));
+  if (!S_ISREG(info.st_mode)) return Refuse(path, std::string("it is ") + KindOf(info.st_mode));
+  const size_t limit = maxBytes + 1;  // one byte more tells a file that is too large
+  auto tooLarge = [&] {
+    return Refuse(path, "it is larger than the " + std::to_string(maxBytes) + " bytes allowed for it");
+  };
+  if (static_cast<uintmax_t>(info.st_size) > maxBytes) return tooLarge();
+  std::string text(std::min(static_cast<size_t>(info.st_size) + 1, limit), '\0');
+  size_t used = 0;
+  while (true) {
+    if (used == text.size()) {
+      if (used >= limit) return tooLarge();
+      text.resize(std::min(std::max(text.size() * 2, size_t{4096}), limit));
+    }
+    ssize_t n = ::read(fd.get(), text.data() + used, text.size() - used);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return Refuse(path, std::strerror(errno));
+    }
+    if (n == 0) break;
+    used += static_cast<size_t>(n);
+  }
+  if (used > maxBytes) return tooLarge();
+  text.resize(used);
   return text;
 }
 
@@ -91,27 +133,31 @@ std::optional<std::string> KeepBackup(const std::filesystem::path& path, const s
   }
   return std::nullopt;
 }
-}  // namespace
 
-std::optional<std::string> WriteFileAtomic(const std::filesystem::path& path, std::string_view data) {
-  return WriteFileAtomic(path, data, {});
+// A whole, flushed copy of `data` under a temporary name beside `path`.
+struct Temporary {
+  std::filesystem::path path;
+  std::optional<std::string> error;
+};
+
+std::filesystem::path FolderOf(const std::filesystem::path& path) {
+  std::filesystem::path dir = path.parent_path();
+  return dir.empty() ? std::filesystem::path(".") : dir;
 }
 
-std::optional<std::string> WriteFileAtomic(const std::filesystem::path& path, std::string_view data,
-                                           const std::filesystem::path& backup) {
-  std::filesystem::path dir = path.parent_path();
-  if (dir.empty()) dir = ".";
+Temporary WriteTemporary(const std::filesystem::path& path, std::string_view data) {
+  std::filesystem::path dir = FolderOf(path);
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   std::string tmpl = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
   int fd = ::mkstemp(tmpl.data());
-  if (fd < 0) return Reason("cannot create a temporary file in", dir, errno);
+  if (fd < 0) return {{}, Reason("cannot create a temporary file in", dir, errno)};
   std::filesystem::path tmp(tmpl);
   auto fail = [&](const char* what) {
     int err = errno;
     ::close(fd);
     std::filesystem::remove(tmp, ec);
-    return Reason(what, tmp, err);
+    return Temporary{{}, Reason(what, tmp, err)};
   };
   if (!WriteAll(fd, data)) return fail("cannot write");
   if (!Sync(fd)) return fail("cannot flush");
@@ -119,27 +165,92 @@ std::optional<std::string> WriteFileAtomic(const std::filesystem::path& path, st
   if (::close(fd) != 0) {
     int err = errno;
     std::filesystem::remove(tmp, ec);
-    return Reason("cannot close", tmp, err);
+    return {{}, Reason("cannot close", tmp, err)};
   }
+  return {tmp, std::nullopt};
+}
+
+std::optional<std::string> SyncFolder(const std::filesystem::path& dir) {
+  int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0) return std::nullopt;
+  bool synced = Sync(dirFd);
+  int err = errno;
+  ::close(dirFd);
+  if (!synced) return Reason("cannot flush the folder", dir, err);
+  return std::nullopt;
+}
+
+// Renames without ever replacing what is at `to`: false with EEXIST when taken.
+bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system that cannot promise it: look first (nothing else writes here).
+  std::error_code ec;
+  if (std::filesystem::exists(std::filesystem::symlink_status(to, ec))) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+constexpr int kMaxKeptNames = 1000;
+
+// Moves `from` to the first free name of `file` + "." + tag (+ "-N").
+KeptFile RenameToFreeName(const std::filesystem::path& from, const std::filesystem::path& file,
+                          std::string_view tag) {
+  for (int n = 1; n <= kMaxKeptNames; ++n) {
+    std::filesystem::path to = file;
+    to += "." + std::string(tag) + (n == 1 ? "" : "-" + std::to_string(n));
+    if (RenameNoReplace(from, to)) {
+      SyncFolder(FolderOf(file));
+      return {to, {}};
+    }
+    if (errno != EEXIST) return {{}, Reason("cannot move aside", from, errno)};
+  }
+  return {{}, "every name for keeping " + file.string() + " is taken"};
+}
+}  // namespace
+
+std::string FileNameStamp(UtcTime time) {
+  std::string s = FormatIso8601(time);
+  std::erase_if(s, [](char c) { return c == ':' || c == '-' || c == '.'; });
+  return s;
+}
+
+KeptFile MoveAside(const std::filesystem::path& file, std::string_view tag) {
+  return RenameToFreeName(file, file, tag);
+}
+
+KeptFile KeepCopy(const std::filesystem::path& file, std::string_view tag, std::string_view data) {
+  Temporary tmp = WriteTemporary(file, data);
+  if (tmp.error) return {{}, *tmp.error};
+  KeptFile kept = RenameToFreeName(tmp.path, file, tag);
+  std::error_code ec;
+  if (!kept.kept()) std::filesystem::remove(tmp.path, ec);
+  return kept;
+}
+
+std::optional<std::string> WriteFileAtomic(const std::filesystem::path& path, std::string_view data) {
+  return WriteFileAtomic(path, data, {});
+}
+
+std::optional<std::string> WriteFileAtomic(const std::filesystem::path& path, std::string_view data,
+                                           const std::filesystem::path& backup) {
+  Temporary tmp = WriteTemporary(path, data);
+  if (tmp.error) return tmp.error;
+  std::error_code ec;
   if (!backup.empty()) {
     if (auto error = KeepBackup(path, backup)) {
-      std::filesystem::remove(tmp, ec);
+      std::filesystem::remove(tmp.path, ec);
       return error;
     }
   }
-  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+  if (::rename(tmp.path.c_str(), path.c_str()) != 0) {
     int err = errno;
-    std::filesystem::remove(tmp, ec);
+    std::filesystem::remove(tmp.path, ec);
     return Reason("cannot replace", path, err);
   }
-  int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-  if (dirFd >= 0) {
-    bool synced = Sync(dirFd);
-    int err = errno;
-    ::close(dirFd);
-    if (!synced) return Reason("cannot flush the folder", dir, err);
-  }
-  return std::nullopt;
+  return SyncFolder(FolderOf(path));
 }
 
 }  // namespace engine

@@ -1,14 +1,24 @@
 #pragma once
-// File helpers. Writes that must survive a crash go through WriteFileAtomic.
+// File helpers. Every file the game reads goes through ReadFile; writes that must
+// survive a crash go through WriteFileAtomic.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/Clock.h"
+
 namespace engine {
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path);
+// Far above any font, picture or word list the game ships.
+inline constexpr size_t kMaxAssetFileBytes = size_t{64} << 20;
+
+// The whole content of a regular file of at most `maxBytes`. A missing file gives
+// nothing quietly; anything else that cannot be read (a folder, a device, a FIFO,
+// a larger file, a read error) gives nothing and logs why. Opening never blocks.
+std::optional<std::string> ReadFile(const std::filesystem::path& path, size_t maxBytes = kMaxAssetFileBytes);
 
 // Writes to a temporary file in the same folder, flushes and fsyncs it, renames
 // it over `path` and fsyncs the folder. On failure the old file is untouched
@@ -18,6 +28,20 @@ std::optional<std::string> WriteFileAtomic(const std::filesystem::path& path, st
 // atomically), so `path` exists at every moment once it has been written.
 std::optional<std::string> WriteFileAtomic(const std::filesystem::path& path, std::string_view data,
                                            const std::filesystem::path& backup);
+
+// A file kept beside another one under a name of its own, or why it could not be.
+struct KeptFile {
+  std::filesystem::path path;
+  std::string error;
+  bool kept() const { return error.empty(); }
+};
+// "20261223T100000000Z": a time for file names.
+std::string FileNameStamp(UtcTime time);
+// Moves `file` (a folder or a FIFO too) to `file` + "." + tag, or to the first of
+// tag-2, tag-3, ... that is free: kept files never replace one another.
+KeptFile MoveAside(const std::filesystem::path& file, std::string_view tag);
+// Writes `data` atomically beside `file` under such a name; `file` is not touched.
+KeptFile KeepCopy(const std::filesystem::path& file, std::string_view tag, std::string_view data);
 
 // Test seam: the next write operations fail as a full disk would.
 struct FileFaults {

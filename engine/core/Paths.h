@@ -10,6 +10,7 @@ namespace engine {
 
 struct Paths {
   std::filesystem::path dataDir;                 // saves and settings
+  bool dataReadOnly = false;                     // another running copy owns dataDir: write nothing there
   std::vector<std::filesystem::path> assetRoots;  // searched in order
   std::filesystem::path contentDir;              // built level files and configuration
 

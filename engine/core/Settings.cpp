@@ -4,38 +4,43 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
-Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {}
+Settings::Settings(std::filesystem::path file, bool readOnly) : file_(std::move(file)), readOnly_(readOnly) {}
 
 namespace {
-std::string DatedSuffix(const Clock* clock) {
-  SystemClock system;
-  std::string stamp = FormatIso8601(clock ? clock->UtcNow() : system.UtcNow());
-  std::erase_if(stamp, [](char c) { return c == ':' || c == '-' || c == '.'; });
-  return stamp;
-}
+constexpr size_t kMaxSettingsBytes = size_t{1} << 20;
+constexpr int kMaxSettingsDepth = 32;
 }  // namespace
 
 void Settings::Load(const Clock* clock) {
   values_ = nlohmann::ordered_json::object();
   dirty_ = false;
-  if (file_.empty()) return;
-  auto text = ReadFile(file_);
-  if (!text) return;
-  auto parsed = nlohmann::ordered_json::parse(*text, nullptr, false);
-  if (!parsed.is_discarded() && parsed.is_object()) {
-    values_ = std::move(parsed);
+  std::error_code ec;
+  if (file_.empty() || !std::filesystem::exists(file_, ec)) return;
+  if (auto text = ReadFile(file_, kMaxSettingsBytes)) {
+    auto parsed = ParseJson(*text, kMaxSettingsDepth);
+    if (parsed && parsed->is_object()) {
+      values_ = std::move(*parsed);
+      return;
+    }
+  }
+  if (readOnly_) {
+    Log::Error("[Settings] " + file_.string() + " is not a valid settings file; using defaults");
     return;
   }
-  std::filesystem::path aside = file_;
-  aside += ".bad-" + DatedSuffix(clock);
-  std::error_code ec;
-  std::filesystem::rename(file_, aside, ec);
+  SystemClock system;
+  KeptFile aside = MoveAside(file_, "bad-" + FileNameStamp(clock ? clock->UtcNow() : system.UtcNow()));
+  if (!aside.kept()) {
+    Log::Error("[Settings] " + file_.string() + " is not a valid settings file and could not be kept aside (" +
+               aside.error + "); using defaults");
+    return;
+  }
   Log::Error("[Settings] " + file_.string() + " is not a valid settings file; kept as " +
-             aside.filename().string() + " and using defaults");
+             aside.path.filename().string() + " and using defaults");
 }
 
 bool Settings::HasKey(std::string_view key) const { return values_.contains(key); }
@@ -74,7 +79,7 @@ void Settings::SetString(std::string_view key, std::string_view value) {
 }
 
 std::optional<std::string> Settings::Save() {
-  if (!dirty_ || file_.empty()) return std::nullopt;
+  if (!dirty_ || file_.empty() || readOnly_) return std::nullopt;
   // Invalid UTF-8 in a stored string must not abort the write.
   std::string text = values_.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   if (auto error = WriteFileAtomic(file_, text + "\n")) {

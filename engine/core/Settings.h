@@ -1,6 +1,8 @@
 #pragma once
 // Stored settings: small key-value pairs kept in one JSON file in the data folder.
 // Changes are written atomically at the end of the frame in which they were made.
+// Read-only settings (the data folder belongs to another running copy) are read
+// and changed in memory, and never written.
 
 #include <filesystem>
 #include <optional>
@@ -16,10 +18,11 @@ class Clock;
 class Settings {
  public:
   // An empty path keeps the settings in memory only.
-  explicit Settings(std::filesystem::path file = {});
+  explicit Settings(std::filesystem::path file = {}, bool readOnly = false);
 
-  // Reads the file. A file that is not a JSON object is logged, moved aside under
-  // a dated name and replaced by defaults, so the bad file is never overwritten.
+  // Reads the file. A file that cannot be used (not a JSON object, nested too deep,
+  // too large, not a regular file) is logged, moved aside under a dated name that no
+  // other kept file has, and replaced by defaults, so it is never overwritten.
   void Load(const Clock* clock = nullptr);
 
   bool HasKey(std::string_view key) const;
@@ -37,6 +40,7 @@ class Settings {
 
  private:
   std::filesystem::path file_;
+  bool readOnly_ = false;
   nlohmann::ordered_json values_ = nlohmann::ordered_json::object();
   bool dirty_ = false;
 };

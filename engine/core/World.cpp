@@ -22,7 +22,8 @@ World::World(WorldOptions options)
       scenes_(std::make_unique<SceneManager>(*this)),
       settings_(std::make_unique<Settings>(options_.paths.dataDir.empty()
                                                ? std::filesystem::path{}
-                                               : options_.paths.dataDir / "settings.json")),
+                                               : options_.paths.dataDir / "settings.json",
+                                           options_.paths.dataReadOnly)),
       layout_(std::make_unique<LayoutSystem>(*this)) {
   settings_->Load(clock_.get());
 }

@@ -5,6 +5,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -96,8 +97,9 @@ const ImageTexture* TextureCache::Raster(const ArtLibrary::File& file, const Ima
       float height = file.naturalSize.y * static_cast<float>(key.rasterWidth) / file.naturalSize.x;
       surface = CropTo(std::move(surface), key.rasterWidth, std::max(1, static_cast<int>(std::ceil(height - 1e-3f))));
     }
-  } else {
-    surface.reset(IMG_Load(file.path.c_str()));
+  } else if (std::optional<std::string> png = ReadFile(file.path)) {
+    SDL_RWops* rw = SDL_RWFromConstMem(png->data(), static_cast<int>(png->size()));
+    if (rw) surface.reset(IMG_Load_RW(rw, 1));
   }
   ++imageRasters_;
   ImageTexture entry;

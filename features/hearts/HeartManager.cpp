@@ -5,6 +5,7 @@
 #include "engine/text/Shaping.h"
 #include "engine/ui/Graphic.h"
 #include "progress/save/SaveManager.h"
+#include "progress/save/SavedNumber.h"
 #include "ui/framework/PopupManager.h"
 
 namespace vajeh {
@@ -30,19 +31,19 @@ void HeartManager::LoadSave() {
     state_.timerGoing = false;
     return;
   }
+  std::vector<std::string> problems;
   // A stamp that cannot be read counts from now.
   std::optional<engine::UtcTime> reference;
   if (auto stamp = part->find("hearttimestamp"); stamp != part->end() && *stamp != "") {
     if (stamp->is_string()) reference = hearts::ParseHeartTime(stamp->get_ref<const std::string&>());
-    if (!reference) engine::Log::Warning("[HeartManager] unreadable heart time " + stamp->dump());
+    if (!reference) problems.push_back("unreadable heart time " + ShowSaved(*stamp));
   }
   state_.reference = reference.value_or(std::chrono::time_point_cast<std::chrono::seconds>(now));
-  auto amount = part->find("heartamount");
-  if (amount != part->end() && amount->is_number_integer()) {
-    state_.heartAmount = static_cast<int>(std::clamp<int64_t>(amount->get<int64_t>(), 0, hearts::kMaxHearts));
-  }
+  if (auto amount = ReadSavedInt(*part, "heartamount", 0, hearts::kMaxHearts, problems)) state_.heartAmount = *amount;
   auto left = part->find("heartlefttime");
   if (left != part->end() && left->is_number()) state_.leftTime = left->get<double>();
+  for (const auto& p : problems) engine::Log::Warning("[HeartManager] save: " + p);
+  if (!problems.empty()) SaveManager::Instance()->KeepAsRead();
 }
 
 nlohmann::ordered_json HeartManager::Save() {

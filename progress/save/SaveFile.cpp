@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "engine/core/Clock.h"
-#include "engine/core/Files.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 
@@ -16,44 +16,44 @@ SavePaths SavePaths::In(const fs::path& dataDir) {
 }
 
 std::optional<nlohmann::ordered_json> ParseSaveText(std::string_view text) {
-  // The parser refuses invalid UTF-8 and bad nesting without throwing.
-  auto parsed = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
+  auto parsed = engine::ParseJson(text, kMaxSaveDepth);
+  if (!parsed || !parsed->is_object()) return std::nullopt;
   return parsed;
 }
 
 namespace {
 
-std::string Stamp(const engine::Clock& clock) {
-  std::string s = engine::FormatIso8601(clock.UtcNow());
-  std::erase_if(s, [](char c) { return c == ':' || c == '-' || c == '.'; });
-  return s;
-}
-
 void MoveAside(const fs::path& bad, const engine::Clock& clock) {
-  fs::path aside = bad;
-  aside += ".broken-" + Stamp(clock);
-  std::error_code ec;
-  fs::rename(bad, aside, ec);
-  if (ec) {
-    engine::Log::Error("[SaveManager] could not move the unreadable " + bad.string() + " aside: " + ec.message());
+  engine::KeptFile aside = engine::MoveAside(bad, "broken-" + engine::FileNameStamp(clock.UtcNow()));
+  if (!aside.kept()) {
+    engine::Log::Error("[SaveManager] could not move the unreadable " + bad.string() + " aside: " + aside.error);
   } else {
     engine::Log::Error("[SaveManager] " + bad.filename().string() + " could not be read; kept as " +
-                       aside.filename().string());
+                       aside.path.filename().string());
   }
 }
 
-// nullopt: no such file. An unreadable file is moved aside and also gives nullopt.
-std::optional<nlohmann::ordered_json> ReadFileSave(const fs::path& path, const engine::Clock& clock, bool& existed) {
+// nullopt: no such file. An unreadable file is moved aside (when allowed) and also gives nullopt.
+std::optional<ReadResult> ReadFileSave(const fs::path& path, const engine::Clock& clock, bool mayChangeFiles,
+                                       bool& existed) {
   std::error_code ec;
   existed = fs::exists(path, ec);
   if (!existed) return std::nullopt;
-  auto text = engine::ReadFile(path);
-  if (text) {
-    if (auto parsed = ParseSaveText(*text)) return parsed;
+  if (auto text = engine::ReadFile(path, kMaxSaveBytes)) {
+    if (auto parsed = ParseSaveText(*text)) return ReadResult{std::move(*parsed), std::move(*text)};
   }
-  MoveAside(path, clock);
+  if (mayChangeFiles) {
+    MoveAside(path, clock);
+  } else {
+    engine::Log::Error("[SaveManager] " + path.filename().string() + " could not be read");
+  }
   return std::nullopt;
+}
+
+// A folder where the backup goes would make every write fail.
+void ClearTheBackupsPlace(const SavePaths& paths, const engine::Clock& clock) {
+  std::error_code ec;
+  if (fs::is_directory(fs::symlink_status(paths.backup, ec))) MoveAside(paths.backup, clock);
 }
 
 // A write cut short by a crash leaves its temporary file behind.
@@ -69,12 +69,15 @@ void RemoveStaleTemporaries(const SavePaths& paths) {
 
 }  // namespace
 
-std::optional<nlohmann::ordered_json> ReadSave(const SavePaths& paths, const engine::Settings& settings,
-                                       const engine::Clock& clock) {
-  RemoveStaleTemporaries(paths);
+std::optional<ReadResult> ReadSave(const SavePaths& paths, const engine::Settings& settings,
+                                   const engine::Clock& clock, bool mayChangeFiles) {
+  if (mayChangeFiles) {
+    RemoveStaleTemporaries(paths);
+    ClearTheBackupsPlace(paths, clock);
+  }
   bool mainExisted = false, backupExisted = false;
-  if (auto save = ReadFileSave(paths.file, clock, mainExisted)) return save;
-  if (auto save = ReadFileSave(paths.backup, clock, backupExisted)) {
+  if (auto save = ReadFileSave(paths.file, clock, mayChangeFiles, mainExisted)) return save;
+  if (auto save = ReadFileSave(paths.backup, clock, mayChangeFiles, backupExisted)) {
     if (mainExisted) engine::Log::Warning("[SaveManager] using the backup save");
     return save;
   }
@@ -86,12 +89,20 @@ std::optional<nlohmann::ordered_json> ReadSave(const SavePaths& paths, const eng
   std::string older = settings.GetString("saveFile");
   if (older.find('{') == std::string::npos) return std::nullopt;
   auto parsed = ParseSaveText(older);
-  if (!parsed) engine::Log::Error("[SaveManager] the stored setting saveFile could not be read");
-  return parsed;
+  if (!parsed) {
+    engine::Log::Error("[SaveManager] the stored setting saveFile could not be read");
+    return std::nullopt;
+  }
+  return ReadResult{std::move(*parsed), std::move(older)};
 }
 
-std::optional<std::string> WriteSave(const SavePaths& paths, const std::string& text) {
+std::optional<std::string> WriteSave(const SavePaths& paths, const std::string& text, bool rotateBackup) {
+  if (!rotateBackup) return engine::WriteFileAtomic(paths.file, text);
   return engine::WriteFileAtomic(paths.file, text, paths.backup);
+}
+
+engine::KeptFile KeepReadCopy(const SavePaths& paths, const std::string& text, const engine::Clock& clock) {
+  return engine::KeepCopy(paths.file, "kept-" + engine::FileNameStamp(clock.UtcNow()), text);
 }
 
 }  // namespace vajeh

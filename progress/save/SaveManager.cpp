@@ -58,7 +58,38 @@ void SaveManager::EnsureLoaded() {
   // moved aside and take the older stored setting for the player's save.
   if (readDone_) return;
   readDone_ = true;
-  loadedSave_ = ReadSave(paths_, world().settings(), world().clock());
+  if (auto read = ReadSave(paths_, world().settings(), world().clock(), !world().paths().dataReadOnly)) {
+    loadedSave_ = std::move(read->root);
+    loadedText_ = std::move(read->text);
+  }
+}
+
+bool SaveManager::HasLoadedSave() {
+  EnsureLoaded();
+  return loadedSave_.has_value();
+}
+
+void SaveManager::KeepAsRead() {
+  if (!HasLoadedSave() || copyKept_ || copyPending_) return;
+  copyPending_ = true;
+  leaveBackup_ = true;
+  KeepPendingCopy();
+}
+
+// The copy is written before anything else is: a write that could not keep it
+// first writes nothing.
+std::optional<std::string> SaveManager::KeepPendingCopy() {
+  if (!copyPending_ || world().paths().dataReadOnly) return std::nullopt;
+  engine::KeptFile kept = KeepReadCopy(paths_, loadedText_, world().clock());
+  if (!kept.kept()) {
+    engine::Log::Error("[SaveManager] could not keep the save as it was read: " + kept.error);
+    return "could not keep the save as it was read: " + kept.error;
+  }
+  copyPending_ = false;
+  copyKept_ = true;
+  engine::Log::Warning("[SaveManager] the save was read with changes; the file as it was read is kept as " +
+                       kept.path.filename().string());
+  return std::nullopt;
 }
 
 const nlohmann::ordered_json* SaveManager::LoadSave(const ISaveable& saveable) {
@@ -71,6 +102,11 @@ const nlohmann::ordered_json* SaveManager::LoadSave(const ISaveable& saveable) {
 std::optional<std::string> SaveManager::Save() {
   if (world().scenes().activeSceneName() == "Loading") return std::nullopt;
   if (world().paths().dataDir.empty()) return std::string("there is no data folder to save in");
+  if (world().paths().dataReadOnly) {
+    if (!toldReadOnly_) engine::Log::Warning("[SaveManager] the data folder is in use by another copy; not saving");
+    toldReadOnly_ = true;
+    return std::string("the data folder is in use by another copy");
+  }
   nlohmann::ordered_json root = nlohmann::ordered_json::object();
   std::set<std::string> seen;
   for (Entry& e : saveables_) {
@@ -89,11 +125,20 @@ std::optional<std::string> SaveManager::Save() {
     }
   }
   std::string text = root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  if (auto error = WriteSave(paths_, text)) {
+  if (auto error = KeepPendingCopy()) return error;
+  if (auto error = WriteSave(paths_, text, !leaveBackup_)) {
     engine::Log::Error("[SaveManager] could not write the save: " + *error);
     return error;
   }
+  leaveBackup_ = false;
   return std::nullopt;
+}
+
+// A failed write is not tried again every frame: the next progress or pause tries.
+void SaveManager::LateUpdate() {
+  if (!saveSoon_ || world().scenes().activeSceneName() == "Loading") return;
+  saveSoon_ = false;
+  Save();
 }
 
 void SaveManager::OnApplicationPause(bool paused) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
@@ -83,6 +85,61 @@ TEST_F(SettingsTest, ABadFileIsKeptAsideAndDefaultsAreUsed) {
   s.SetInt("x", 1);
   EXPECT_FALSE(s.Save().has_value());
   EXPECT_EQ(ReadFile(aside), "{ not json") << "the bad file is never overwritten";
+}
+
+TEST_F(SettingsTest, FilesThatAreNotWhatTheySeemAreKeptAsideEachUnderItsOwnName) {
+  ManualClock clock(*ParseIso8601("2026-12-23T10:00:00Z"));  // scripted runs start at one instant
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+  };
+  const Case cases[] = {
+      {"a folder", [](const fs::path& f) { fs::create_directory(f); }},
+      {"a FIFO", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }},
+      {"endless zeros", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }},
+      {"too large", [](const fs::path& f) { std::ofstream(f) << "{\"a\":\"" << std::string(2 << 20, 'x') << "\"}"; }},
+      {"nested too deep",
+       [](const fs::path& f) {
+         std::ofstream(f) << "{\"x\":" << std::string(100000, '[') << std::string(100000, ']') << "}";
+       }},
+  };
+  const fs::path file = dir / "settings.json";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.make(file);
+    Settings s(file);
+    s.Load(&clock);
+    EXPECT_FALSE(s.HasKey("x"));
+    s.SetInt("x", 1);
+    EXPECT_FALSE(s.Save().has_value()) << "the kept file is out of the way";
+    EXPECT_EQ(ReadFile(file), "{\n  \"x\": 1\n}\n");
+    fs::remove(file);
+  }
+  int kept = 0;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    kept += e.path().filename().string().starts_with("settings.json.bad-");
+  }
+  EXPECT_EQ(kept, 5) << "one kept file for each, none over another";
+  EXPECT_TRUE(fs::exists(dir / "settings.json.bad-20261223T100000000Z-5"));
+}
+
+TEST_F(SettingsTest, ReadOnlySettingsAreReadAndNeverWritten) {
+  {
+    std::ofstream(dir / "settings.json") << R"({"a": 1})";
+  }
+  Settings s(dir / "settings.json", true);
+  s.Load();
+  EXPECT_EQ(s.GetInt("a"), 1);
+  s.SetInt("a", 2);
+  EXPECT_EQ(s.GetInt("a"), 2);
+  EXPECT_FALSE(s.Save().has_value());
+  EXPECT_EQ(ReadFile(dir / "settings.json"), R"({"a": 1})");
+  {
+    std::ofstream(dir / "settings.json") << "not json";
+  }
+  Settings bad(dir / "settings.json", true);
+  bad.Load();
+  EXPECT_EQ(ReadFile(dir / "settings.json"), "not json") << "not even moved aside: it is another copy's";
 }
 
 TEST(Clock, ParsesAndFormatsIsoTimes) {

@@ -68,6 +68,8 @@ class GameManagerFixture : public ::testing::Test {
     if (!save.empty()) dir.Write("save.json", save);
     engine::WorldOptions options = engine::WorldOptions::Seeded(5);
     options.paths.dataDir = dir.path();
+    options.paths.dataReadOnly = dataReadOnly;
+    options.clock = clock;
     world = std::make_unique<engine::World>(options);
     world->services().Set<platform::Analytics>(analytics);
     world->CreateObject("save").AddComponent<SaveManager>();
@@ -113,6 +115,8 @@ class GameManagerFixture : public ::testing::Test {
   std::vector<std::string> ShowingPopups() { return PopupManager::Instance()->ShowingIds(); }
 
   TempDir dir;
+  std::shared_ptr<engine::Clock> clock;  // none: the system clock
+  bool dataReadOnly = false;
   FakeController controller;
   std::shared_ptr<platform::MemoryAnalytics> analytics = std::make_shared<platform::MemoryAnalytics>();
   std::vector<engine::Handle<engine::Text>> texts;

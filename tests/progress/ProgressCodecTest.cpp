@@ -82,37 +82,89 @@ TEST(ProgressCodec, EmptyExtraWordsTextHoldsTheEmptyWordAndWritesItBack) {
   EXPECT_EQ(EncodeProgress(s)["level_save_data"][0]["found_extra_words"], "");
 }
 
-TEST(ProgressCodec, HostileNumbersAndTextAreRefusedNotWrapped) {
+// A part as this version writes it, with one member replaced.
+ordered_json PartWith(const std::string& key, const std::string& valueJson) {
+  ordered_json part = EncodeProgress(SampleProgress());
+  part[key] = ordered_json::parse(valueJson);
+  return part;
+}
+
+TEST(ProgressCodec, WholeNumbersReadInAnyFormAndOthersAreClampedNeverZeroed) {
   struct Case {
+    const char* key;
     const char* json;
-    const char* what;
+    int expected;
+    bool changed;
   };
   const Case cases[] = {
-      {R"({"num_coins": 99999999999999999999})", "beyond 64 bits"},
-      {R"({"num_coins": 4294967296})", "beyond 32 bits"},
-      {R"({"num_coins": -5})", "negative"},
-      {R"({"num_coins": 1.5})", "fractional"},
-      {R"({"num_coins": "lots"})", "text"},
+      {"num_coins", "250", 250, false},
+      {"num_coins", "250.0", 250, false},
+      {"num_coins", "2.5e2", 250, false},
+      {"num_coins", "-500", -500, false},  // coins have no lower limit
+      {"num_coins", "1e30", 1'000'000'000, true},
+      {"num_coins", "18446744073709551615", 1'000'000'000, true},
+      {"num_coins", "1e308", 1'000'000'000, true},
+      {"num_coins", "-1e308", -1'000'000'000, true},
+      {"num_coins", "2.5", 3, true},
+      {"last_level_completed", "2.0", 2, false},
+      {"last_level_completed", "-1", 0, true},
+      {"last_level_completed", "2147483647", 1'000'000, true},
+      {"extra_letters", "-3", 0, true},
+      {"CurrentRandomLevel", "9.0", 9, false},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + c.json);
     std::vector<std::string> problems;
-    ProgressState s = DecodeProgress(ordered_json::parse(c.json), problems);
-    EXPECT_EQ(s.NumCoins, 0) << c.what;
-    EXPECT_EQ(problems.size(), 1u) << c.what;
+    ordered_json read = EncodeProgress(DecodeProgress(PartWith(c.key, c.json), problems));
+    EXPECT_EQ(read[c.key], c.expected);
+    EXPECT_EQ(problems.size(), c.changed ? 1u : 0u);
   }
   std::vector<std::string> problems;
+  ProgressState s = DecodeProgress(PartWith("hint_amounts", R"([{"key":"letter","value":1.0}])"), problems);
+  EXPECT_EQ(*s.HintAmounts.Find("letter"), 1);
+  EXPECT_TRUE(problems.empty());
+}
+
+TEST(ProgressCodec, WhatCannotBeUsedIsLeftOutAndDescribed) {
+  struct Case {
+    const char* key;
+    const char* json;
+  };
+  const Case wrongTypes[] = {{"num_coins", R"("abc")"}, {"num_coins", "true"},   {"num_coins", "null"},
+                             {"hint_amounts", "{}"},    {"level_save_data", "7"}, {"CompletedLevels", "[1,2]"}};
+  for (const Case& c : wrongTypes) {
+    SCOPED_TRACE(std::string(c.key) + " " + c.json);
+    std::vector<std::string> problems;
+    ordered_json read = EncodeProgress(DecodeProgress(PartWith(c.key, c.json), problems));
+    EXPECT_EQ(read[c.key], EncodeProgress(ProgressState{})[c.key]) << "the value when missing";
+    EXPECT_EQ(problems.size(), 1u);
+  }
+  std::vector<std::string> problems;
+  ordered_json part = EncodeProgress(SampleProgress());
+  part.erase("num_coins");
+  DecodeProgress(part, problems);
+  EXPECT_EQ(problems.size(), 1u) << "every version writes the coins";
+  problems.clear();
+  part = EncodeProgress(SampleProgress());
+  part.erase("CompletedLevels");
+  part.erase("CurrentRandomLevel");
+  DecodeProgress(part, problems);
+  EXPECT_TRUE(problems.empty()) << "older versions wrote neither";
+
   auto odd = ordered_json::parse(R"({"hint_amounts": [{"key": 5, "value": 1}, {"key": "tile"}, 7],
                                      "level_save_data": [{"found_extra_words": "x"}, "junk",
+                                                         {"level_number": 2.5}, {"level_number": 0},
                                                          {"level_number": 2, "letter_hints": "no"}],
                                      "CompletedLevels": "[1, -4, \"x\", 3]",
                                      "CurrentRandomLevel": -1})");
+  problems.clear();
   ProgressState s = DecodeProgress(odd, problems);
   EXPECT_TRUE(s.HintAmounts.entries().empty());
   ASSERT_EQ(s.levelSaveDatas.size(), 1u);
   EXPECT_EQ(s.levelSaveDatas[0].first, 2);
   EXPECT_EQ(s.CompletedLevels, (std::vector<int>{1, 3}));
-  EXPECT_EQ(s.CurrentRandomLevel, 1);
-  EXPECT_FALSE(problems.empty());
+  EXPECT_EQ(s.CurrentRandomLevel, 0) << "clamped; the game then numbers it from the last completed level";
+  EXPECT_GE(problems.size(), 9u) << "each entry, record and value left out is named";
 }
 
 TEST(ProgressCodec, ANegativeHintStockReadsAsNoneAndIsReported) {
@@ -122,7 +174,7 @@ TEST(ProgressCodec, ANegativeHintStockReadsAsNoneAndIsReported) {
   ProgressState s = DecodeProgress(part, problems);
   EXPECT_EQ(EncodeProgress(s)["hint_amounts"].dump(),
             R"([{"key":"letter","value":0},{"key":"tile","value":0},{"key":"finger","value":2}])");
-  EXPECT_EQ(problems, std::vector<std::string>{"the stock of letter hints is -5, read as 0"});
+  EXPECT_EQ(problems.back(), "the stock of letter hints is -5, read as 0");
 }
 
 TEST(ProgressCodec, ALaterRecordOfTheSameLevelReplacesTheEarlierOne) {

@@ -24,7 +24,7 @@ int64_t ReadCounter(const SavePaths& paths) {
   engine::ManualClock clock(*engine::ParseIso8601("2026-12-23T10:00:00Z"));
   auto save = ReadSave(paths, settings, clock);
   if (!save) return -1;
-  return save->value("n", int64_t{-2});
+  return save->root.value("n", int64_t{-2});
 }
 
 [[noreturn]] void SaveForever(const SavePaths& paths, int64_t start) {

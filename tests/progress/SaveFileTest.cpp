@@ -25,7 +25,11 @@ class SaveFileTest : public ::testing::Test {
     engine::FileFaults::FailWrites(false);
     engine::FileFaults::FailFsync(false);
   }
-  std::optional<nlohmann::ordered_json> Read() { return ReadSave(paths, settings, clock); }
+  std::optional<nlohmann::ordered_json> Read() {
+    auto read = ReadSave(paths, settings, clock);
+    if (!read) return std::nullopt;
+    return read->root;
+  }
 
   testing::TempDir dir;
   SavePaths paths = SavePaths::In(dir.path());

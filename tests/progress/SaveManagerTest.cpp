@@ -148,5 +148,32 @@ TEST_F(SaveManagerTest, AfterBothFilesFailedTheOlderSettingStaysUnreadForTheWhol
   EXPECT_EQ(late.name, "");
 }
 
+TEST_F(SaveManagerTest, NothingIsWrittenUntilTheSaveAsReadIsKept) {
+  const std::string read = R"({"counter":{"count":3,"name":"as read"}})";
+  dir.Write("save.json", read);
+  auto world = MakeWorld();
+  world->scenes().LoadSceneNow(1);
+  world->CreateObject("c").AddComponent<Counter>("counter");
+  engine::FileFaults::FailWrites(true);  // a full disk
+  SaveManager::Instance()->KeepAsRead();
+  engine::FileFaults::FailWrites(false);
+  auto keptCopies = [&] {
+    std::vector<fs::path> kept;
+    for (const auto& e : fs::directory_iterator(dir.path())) {
+      if (e.path().filename().string().starts_with("save.json.kept-")) kept.push_back(e.path());
+    }
+    return kept;
+  };
+  EXPECT_TRUE(keptCopies().empty());
+  engine::FileFaults::FailWrites(true);
+  EXPECT_TRUE(SaveManager::Instance()->Save());
+  engine::FileFaults::FailWrites(false);
+  EXPECT_EQ(SaveText(), read) << "a save that could not keep the file first writes nothing";
+  EXPECT_FALSE(SaveManager::Instance()->Save());
+  ASSERT_EQ(keptCopies().size(), 1u);
+  EXPECT_EQ(engine::ReadFile(keptCopies()[0]), read);
+  EXPECT_FALSE(fs::exists(dir.path() / "save.json.bak")) << "the first write leaves the backup as it was";
+}
+
 }  // namespace
 }  // namespace vajeh

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "engine/core/Files.h"
+#include "levels/TextAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "levels/ContentBuild.h"
@@ -49,7 +50,7 @@ LoadedContent LoadSources(const fs::path& dir) {
 }
 
 int CheckExtraWords(const fs::path& file) {
-  std::optional<std::string> text = engine::ReadFile(file);
+  std::optional<std::string> text = engine::ReadFile(file, levels::kMaxWordListBytes);
   if (!text) {
     std::cout << "error: cannot read the extra-words file " << file.string() << "\n";
     return 1;

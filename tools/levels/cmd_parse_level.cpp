@@ -34,7 +34,7 @@ int RunParseLevel(const std::vector<std::string>& args) {
     return 2;
   }
   const std::string& file = parsed.positional[0];
-  levels::LevelData level(levels::TextAsset::FromFile(file), *number);
+  levels::LevelData level(levels::TextAsset::FromFile(file, levels::kMaxLevelFileBytes), *number);
   if (std::optional<std::string> failure = level.LoadLevelFile()) {
     std::cerr << "parse-level: " << file << ": malformed level file: " << *failure << "\n";
     return 1;
