@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -20,13 +19,22 @@ void SaveManager::OnEnable() {
   world().DontDestroyOnLoad(*root);
 }
 
+// An id registered again (an object built anew, or two of one name) takes the
+// place of the earlier entry: the file has one part per id, and the newest owner
+// writes it.
 void SaveManager::Register(ISaveable& saveable) {
   Entry entry{&saveable, {}, false, saveable.SaveId(), std::nullopt};
   if (auto* component = dynamic_cast<engine::Component*>(&saveable)) {
     entry.life = component->lifeToken();
     entry.watched = true;
   }
-  saveables_.push_back(std::move(entry));
+  auto same = std::find_if(saveables_.begin(), saveables_.end(), [&](const Entry& e) { return e.id == entry.id; });
+  if (same == saveables_.end()) {
+    saveables_.push_back(std::move(entry));
+    return;
+  }
+  engine::Log::Warning("[SaveManager] the save id \"" + entry.id + "\" is registered again; the newer owner saves it");
+  *same = std::move(entry);
 }
 
 void SaveManager::Unregister(ISaveable& saveable) {
@@ -108,15 +116,7 @@ std::optional<std::string> SaveManager::Save() {
     return std::string("the data folder is in use by another copy");
   }
   nlohmann::ordered_json root = nlohmann::ordered_json::object();
-  std::set<std::string> seen;
-  for (Entry& e : saveables_) {
-    if (!seen.insert(e.id).second) {
-      std::string error = "the save id \"" + e.id + "\" is registered twice; nothing was written";
-      engine::Log::Error("[SaveManager] " + error);
-      return error;
-    }
-    root[e.id] = PartOf(e);
-  }
+  for (Entry& e : saveables_) root[e.id] = PartOf(e);
   // Parts of the file that nothing registered this run (a feature not opened,
   // a newer version's component) are carried over, never dropped.
   if (loadedSave_) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "tests/progress/SaveTestSupport.h"
 
@@ -89,14 +90,22 @@ TEST_F(SaveManagerTest, ASaveReadBackAndWrittenAgainGivesTheSameBytes) {
   EXPECT_EQ(SaveText(), first);
 }
 
-TEST_F(SaveManagerTest, ARepeatedSaveIdWritesNothing) {
+TEST_F(SaveManagerTest, ARepeatedSaveIdIsSavedByItsNewestOwnerAndEverythingElseStillIs) {
   dir.Write("save.json", R"({"keep":{}})");
   auto world = MakeWorld();
   world->scenes().LoadSceneNow(1);
-  world->CreateObject("x").AddComponent<Counter>("same");
-  world->CreateObject("y").AddComponent<Counter>("same");
-  EXPECT_TRUE(SaveManager::Instance()->Save());
-  EXPECT_EQ(SaveText(), R"({"keep":{}})");
+  world->CreateObject("a").AddComponent<Counter>("other").count = 3;
+  world->CreateObject("x").AddComponent<Counter>("same").count = 1;
+  std::vector<std::string> warnings;
+  int sub = engine::Log::Subscribe([&](engine::LogLevel level, std::string_view m) {
+    if (level == engine::LogLevel::Warning) warnings.emplace_back(m);
+  });
+  world->CreateObject("y").AddComponent<Counter>("same").count = 2;
+  engine::Log::Unsubscribe(sub);
+  EXPECT_EQ(warnings, std::vector<std::string>{
+                          "[SaveManager] the save id \"same\" is registered again; the newer owner saves it"});
+  EXPECT_FALSE(SaveManager::Instance()->Save());
+  EXPECT_EQ(SaveText(), R"({"other":{"count":3,"name":""},"same":{"count":2,"name":""},"keep":{}})");
 }
 
 TEST_F(SaveManagerTest, QuitAndTeardownKeepThePartsOfComponentsAlreadyGone) {
