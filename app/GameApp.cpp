@@ -28,7 +28,7 @@
 #include "platform/Analytics.h"
 #include "scenes/DemoScene.h"
 #include "scenes/SceneSetup.h"
-#include "ui/sounds/SoundBank.h"
+#include "sounds/SoundBank.h"
 
 namespace vajeh {
 namespace {

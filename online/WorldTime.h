@@ -8,7 +8,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/StateReporter.h"
-#include "ui/framework/SingletonComponent.h"
+#include "framework/ui/SingletonComponent.h"
 
 namespace vajeh {
 

@@ -10,14 +10,14 @@
 #include "levels/LevelTypes.h"
 #include "platform/Analytics.h"
 #include "progress/ProgressCodec.h"
-#include "progress/save/SaveManager.h"
-#include "progress/save/SavedNumber.h"
+#include "framework/save/SaveManager.h"
+#include "framework/save/SavedNumber.h"
 #include "progress/ui/CoinAnimationManager.h"
 #include "progress/ui/ExtraWordsPopup.h"
 #include "progress/ui/HintButtonNew.h"
-#include "ui/framework/PopupManager.h"
-#include "ui/framework/ScreenManager.h"
-#include "ui/framework/SoundManager.h"
+#include "framework/ui/PopupManager.h"
+#include "framework/ui/ScreenManager.h"
+#include "framework/ui/SoundManager.h"
 
 namespace vajeh {
 

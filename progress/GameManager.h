@@ -18,8 +18,8 @@
 #include "progress/GameConfig.h"
 #include "progress/IGameController.h"
 #include "progress/ProgressState.h"
-#include "progress/save/ISaveable.h"
-#include "ui/framework/SingletonComponent.h"
+#include "framework/save/ISaveable.h"
+#include "framework/ui/SingletonComponent.h"
 
 namespace engine {
 class Text;

@@ -5,7 +5,7 @@
 
 #include "engine/core/JsonText.h"
 #include "engine/core/Utf.h"
-#include "progress/save/SavedNumber.h"
+#include "framework/save/SavedNumber.h"
 
 namespace vajeh {
 

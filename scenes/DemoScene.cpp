@@ -8,9 +8,9 @@
 #include "engine/text/Shaping.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
-#include "ui/framework/PopupManager.h"
-#include "ui/framework/ScreenBackButton.h"
-#include "ui/framework/ScreenManager.h"
+#include "framework/ui/PopupManager.h"
+#include "framework/ui/ScreenBackButton.h"
+#include "framework/ui/ScreenManager.h"
 
 namespace vajeh {
 

@@ -8,10 +8,10 @@
 #include "progress/GameManager.h"
 #include "progress/ui/CoinAnimationManager.h"
 #include "scenes/Scenes.h"
-#include "ui/framework/PopupManager.h"
-#include "ui/framework/ScreenManager.h"
-#include "ui/framework/SoundManager.h"
-#include "ui/kit/Kit.h"
+#include "framework/ui/PopupManager.h"
+#include "framework/ui/ScreenManager.h"
+#include "framework/ui/SoundManager.h"
+#include "framework/kit/Kit.h"
 
 namespace vajeh {
 

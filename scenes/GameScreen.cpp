@@ -16,10 +16,10 @@
 #include "progress/ui/ExtraWordsButton.h"
 #include "progress/ui/HintButtonNew.h"
 #include "scenes/Scenes.h"
-#include "ui/framework/ScreenBackButton.h"
-#include "ui/framework/ScreenManager.h"
-#include "ui/kit/Kit.h"
-#include "ui/menu/MenuButtons.h"
+#include "framework/ui/ScreenBackButton.h"
+#include "framework/ui/ScreenManager.h"
+#include "framework/kit/Kit.h"
+#include "shell/menu/MenuButtons.h"
 
 namespace vajeh {
 

@@ -4,11 +4,11 @@
 #include "features/hearts/HeartManager.h"
 #include "progress/ui/CoinAnimationManager.h"
 #include "scenes/Scenes.h"
-#include "ui/framework/ScreenManager.h"
-#include "ui/kit/Kit.h"
-#include "ui/menu/MenuButtons.h"
-#include "ui/menu/NextLevelCaption.h"
-#include "ui/startup/LoadingScreenController.h"
+#include "framework/ui/ScreenManager.h"
+#include "framework/kit/Kit.h"
+#include "shell/menu/MenuButtons.h"
+#include "shell/menu/NextLevelCaption.h"
+#include "shell/startup/LoadingScreenController.h"
 
 namespace vajeh {
 

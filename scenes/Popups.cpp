@@ -10,9 +10,9 @@
 #include "progress/ui/ExtraWordsPopup.h"
 #include "progress/ui/StartHintText.h"
 #include "scenes/Scenes.h"
-#include "ui/framework/PopupManager.h"
-#include "ui/kit/Kit.h"
-#include "ui/menu/MenuButtons.h"
+#include "framework/ui/PopupManager.h"
+#include "framework/kit/Kit.h"
+#include "shell/menu/MenuButtons.h"
 
 namespace vajeh {
 

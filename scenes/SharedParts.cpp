@@ -1,8 +1,8 @@
 #include "engine/core/World.h"
 #include "engine/ui/Slider.h"
 #include "scenes/Scenes.h"
-#include "ui/framework/ScreenManager.h"
-#include "ui/kit/Kit.h"
+#include "framework/ui/ScreenManager.h"
+#include "framework/kit/Kit.h"
 
 namespace vajeh {
 

@@ -10,7 +10,7 @@
 #include "engine/core/Settings.h"
 #include "levels/BoardData.h"
 #include "progress/ProgressCodec.h"
-#include "progress/save/SaveFile.h"
+#include "framework/save/SaveFile.h"
 
 namespace vajeh::bench {
 namespace {

@@ -12,8 +12,8 @@
 #include "engine/ui/Slider.h"
 #include "levels/LevelTypes.h"
 #include "progress/GameManager.h"
-#include "ui/framework/SoundManager.h"
-#include "ui/framework/UIAnimation.h"
+#include "framework/ui/SoundManager.h"
+#include "framework/ui/UIAnimation.h"
 
 namespace vajeh {
 

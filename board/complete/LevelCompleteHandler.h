@@ -15,7 +15,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/StateReporter.h"
 #include "levels/LevelData.h"
-#include "ui/framework/SingletonComponent.h"
+#include "framework/ui/SingletonComponent.h"
 
 namespace engine {
 class CanvasGroup;

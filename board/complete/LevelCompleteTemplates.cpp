@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
-#include "ui/kit/Kit.h"
+#include "framework/kit/Kit.h"
 
 namespace vajeh {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "progress/GameManager.h"
-#include "ui/framework/PopupManager.h"
+#include "framework/ui/PopupManager.h"
 
 namespace vajeh {
 

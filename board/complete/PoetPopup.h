@@ -8,7 +8,7 @@
 
 #include "engine/core/Handle.h"
 #include "levels/TextAsset.h"
-#include "ui/framework/Popup.h"
+#include "framework/ui/Popup.h"
 
 namespace vajeh {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
-#include "progress/save/SaveManager.h"
+#include "framework/save/SaveManager.h"
 
 namespace vajeh {
 

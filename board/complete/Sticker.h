@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "progress/save/ISaveable.h"
+#include "framework/save/ISaveable.h"
 
 namespace vajeh {
 

@@ -21,10 +21,10 @@
 #include "platform/Vibration.h"
 #include "progress/GameManager.h"
 #include "progress/ui/ExtraWordsButton.h"
-#include "ui/framework/PopupManager.h"
-#include "ui/framework/ScreenManager.h"
-#include "ui/framework/SoundManager.h"
-#include "ui/framework/UIAnimation.h"
+#include "framework/ui/PopupManager.h"
+#include "framework/ui/ScreenManager.h"
+#include "framework/ui/SoundManager.h"
+#include "framework/ui/UIAnimation.h"
 
 namespace vajeh {
 

@@ -21,8 +21,8 @@
 #include "levels/BoardCreator.h"
 #include "levels/BoardData.h"
 #include "progress/IGameController.h"
-#include "ui/framework/ObjectPool.h"
-#include "ui/framework/SingletonComponent.h"
+#include "framework/ui/ObjectPool.h"
+#include "framework/ui/SingletonComponent.h"
 
 namespace engine {
 class Text;

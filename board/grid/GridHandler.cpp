@@ -10,7 +10,7 @@
 #include "engine/core/Utf.h"
 #include "engine/core/World.h"
 #include "levels/BoardRules.h"
-#include "ui/framework/SoundManager.h"
+#include "framework/ui/SoundManager.h"
 
 namespace vajeh {
 

@@ -29,7 +29,7 @@
 #include "engine/core/StateReporter.h"
 #include "engine/ui/Pointer.h"
 #include "levels/LevelSaveData.h"
-#include "ui/framework/ObjectPool.h"
+#include "framework/ui/ObjectPool.h"
 
 namespace vajeh {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/ui/Graphic.h"
-#include "ui/framework/UIAnimation.h"
+#include "framework/ui/UIAnimation.h"
 
 namespace vajeh {
 

@@ -9,7 +9,7 @@
 
 #include "board/tiles/LetterTile.h"
 #include "engine/core/Math.h"
-#include "features/themes/ThemeManager.h"
+#include "framework/themes/ThemeManager.h"
 
 namespace engine {
 class Graphic;

@@ -3,7 +3,7 @@
 // face is four images painted in two tones, with the letter on top.
 
 #include "engine/core/Handle.h"
-#include "ui/framework/UIComponentBase.h"
+#include "framework/ui/UIComponentBase.h"
 
 namespace engine {
 class Image;

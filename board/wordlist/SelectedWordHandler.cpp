@@ -4,7 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/text/Shaping.h"
 #include "engine/ui/Graphic.h"
-#include "ui/framework/UIAnimation.h"
+#include "framework/ui/UIAnimation.h"
 
 namespace vajeh {
 

@@ -17,8 +17,8 @@
 #include "engine/core/StateReporter.h"
 #include "levels/LevelData.h"
 #include "levels/LevelSaveData.h"
-#include "ui/framework/ObjectPool.h"
-#include "ui/framework/UIComponentBase.h"
+#include "framework/ui/ObjectPool.h"
+#include "framework/ui/UIComponentBase.h"
 
 namespace vajeh {
 

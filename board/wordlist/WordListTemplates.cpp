@@ -5,7 +5,7 @@
 #include "board/wordlist/WordListHandler.h"
 #include "engine/core/World.h"
 #include "engine/ui/Layout.h"
-#include "ui/kit/Kit.h"
+#include "framework/kit/Kit.h"
 
 namespace vajeh {
 

@@ -4,9 +4,9 @@
 #include "engine/core/World.h"
 #include "engine/text/Shaping.h"
 #include "engine/ui/Graphic.h"
-#include "progress/save/SaveManager.h"
-#include "progress/save/SavedNumber.h"
-#include "ui/framework/PopupManager.h"
+#include "framework/save/SaveManager.h"
+#include "framework/save/SavedNumber.h"
+#include "framework/ui/PopupManager.h"
 
 namespace vajeh {
 

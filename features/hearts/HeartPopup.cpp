@@ -5,9 +5,9 @@
 #include "engine/ui/Graphic.h"
 #include "features/hearts/HeartManager.h"
 #include "progress/GameManager.h"
-#include "ui/framework/Popup.h"
-#include "ui/framework/ScreenManager.h"
-#include "ui/framework/SoundManager.h"
+#include "framework/ui/Popup.h"
+#include "framework/ui/ScreenManager.h"
+#include "framework/ui/SoundManager.h"
 
 namespace vajeh {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Pointer.h"
-#include "ui/framework/UIComponentBase.h"
+#include "framework/ui/UIComponentBase.h"
 
 namespace engine {
 class Graphic;

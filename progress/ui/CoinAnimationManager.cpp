@@ -6,8 +6,8 @@
 #include "engine/text/Shaping.h"
 #include "engine/ui/Graphic.h"
 #include "progress/GameManager.h"
-#include "ui/framework/SoundManager.h"
-#include "ui/framework/UIAnimation.h"
+#include "framework/ui/SoundManager.h"
+#include "framework/ui/UIAnimation.h"
 
 namespace vajeh {
 

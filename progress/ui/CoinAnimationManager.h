@@ -6,8 +6,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
-#include "ui/framework/ObjectPool.h"
-#include "ui/framework/SingletonComponent.h"
+#include "framework/ui/ObjectPool.h"
+#include "framework/ui/SingletonComponent.h"
 
 namespace engine {
 class Text;

@@ -4,7 +4,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
-#include "ui/framework/UIComponentBase.h"
+#include "framework/ui/UIComponentBase.h"
 
 namespace vajeh {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
-#include "ui/framework/ObjectPool.h"
-#include "ui/framework/Popup.h"
+#include "framework/ui/ObjectPool.h"
+#include "framework/ui/Popup.h"
 
 namespace engine {
 class Slider;

@@ -2,10 +2,10 @@
 
 #include "engine/text/Shaping.h"
 #include "engine/ui/Graphic.h"
-#include "features/themes/ThemeManager.h"
+#include "framework/themes/ThemeManager.h"
 #include "progress/GameManager.h"
-#include "ui/framework/PopupManager.h"
-#include "ui/framework/SoundManager.h"
+#include "framework/ui/PopupManager.h"
+#include "framework/ui/SoundManager.h"
 
 namespace vajeh {
 

@@ -9,7 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Pointer.h"
 #include "levels/HintInfo.h"
-#include "ui/framework/UIComponentBase.h"
+#include "framework/ui/UIComponentBase.h"
 
 namespace engine {
 class Graphic;

@@ -1,7 +1,7 @@
 #include "progress/ui/StartHintText.h"
 
 #include "engine/ui/Graphic.h"
-#include "ui/framework/UIAnimation.h"
+#include "framework/ui/UIAnimation.h"
 
 namespace vajeh {
 

@@ -3,8 +3,8 @@
 
 #include "engine/core/Curve.h"
 #include "engine/core/Handle.h"
-#include "ui/framework/Popup.h"
-#include "ui/framework/UIComponentBase.h"
+#include "framework/ui/Popup.h"
+#include "framework/ui/UIComponentBase.h"
 
 namespace vajeh {
 

@@ -13,11 +13,11 @@
 #include "engine/headless/GameTimeClock.h"
 #include "engine/ui/Graphic.h"
 #include "features/hearts/HeartManager.h"
-#include "progress/save/SaveManager.h"
-#include "tests/progress/SaveTestSupport.h"
+#include "framework/save/SaveManager.h"
+#include "tests/support/SaveTestSupport.h"
 #include "tests/support/ClipSupport.h"
-#include "ui/framework/PopupManager.h"
-#include "ui/framework/SoundManager.h"
+#include "framework/ui/PopupManager.h"
+#include "framework/ui/SoundManager.h"
 
 namespace vajeh {
 namespace {

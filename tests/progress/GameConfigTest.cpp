@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Files.h"
-#include "features/themes/Theme.h"
+#include "framework/themes/Theme.h"
 #include "tests/support/TestPaths.h"
 
 namespace vajeh {

@@ -13,10 +13,10 @@
 #include "engine/ui/Graphic.h"
 #include "platform/Analytics.h"
 #include "progress/GameManager.h"
-#include "progress/save/SaveManager.h"
-#include "tests/progress/SaveTestSupport.h"
-#include "ui/framework/PopupManager.h"
-#include "ui/framework/ScreenManager.h"
+#include "framework/save/SaveManager.h"
+#include "tests/support/SaveTestSupport.h"
+#include "framework/ui/PopupManager.h"
+#include "framework/ui/ScreenManager.h"
 
 namespace vajeh::testing {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "tests/progress/SaveTestSupport.h"
+#include "tests/support/SaveTestSupport.h"
 #include "tests/support/TestPaths.h"
 
 namespace vajeh {

@@ -10,9 +10,9 @@
 #include "engine/render/Screenshot.h"
 #include "progress/GameManager.h"
 #include "scenes/SceneSetup.h"
-#include "tests/progress/SaveTestSupport.h"
+#include "tests/support/SaveTestSupport.h"
 #include "tests/support/TestPaths.h"
-#include "ui/framework/PopupManager.h"
+#include "framework/ui/PopupManager.h"
 
 namespace vajeh {
 namespace {

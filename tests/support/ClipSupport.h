@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
-#include "ui/framework/SoundManager.h"
+#include "framework/ui/SoundManager.h"
 
 namespace vajeh::testing {
 

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/World.h"
-#include "features/themes/ThemeManager.h"
+#include "framework/themes/ThemeManager.h"
 #include "tests/support/TestPaths.h"
 
 namespace vajeh::testing {

@@ -11,7 +11,7 @@
 #include "engine/audio/ClipAnalysis.h"
 #include "engine/core/Files.h"
 #include "tools/ToolCommand.h"
-#include "ui/sounds/Sounds.h"
+#include "sounds/Sounds.h"
 
 namespace vajeh::tools {
 

@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "ui/sounds/Sounds.h"
+#include "sounds/Sounds.h"
 
 namespace {
 

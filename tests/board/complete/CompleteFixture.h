@@ -16,9 +16,9 @@
 #include "tests/board/ArtSupport.h"
 #include "engine/ui/Graphic.h"
 #include "progress/GameManager.h"
-#include "progress/save/SaveManager.h"
+#include "framework/save/SaveManager.h"
 #include "progress/ui/CoinAnimationManager.h"
-#include "tests/progress/SaveTestSupport.h"
+#include "tests/support/SaveTestSupport.h"
 
 namespace vajeh::testing {
 

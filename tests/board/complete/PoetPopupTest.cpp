@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "tests/board/complete/CompleteFixture.h"
-#include "ui/framework/PopupManager.h"
+#include "framework/ui/PopupManager.h"
 
 namespace vajeh {
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
-#include "progress/save/SaveManager.h"
-#include "tests/progress/SaveTestSupport.h"
+#include "framework/save/SaveManager.h"
+#include "tests/support/SaveTestSupport.h"
 
 namespace vajeh {
 namespace {

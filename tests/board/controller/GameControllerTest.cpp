@@ -25,13 +25,13 @@
 #include "levels/BoardData.h"
 #include "platform/Vibration.h"
 #include "progress/GameManager.h"
-#include "progress/save/SaveManager.h"
-#include "tests/progress/SaveTestSupport.h"
+#include "framework/save/SaveManager.h"
+#include "tests/support/SaveTestSupport.h"
 #include "tests/support/ClipSupport.h"
-#include "ui/framework/PopupManager.h"
-#include "ui/framework/ScreenManager.h"
-#include "ui/framework/SoundManager.h"
-#include "ui/framework/UIAnimation.h"
+#include "framework/ui/PopupManager.h"
+#include "framework/ui/ScreenManager.h"
+#include "framework/ui/SoundManager.h"
+#include "framework/ui/UIAnimation.h"
 
 namespace vajeh {
 namespace {

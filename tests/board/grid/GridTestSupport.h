@@ -15,11 +15,11 @@
 #include "engine/core/Utf.h"
 #include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
-#include "features/themes/Theme.h"
-#include "features/themes/ThemeManager.h"
+#include "framework/themes/Theme.h"
+#include "framework/themes/ThemeManager.h"
 #include "tests/support/ClipSupport.h"
 #include "tests/support/ThemeSupport.h"
-#include "ui/framework/SoundManager.h"
+#include "framework/ui/SoundManager.h"
 
 namespace vajeh::testing {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
-#include "features/themes/ThemeManager.h"
+#include "framework/themes/ThemeManager.h"
 #include "tests/support/ThemeSupport.h"
 
 namespace vajeh::testing {

@@ -7,7 +7,7 @@
 #include "levels/LevelSource.h"
 #include "tests/board/wordlist/WordListFixture.h"
 #include "tests/support/TestPaths.h"
-#include "ui/framework/UIAnimation.h"
+#include "framework/ui/UIAnimation.h"
 
 namespace vajeh {
 namespace {

@@ -1,0 +1,148 @@
+#include "framework/themes/ThemeManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "framework/save/SaveManager.h"
+#include "framework/ui/ScreenManager.h"
+#include "framework/ui/SoundManager.h"
+
+namespace vajeh {
+
+void ThemeManager::Awake() {
+  if (auto* saves = SaveManager::Instance()) {
+    saves->Register(*this);
+    if (const auto* part = saves->LoadSave(*this); part && part->is_object()) {
+      const auto index = part->find("active_theme_index");
+      if (index != part->end() && index->is_number_integer()) {
+        int64_t value = index->get<int64_t>();
+        if (value >= 0 && value < static_cast<int64_t>(themes.size())) activeThemeIndex_ = static_cast<int>(value);
+      }
+      const auto unlocked = part->find("unlocked_themes");
+      if (unlocked != part->end() && unlocked->is_array()) {
+        for (const auto& name : *unlocked) {
+          if (name.is_string()) unlockedThemes_.insert(name.get<std::string>());
+        }
+      }
+    }
+  }
+  engine::GameObject* root = &gameObject();
+  while (root->parent()) root = root->parent();
+  world().DontDestroyOnLoad(*root);
+  ScreenManager::reapplyTheme = [] {
+    if (auto* keeper = ThemeManager::Instance(); keeper && !keeper->themes.empty()) {
+      keeper->SetActiveTheme(keeper->ActiveTheme());
+    }
+  };
+}
+
+nlohmann::ordered_json ThemeManager::Save() {
+  nlohmann::ordered_json names = nlohmann::ordered_json::array();
+  for (const auto& n : unlockedThemes_) names.push_back(n);
+  return {{"active_theme_index", activeThemeIndex_}, {"unlocked_themes", names}};
+}
+
+void ThemeManager::Register(IThemeBehaviour& behaviour) {
+  Registered r{&behaviour, {}, false};
+  if (auto* component = dynamic_cast<engine::Component*>(&behaviour)) {
+    r.life = component->lifeToken();
+    r.watched = true;
+  }
+  themeBehaviours_.push_back(std::move(r));
+}
+
+bool ThemeManager::GetThemeItem(const std::string& id, ThemeItem& themeItem, ItemId& itemId) const {
+  if (themes.empty()) return false;
+  const Theme& active = ActiveTheme();
+  for (size_t i = 0; i < ids.size(); ++i) {
+    if (ids[i].id != id) continue;
+    itemId = ids[i];
+    themeItem = i < active.themeItems.size() ? active.themeItems[i] : ThemeItem{};
+    return true;
+  }
+  return false;
+}
+
+std::optional<ThemeItem> ThemeManager::ItemOf(const std::string& id, ItemId::Type type, std::string_view tag,
+                                              std::string_view object) const {
+  ThemeItem item;
+  ItemId slot;
+  if (!GetThemeItem(id, item, slot)) {
+    std::string asker = object.empty() ? "" : " of \"" + std::string(object) + "\"";
+    engine::Log::Error(std::string(tag) + " Could not find theme id \"" + id + "\"" + asker);
+    return std::nullopt;
+  }
+  if (slot.type != type) {
+    engine::Log::Error(std::string(tag) + " The theme id \"" + id + "\" is set to type \"" + ToString(slot.type) +
+                       "\" but we were expecting it to be \"" + ToString(type) + "\"");
+    return std::nullopt;
+  }
+  return item;
+}
+
+std::optional<engine::Color> ThemeManager::ColorOf(const std::string& id, std::string_view tag) const {
+  auto item = ItemOf(id, ItemId::Type::Color, tag);
+  return item ? std::optional(item->color) : std::nullopt;
+}
+
+const Theme& ThemeManager::ActiveTheme() const {
+  static const Theme none;
+  if (themes.empty()) return none;
+  return themes[static_cast<size_t>(std::clamp(activeThemeIndex_, 0, static_cast<int>(themes.size()) - 1))];
+}
+
+int ThemeManager::IndexOf(const Theme& theme) const {
+  for (size_t i = 0; i < themes.size(); ++i) {
+    if (&themes[i] == &theme || themes[i].name == theme.name) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void ThemeManager::SetActiveTheme(const Theme& theme) {
+  int index = IndexOf(theme);
+  if (index < 0) {
+    engine::Log::Error("[ThemeManager] there is no theme named " + theme.name);
+    return;
+  }
+  SetActiveTheme(index);
+}
+
+void ThemeManager::SetActiveTheme(int themeIndex) {
+  if (themeIndex < 0 || themeIndex >= static_cast<int>(themes.size())) {
+    engine::Log::Error("[ThemeManager] there is no theme with index " + std::to_string(themeIndex));
+    return;
+  }
+  activeThemeIndex_ = themeIndex;
+  std::erase_if(themeBehaviours_, [](const Registered& r) { return r.watched && r.life.expired(); });
+  auto registered = themeBehaviours_;  // objects may register while they are told
+  for (const Registered& r : registered) {
+    if (!r.watched || !r.life.expired()) r.behaviour->NotifyThemeChanged();
+  }
+  if (auto* sounds = SoundManager::Instance()) {
+    const Theme& t = ActiveTheme();
+    sounds->SetThemeMusics(t.mainMusic, t.gameMusic, t.winMusic);
+  }
+}
+
+bool ThemeManager::IsThemeLocked(int index) const {
+  if (index < 0 || index >= static_cast<int>(themes.size())) return true;
+  return IsThemeLocked(themes[static_cast<size_t>(index)]);
+}
+
+bool ThemeManager::IsThemeLocked(const Theme& theme) const {
+  if (developmentBuild && debugUnlockAllThemes) return false;
+  if (!theme.isLocked) return false;
+  return !unlockedThemes_.contains(theme.name);
+}
+
+void ThemeManager::UnlockTheme(const Theme& theme) { unlockedThemes_.insert(theme.name); }
+
+void ThemeManager::UnlockThemeNow(const Theme& theme) {
+  UnlockTheme(theme);
+  SetActiveTheme(theme);
+}
+
+void ThemeManager::ReportState(nlohmann::ordered_json& state) const {
+  state["theme"] = {{"active", activeThemeIndex_}, {"unlocked", unlockedThemes_}};
+}
+
+}  // namespace vajeh

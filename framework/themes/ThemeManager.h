@@ -1,0 +1,75 @@
+#pragma once
+// The theme keeper: the configured themes, the active one and those unlocked.
+// Theme-aware objects register with it and are told when the theme changes.
+
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/StateReporter.h"
+#include "framework/themes/Theme.h"
+#include "framework/save/ISaveable.h"
+#include "framework/ui/SingletonComponent.h"
+
+namespace vajeh {
+
+class IThemeBehaviour {
+ public:
+  virtual ~IThemeBehaviour() = default;
+  virtual void NotifyThemeChanged() = 0;
+};
+
+class ThemeManager final : public SingletonComponent<ThemeManager>,
+                           public ISaveable,
+                           public engine::IStateReporter {
+ public:
+  bool themesEnabled = true;
+  bool debugUnlockAllThemes = false;  // development builds only
+  bool developmentBuild = false;
+  std::vector<ItemId> ids;
+  std::vector<Theme> themes;
+
+  // Objects that are destroyed drop out of the list on their own.
+  void Register(IThemeBehaviour& behaviour);
+  bool GetThemeItem(const std::string& id, ThemeItem& themeItem, ItemId& itemId) const;
+  // The active theme's item in slot `id` when the slot holds items of `type`.
+  // Otherwise none, and an error under `tag` (such as "[GridLettTile]") that
+  // names the id, and the object asking when one is given.
+  std::optional<ThemeItem> ItemOf(const std::string& id, ItemId::Type type, std::string_view tag,
+                                  std::string_view object = {}) const;
+  std::optional<engine::Color> ColorOf(const std::string& id, std::string_view tag) const;
+  void SetActiveTheme(int themeIndex);
+  void SetActiveTheme(const Theme& theme);
+  const Theme& ActiveTheme() const;
+  const std::vector<Theme>& Themes() const { return themes; }
+  int ActiveThemeIndex() const { return activeThemeIndex_; }
+  const std::set<std::string>& unlockedThemes() const { return unlockedThemes_; }
+
+  bool IsThemeLocked(int index) const;
+  bool IsThemeLocked(const Theme& theme) const;
+  void UnlockTheme(const Theme& theme);
+  void UnlockThemeNow(const Theme& theme);
+
+  std::string SaveId() const override { return "theme_manager"; }
+  nlohmann::ordered_json Save() override;
+
+  void Awake() override;
+  void ReportState(nlohmann::ordered_json& state) const override;
+
+ private:
+  int IndexOf(const Theme& theme) const;
+
+  struct Registered {
+    IThemeBehaviour* behaviour;
+    std::weak_ptr<const bool> life;
+    bool watched;
+  };
+  std::vector<Registered> themeBehaviours_;
+  std::set<std::string> unlockedThemes_;
+  int activeThemeIndex_ = 0;
+};
+
+}  // namespace vajeh

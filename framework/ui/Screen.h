@@ -1,0 +1,40 @@
+#pragma once
+// One full screen with its show and hide transitions (fade or swipe).
+
+#include <string>
+
+#include "engine/core/Curve.h"
+#include "engine/core/Signal.h"
+#include "framework/ui/UIAnimation.h"
+#include "framework/ui/UIComponentBase.h"
+
+namespace vajeh {
+
+struct TransitionInfo {
+  enum class AnimationType { Fade, Swipe };
+  bool animate = false;
+  AnimationType animationType = AnimationType::Fade;
+  float animationDuration = 0.3f;
+  UIAnimation::Style animationStyle = UIAnimation::Style::EaseOut;
+  engine::AnimationCurve animationCurve;
+  engine::Signal<> onTransition;
+};
+
+class Screen : public UIComponentBase {
+ public:
+  std::string id;
+  TransitionInfo showTransition;
+  TransitionInfo hideTransition;
+
+  void Show(bool back, bool immediate);
+  void Hide(bool back, bool immediate);
+  bool isShown() const { return shown_; }
+
+ private:
+  void Transition(TransitionInfo& info, bool showing, bool back, bool immediate);
+  void SetVisible(bool visible);
+
+  bool shown_ = false;
+};
+
+}  // namespace vajeh

@@ -1,0 +1,57 @@
+#pragma once
+// Switches full screens by identifier over a home screen that always stays
+// underneath, keeps a back stack, and answers the device's back button.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Signal.h"
+#include "engine/core/StateReporter.h"
+#include "framework/ui/Screen.h"
+#include "framework/ui/SingletonComponent.h"
+
+namespace vajeh {
+
+// Menu controls that Back() puts back into their resting state.
+class IResetOnBack {
+ public:
+  virtual ~IResetOnBack() = default;
+  virtual void Reset() = 0;
+};
+
+class ScreenManager final : public SingletonComponent<ScreenManager>, public engine::IStateReporter {
+ public:
+  std::string homeScreenId = "main";
+  std::vector<engine::Handle<Screen>> screens;  // configured
+  // The menu's play control and lucky-wheel control, reset by Back().
+  std::vector<IResetOnBack*> resetOnBack;
+  bool isAnimating = false;
+
+  engine::Signal<const std::string& /*from*/, const std::string& /*to*/> OnSwitchingScreens;
+  engine::Signal<const std::string&> OnShowingScreen;
+
+  // Applies the active theme again when the manager starts (the theme registry sets it).
+  static inline std::function<void()> reapplyTheme;
+
+  void Show(const std::string& screenId);
+  void Show(const std::string& screenId, bool back, bool immediate);
+  void Back();
+  void Home();
+  void ClearBackStack() { backStack_.clear(); }
+  const std::string& CurrentScreenId() const { return currentId_; }
+  const std::string& HomeScreenId() const { return homeScreenId; }
+  Screen* GetScreenById(const std::string& id) const;
+  const std::vector<std::string>& backStack() const { return backStack_; }
+
+  // Scenes configure the manager on an inactive object and then activate it.
+  void Awake() override;
+  void Update() override;
+  void ReportState(nlohmann::ordered_json& state) const override;
+
+ private:
+  std::vector<std::string> backStack_;
+  engine::Handle<Screen> current_;
+  std::string currentId_;
+};
+
+}  // namespace vajeh

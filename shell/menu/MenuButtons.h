@@ -1,0 +1,86 @@
+#pragma once
+// The menu's controls that start or continue play.
+
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/ui/Pointer.h"
+#include "framework/ui/ScreenManager.h"
+#include "framework/ui/UIComponentBase.h"
+
+namespace vajeh {
+
+// A control that plays its sound when clicked. Derived controls add the action.
+class MenuButton : public UIComponentBase, public engine::IPointerClickHandler {
+ public:
+  std::string soundId = "btn-click";
+  void OnPointerClick(engine::PointerEventData& e) override;
+
+ protected:
+  virtual void Clicked() = 0;
+};
+
+// Starts the next level, or opens the no-heart popup; breathes while the menu shows.
+class PlayButton final : public MenuButton,
+                         public IResetOnBack,
+                         public engine::IPointerDownHandler,
+                         public engine::IPointerExitHandler {
+ public:
+  static constexpr float kBreathStep = 0.002f;
+  static constexpr float kShrinkStep = 0.0003f;
+  static constexpr float kShrunkScale = 0.6f;
+  static constexpr float kHalfBreath = 0.2f;
+
+  bool isPressed() const { return pressed_; }
+  void Reset() override;
+
+  void OnEnable() override;
+  void Update() override;
+  void OnPointerDown(engine::PointerEventData& e) override;
+  void OnPointerExit(engine::PointerEventData& e) override;
+
+ protected:
+  void Clicked() override;
+
+ private:
+  static void Shrink(engine::Vec2& scale);
+
+  engine::Vec2 rememberedScale_{1, 1};
+  bool enabledOnce_ = false;
+  bool pressed_ = false;
+  bool inPhase_ = true;
+  bool rising_ = true;
+  float counter_ = 0;
+};
+
+// Hides the popup it belongs to, as cancelled.
+class ContinueGameButton final : public MenuButton {
+ protected:
+  void Clicked() override;
+};
+
+class NextLevelButton final : public MenuButton {
+ protected:
+  void Clicked() override;
+};
+
+class ReplayButton final : public MenuButton {
+ protected:
+  void Clicked() override;
+};
+
+// Opens the extra words found in this level.
+class ShowExtraWordsButton final : public MenuButton {
+ protected:
+  void Clicked() override;
+};
+
+class ShowPopupButton final : public MenuButton {
+ public:
+  std::string popupId;
+
+ protected:
+  void Clicked() override;
+};
+
+}  // namespace vajeh
