@@ -1,5 +1,7 @@
 #pragma once
-// Backend services (audio, fonts, web requests, ...) registered on the world by type.
+// Services registered on the world by type: the backends (audio, fonts, web
+// requests, ...) that the world owns, and the scene's managers, which own
+// themselves and are only looked up here.
 
 #include <memory>
 #include <typeindex>
@@ -17,6 +19,16 @@ class Services {
   T* Get() const {
     auto it = items_.find(std::type_index(typeid(T)));
     return it == items_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+  // A service owned elsewhere (a scene's manager); it withdraws itself when it goes.
+  template <class T>
+  void Provide(T* service) {
+    items_[std::type_index(typeid(T))] = std::shared_ptr<void>(service, [](void*) {});
+  }
+  template <class T>
+  void Withdraw(const T* service) {
+    auto it = items_.find(std::type_index(typeid(T)));
+    if (it != items_.end() && it->second.get() == service) items_.erase(it);
   }
   void Clear() { items_.clear(); }
 

@@ -104,6 +104,7 @@ class World {
   const Paths& paths() const { return options_.paths; }
   Millis awaitBackgroundWork() const { return options_.awaitBackgroundWork; }
   Services& services() { return services_; }
+  const Services& services() const { return services_; }
   Vec2 canvasSize() const { return options_.canvasSize; }
   Rect canvasRect() const { return {0, 0, options_.canvasSize.x, options_.canvasSize.y}; }
 

@@ -1,25 +1,35 @@
 #pragma once
-// A component of which one instance exists while its scene is loaded. It becomes
-// `Instance()` when it wakes, before its own Awake runs.
+// A component of which one instance exists while its scene is loaded. When it
+// wakes, before its own Awake runs, it becomes the world's service of its type,
+// which everyone else reaches with `Of(world)`; it withdraws when it goes.
 
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 
 namespace vajeh {
 
 template <class T>
 class SingletonComponent : public engine::Component {
  public:
+  // The scene's instance, or null when there is none.
+  static T* Of(const engine::World& world) { return world.services().Get<T>(); }
   static T* Instance() { return instance_; }
 
   ~SingletonComponent() override {
     if (instance_ == this) instance_ = nullptr;
+    if (world_) world_->services().Withdraw<T>(static_cast<T*>(this));
   }
 
  protected:
-  void BeforeAwake() override { instance_ = static_cast<T*>(this); }
+  void BeforeAwake() override {
+    instance_ = static_cast<T*>(this);
+    world_ = &world();
+    world_->services().Provide<T>(static_cast<T*>(this));
+  }
 
  private:
   static inline T* instance_ = nullptr;
+  engine::World* world_ = nullptr;
 };
 
 }  // namespace vajeh

@@ -119,6 +119,21 @@ TEST_F(NavigationTest, BackKeyOnTheHomeScreenQuitsAndElsewhereGoesBack) {
   EXPECT_TRUE(world.quitRequested());
 }
 
+// Each world has its own managers: a second world's screen manager is not this one's.
+TEST_F(NavigationTest, ManagersAreFoundInTheirOwnWorldAndLeaveItWhenDestroyed) {
+  ScreenManager* mine = &screens();
+  EXPECT_EQ(ScreenManager::Of(world), mine);
+  engine::World other{engine::WorldOptions::Seeded(4)};
+  EXPECT_EQ(ScreenManager::Of(other), nullptr);
+  GameObject& second = other.CreateObject("screens");
+  auto& otherScreens = second.AddComponent<ScreenManager>();
+  EXPECT_EQ(ScreenManager::Of(other), &otherScreens);
+  EXPECT_EQ(ScreenManager::Of(world), mine);
+  other.Destroy(&second);
+  other.Step(0.1);
+  EXPECT_EQ(ScreenManager::Of(other), nullptr);
+}
+
 TEST_F(NavigationTest, HomeClearsTheBackStack) {
   screens().Show("game");
   screens().Show("store");
