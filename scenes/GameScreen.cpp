@@ -96,11 +96,14 @@ void BuildGameScreen(GameObject& canvas, GameSceneParts& parts) {
   back.AddComponent<ScreenBackButton>();
 
   GameController& controller = *parts.controller;
-  GameObject& numberPill = kit::Node(o, "LevelNumber", {0, 860}, {230, 90});
+  GameObject& numberPill = kit::Node(o, "LevelNumber", {0, 860}, {250, 90});
   kit::Art(numberPill, "ui/badge", Color::Hex("#2BA89A"));
   kit::Themed(numberPill, "accent");
-  GameObject& numberText = kit::Node(numberPill, "Text", {0, 2}, {200, 70});
-  controller.InlevelNumberText = &kit::Label(numberText, u"", 44, engine::Color::White(), "bold");
+  GameObject& numberText = kit::Node(numberPill, "Text", {0, 2}, {226, 70});
+  auto& numberLabel = kit::Label(numberText, u"", 44, engine::Color::White(), "bold");
+  numberLabel.bestFit = true;  // "مرحله ۴۴۸" stays on one line
+  numberLabel.minSize = 30;
+  controller.InlevelNumberText = &numberLabel;
   kit::Themed(numberText, "accent_text");
 
   GameObject& caption = kit::Node(o, "LevelType", {0, 748}, {1000, 56});

@@ -35,7 +35,7 @@ bool IsDigit(char32_t c) { return (c >= '0' && c <= '9') || (c >= 0x0660 && c <=
 // it. The gap from ink to ink across the spaces between two glyphs is kept at
 // least this wide, in ems; a number and a word get a little more.
 constexpr float kMinWordGapEm = 0.3f;
-constexpr float kMinNumberGapEm = 0.4f;
+constexpr float kMinNumberGapEm = 0.35f;
 
 struct Glyph {
   TTF_Font* face = nullptr;
