@@ -26,7 +26,7 @@ class Services {
     items_[std::type_index(typeid(T))] = std::shared_ptr<void>(service, [](void*) {});
   }
   template <class T>
-  void Withdraw(const T* service) {
+  void Withdraw(const void* service) {
     auto it = items_.find(std::type_index(typeid(T)));
     if (it != items_.end() && it->second.get() == service) items_.erase(it);
   }

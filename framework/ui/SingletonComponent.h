@@ -17,19 +17,23 @@ class SingletonComponent : public engine::Component {
 
   ~SingletonComponent() override {
     if (instance_ == this) instance_ = nullptr;
-    if (world_) world_->services().Withdraw<T>(static_cast<T*>(this));
+    if (world_) world_->services().Withdraw<T>(self_);
   }
 
  protected:
   void BeforeAwake() override {
     instance_ = static_cast<T*>(this);
     world_ = &world();
-    world_->services().Provide<T>(static_cast<T*>(this));
+    self_ = static_cast<T*>(this);
+    world_->services().Provide<T>(self_);
   }
 
  private:
   static inline T* instance_ = nullptr;
   engine::World* world_ = nullptr;
+  // Kept from waking: by the time this base is destroyed, the object is no
+  // longer a T, so the pointer cannot be made from `this` there.
+  T* self_ = nullptr;
 };
 
 }  // namespace vajeh
