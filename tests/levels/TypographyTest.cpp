@@ -37,6 +37,7 @@ TEST(Typography, SuffixesApartFromTheirWord) {
       {u"ای دوست", {}},
       {u"کتاب، ها", {}},
       {u"تنها و تنهایی، انتهای راه، اژدها و گرانبها", {}},
+      {u"الا یا ایها الساقی ادر کاسا و ناولها", {}},
       {u"RED - BLUE", {}},
   };
   for (const Case& c : cases) {
