@@ -8,7 +8,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/StateReporter.h"
-#include "framework/ui/SingletonComponent.h"
+#include "framework/SingletonComponent.h"
 
 namespace vajeh {
 

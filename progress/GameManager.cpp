@@ -9,12 +9,10 @@
 #include "levels/LevelPlayability.h"
 #include "levels/LevelTypes.h"
 #include "platform/Analytics.h"
+#include "progress/CoinCounter.h"
 #include "progress/ProgressCodec.h"
 #include "framework/save/SaveManager.h"
 #include "framework/save/SavedNumber.h"
-#include "progress/ui/CoinAnimationManager.h"
-#include "progress/ui/ExtraWordsPopup.h"
-#include "progress/ui/HintButtonNew.h"
 #include "framework/ui/PopupManager.h"
 #include "framework/ui/ScreenManager.h"
 #include "framework/ui/SoundManager.h"
@@ -31,7 +29,7 @@ void GameManager::Awake() {
   Initialize();
   if (gameController) gameController->Initialize();
   if (auto* saves = SaveManager::Instance()) saves->Register(*this);
-  if (auto* coins = CoinAnimationManager::Instance()) coins->SetCoinsText(progress.NumCoins);
+  if (auto* coins = CoinCounter::Of(world())) coins->SetCoinsText(progress.NumCoins);
   Popup::onHideWithoutResult = [] {
     if (auto* gm = GameManager::Instance()) gm->PointNewPlayerAtAWord();
   };
@@ -292,9 +290,7 @@ void GameManager::UseHint(const std::string& hintId) {
   const char* event = hintId == "shuffle" || hintId == "letter" ? "level use hint:" : "level used hint:";
   int levelNumber = ActiveLevelData ? ActiveLevelData->LevelNumber() : 0;
   platform::Analytics::Of(world()).DesignEvent(event + std::to_string(levelNumber));
-  for (auto& b : hintButtons) {
-    if (b && b->hintId == hintId) b->ManageActivation();
-  }
+  OnRefreshHintButtons(hintId);
   if (carriedOut) {
     if (useCoins) {
       AddCoins(-info->cost);
@@ -332,7 +328,7 @@ void GameManager::AddHint(const std::string& hintId, int amount) {
 void GameManager::AddCoins(int amount, bool setCoinText) {
   progress.NumCoins += amount;
   if (setCoinText) {
-    if (auto* coins = CoinAnimationManager::Instance()) coins->SetCoinsText(progress.NumCoins);
+    if (auto* coins = CoinCounter::Of(world())) coins->SetCoinsText(progress.NumCoins);
   }
   platform::Analytics::Of(world()).DesignEvent("Total Coins" + std::to_string(progress.NumCoins));
   RefreshHintButtons();
@@ -345,7 +341,7 @@ void GameManager::AddCoins(int amount) {
 }
 
 void GameManager::AddCoinsAnimate(int amount, const engine::RectTransform& fromRect, float startDelay) {
-  if (auto* coins = CoinAnimationManager::Instance()) {
+  if (auto* coins = CoinCounter::Of(world())) {
     coins->AnimateCoins(progress.NumCoins, progress.NumCoins + amount, fromRect, 100, startDelay);
   }
   progress.NumCoins += amount;
@@ -362,7 +358,7 @@ void GameManager::ExtraWordFound(const std::u16string& word) {
   if (size > 0 && progress.NumExtraWordLettersFound >= size) {
     int fills = progress.NumExtraWordLettersFound / size;
     progress.NumExtraWordLettersFound %= size;
-    if (auto* coins = CoinAnimationManager::Instance()) {
+    if (auto* coins = CoinCounter::Of(world())) {
       coins->AnimateExtraWordsCoins(progress.NumCoins, progress.NumCoins + config.extraWordsReward);
     }
     progress.NumCoins += config.extraWordsReward * fills;
@@ -384,11 +380,7 @@ void GameManager::ShowExtraWords() {
   if (auto* popups = PopupManager::Instance()) popups->Show("extra_words", data);
 }
 
-void GameManager::RefreshHintButtons() {
-  for (auto& b : hintButtons) {
-    if (b) b->ManageActivation();
-  }
-}
+void GameManager::RefreshHintButtons() { OnRefreshHintButtons(std::string()); }
 
 void GameManager::ReportState(nlohmann::ordered_json& state) const {
   nlohmann::ordered_json hints = nlohmann::ordered_json::object();

@@ -29,8 +29,7 @@ using engine::ShapeRtl;
 
 namespace {
 
-HintButtonNew& HintButton(GameObject& bar, const char* name, const char* hintId, const char* icon, float x,
-                          GameManager& gm) {
+HintButtonNew& HintButton(GameObject& bar, const char* name, const char* hintId, const char* icon, float x) {
   GameObject& o = kit::Node(bar, name, {x, 0}, {170, 170});
   o.AddComponent<kit::PressFeedback>();
   auto& button = o.AddComponent<HintButtonNew>();
@@ -56,7 +55,6 @@ HintButtonNew& HintButton(GameObject& bar, const char* name, const char* hintId,
   GameObject& costText = kit::Node(cost, "Text", {-14, 0}, {90, 50});
   button.btnCostText = &kit::Label(costText, u"", 36, engine::Color::White(), "bold");
   button.costContainer = &cost;
-  gm.hintButtons.emplace_back(&button);
   return button;
 }
 
@@ -131,10 +129,10 @@ void BuildGameScreen(GameObject& canvas, GameSceneParts& parts) {
   controller.HintFinger = &finger;
 
   GameObject& bar = kit::Node(o, "HintBar", {0, -850}, {1040, 190});
-  HintButton(bar, "Letter", "letter", "icons/hint_letter", -200, gm);
-  HintButton(bar, "Tile", "tile", "icons/hint_tile", 0, gm);
-  HintButton(bar, "Finger", "finger", "icons/hint_finger", 200, gm);
-  HintButton(bar, "Shuffle", "shuffle", "icons/hint_shuffle", 400, gm);
+  HintButton(bar, "Letter", "letter", "icons/hint_letter", -200);
+  HintButton(bar, "Tile", "tile", "icons/hint_tile", 0);
+  HintButton(bar, "Finger", "finger", "icons/hint_finger", 200);
+  HintButton(bar, "Shuffle", "shuffle", "icons/hint_shuffle", 400);
 
   GameObject& extra = kit::Node(bar, "ExtraWords", {-400, 0}, {170, 170});
   extra.AddComponent<kit::PressFeedback>();

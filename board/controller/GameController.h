@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "board/grid/SelectableWord.h"
+#include "board/rules/SelectableWord.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/StateReporter.h"
@@ -22,7 +22,7 @@
 #include "levels/BoardData.h"
 #include "progress/IGameController.h"
 #include "framework/ui/ObjectPool.h"
-#include "framework/ui/SingletonComponent.h"
+#include "framework/SingletonComponent.h"
 
 namespace engine {
 class Text;

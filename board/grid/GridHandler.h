@@ -23,7 +23,7 @@
 
 #include "board/grid/GridCell.h"
 #include "board/grid/GridGeometry.h"
-#include "board/grid/SelectableWord.h"
+#include "board/rules/SelectableWord.h"
 #include "engine/core/Object.h"
 #include "engine/core/Signal.h"
 #include "engine/core/StateReporter.h"

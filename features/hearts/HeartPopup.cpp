@@ -4,6 +4,7 @@
 #include "engine/text/Shaping.h"
 #include "engine/ui/Graphic.h"
 #include "features/hearts/HeartManager.h"
+#include "features/hearts/HeartPurchase.h"
 #include "progress/GameManager.h"
 #include "framework/ui/Popup.h"
 #include "framework/ui/ScreenManager.h"
@@ -84,7 +85,7 @@ void BuyHeartButton::Update() {
 
 void BuyHeartButton::Evaluate() {
   auto* gm = GameManager::Instance();
-  active_ = gm && gm->CanBuyheart();
+  active_ = gm && CanBuyheart(*gm);
   for (auto& g : firstColourGraphics) {
     if (g) g->color = active_ ? activeColor1 : inactiveColor1;
   }
@@ -99,7 +100,7 @@ void BuyHeartButton::Clicked() {
   if (!active_) return;
   auto* hearts = HeartManager::Instance();
   auto* gm = GameManager::Instance();
-  if (hearts && gm && hearts->GetheartAmount() < hearts->GetMaxHeartNumber()) gm->AddHeart();
+  if (hearts && gm && hearts->GetheartAmount() < hearts->GetMaxHeartNumber()) AddHeart(*gm);
   Evaluate();
 }
 
@@ -132,24 +133,6 @@ void AddHeartByAdsButton::Clicked() {
     return;
   }
   engine::Log::Info("[AddHeartByAdsButton] The store is not open yet; the no-heart popup stays");
-}
-
-}  // namespace vajeh
-
-// The game manager's heart purchase lives with the hearts, which it pays for.
-namespace vajeh {
-
-bool GameManager::CanBuyheart() const { return progress.NumCoins >= config.Heartcost; }
-
-void GameManager::AddHeart() {
-  if (config.Heartcost > progress.NumCoins) {
-    engine::Log::Info("Heartcost >>>= NumCoins");
-    return;
-  }
-  engine::Log::Info("i Add More heart");
-  AddCoins(-config.Heartcost);
-  if (auto* hearts = HeartManager::Instance()) hearts->IncreaseHeartAmount(1, true);
-  if (auto* sounds = SoundManager::Instance()) sounds->Play("hint_used");
 }
 
 }  // namespace vajeh

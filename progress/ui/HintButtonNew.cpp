@@ -21,6 +21,13 @@ void HintButtonNew::OnEnable() {
   isTouch_ = false;
   SetState(false);
   ManageActivation();
+  refreshSubscription_ = gm->OnRefreshHintButtons.Connect([this](const std::string& id) {
+    if (id.empty() || id == hintId) ManageActivation();
+  });
+}
+
+void HintButtonNew::OnDestroy() {
+  if (auto* gm = GameManager::Instance(); gm && refreshSubscription_) gm->OnRefreshHintButtons.Disconnect(refreshSubscription_);
 }
 
 void HintButtonNew::ReadThemeColours() {

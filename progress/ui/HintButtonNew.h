@@ -1,6 +1,7 @@
 #pragma once
 // One of the four hint buttons of the game screen: shows the stock or the price,
-// takes the theme's two hint colours, and uses its hint when clicked.
+// takes the theme's two hint colours, and uses its hint when clicked. From its
+// first enable it refreshes whenever the game manager asks its buttons to.
 
 #include <string>
 #include <vector>
@@ -47,6 +48,7 @@ class HintButtonNew final : public UIComponentBase,
   void ManageActivation();
 
   void OnEnable() override;
+  void OnDestroy() override;
   void OnPointerDown(engine::PointerEventData& e) override;
   void OnPointerExit(engine::PointerEventData& e) override;
   void OnPointerClick(engine::PointerEventData& e) override;
@@ -61,6 +63,7 @@ class HintButtonNew final : public UIComponentBase,
   bool isActive_ = false;
   bool isTouch_ = false;
   bool enabledOnce_ = false;
+  int refreshSubscription_ = 0;  // 0 when not subscribed
   engine::Vec2 restingScale_{1, 1};
 };
 

@@ -77,7 +77,6 @@ TEST_F(EconomyUiTest, HintButtonsShowStockOrPriceAndWhetherTheyCanBeUsed) {
   button.costContainer = &world->CreateObject("cost", &o);
   auto& cost = world->CreateObject("cost_text", &o).AddComponent<engine::Text>();
   button.btnCostText = &cost;
-  gm().hintButtons.emplace_back(&button);
   o.SetActive(true);
   EXPECT_TRUE(button.isActive()) << "no stock, but 100 coins pay for it";
   EXPECT_FALSE(button.amountContainer->activeSelf());
