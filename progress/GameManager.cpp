@@ -10,6 +10,7 @@
 #include "levels/LevelTypes.h"
 #include "platform/Analytics.h"
 #include "progress/CoinCounter.h"
+#include "progress/Economy.h"
 #include "progress/ProgressCodec.h"
 #include "framework/save/SaveManager.h"
 #include "framework/save/SavedNumber.h"
@@ -214,14 +215,7 @@ void GameManager::Replay() {
 }
 
 bool GameManager::LevelCompleted(int levelNumber) {
-  bool inOrder = levelNumber == progress.LastCompletedLevel + 1;
-  if (inOrder) progress.LastCompletedLevel = levelNumber;
-  if (auto* record = progress.FindLevel(levelNumber)) {
-    record->foundLevelWords.Clear();
-    record->letterHints.clear();
-    record->tileHints.clear();
-    record->boardData.reset();
-  }
+  bool inOrder = economy::CompleteLevel(progress, levelNumber);
   SaveProgressSoon();
   return inOrder;
 }
@@ -250,14 +244,10 @@ const levels::HintInfo* GameManager::GetHintInfo(const std::string& hintId) cons
 }
 
 bool GameManager::CanUseHint(const levels::HintInfo& hintInfo, bool& useCoins) const {
-  useCoins = false;
-  if (developmentBuild && freeHints) return true;
   const int* stock = progress.HintAmounts.Find(hintInfo.id);
-  int amount = stock ? *stock : 0;
-  if (amount != 0) return amount > 0;
-  if (progress.NumCoins < hintInfo.cost) return false;
-  useCoins = true;
-  return true;
+  auto payment = economy::PayForHint(stock ? *stock : 0, progress.NumCoins, hintInfo.cost, developmentBuild && freeHints);
+  useCoins = payment.useCoins;
+  return payment.canUse;
 }
 
 void GameManager::UseHint(const std::string& hintId) {
@@ -350,26 +340,24 @@ void GameManager::AddCoinsAnimate(int amount, const engine::RectTransform& fromR
 }
 
 void GameManager::ExtraWordFound(const std::u16string& word) {
-  if (word.size() <= 2) return;
+  if (!economy::CountsAsExtraWord(word)) return;
   if (ActiveLevelSaveData) ActiveLevelSaveData->foundExtraWords.Insert(word);
   progress.NumExtraWordLettersFound += static_cast<int>(word.size());
+  // Before the meter pays: the extra-words button shows a filled meter full first.
   OnExtraWordFound();
-  int size = config.extraWordsAmount;
-  if (size > 0 && progress.NumExtraWordLettersFound >= size) {
-    int fills = progress.NumExtraWordLettersFound / size;
-    progress.NumExtraWordLettersFound %= size;
-    if (auto* coins = CoinCounter::Of(world())) {
-      coins->AnimateExtraWordsCoins(progress.NumCoins, progress.NumCoins + config.extraWordsReward);
-    }
-    progress.NumCoins += config.extraWordsReward * fills;
+  int balance = progress.NumCoins;
+  auto payout = economy::PayFromMeter(progress.NumExtraWordLettersFound, ExtraWordsAmount(), config.extraWordsReward);
+  if (payout.fills > 0) {
+    // One flight shows the payout, however many fills it pays.
+    if (auto* coins = CoinCounter::Of(world())) coins->AnimateExtraWordsCoins(balance, balance + config.extraWordsReward);
+    progress.NumCoins += payout.coins;
     SaveProgressSoon();
   }
   RefreshHintButtons();
 }
 
 float GameManager::ExtraWordsFraction() const {
-  if (config.extraWordsAmount <= 0) return 0;
-  return static_cast<float>(progress.NumExtraWordLettersFound) / static_cast<float>(config.extraWordsAmount);
+  return economy::MeterFraction(progress.NumExtraWordLettersFound, ExtraWordsAmount());
 }
 
 void GameManager::ShowExtraWords() {
@@ -387,7 +375,7 @@ void GameManager::ReportState(nlohmann::ordered_json& state) const {
   for (const auto& [id, amount] : progress.HintAmounts.entries()) hints[id] = amount;
   state["coins"] = progress.NumCoins;
   state["hints"] = hints;
-  state["extraWordMeter"] = {{"letters", progress.NumExtraWordLettersFound}, {"size", config.extraWordsAmount}};
+  state["extraWordMeter"] = {{"letters", progress.NumExtraWordLettersFound}, {"size", ExtraWordsAmount()}};
   state["lastCompletedLevel"] = progress.LastCompletedLevel;
   state["skippedLevels"] = SkippedLevels;
   state["currentRandomLevel"] = progress.CurrentRandomLevel;

@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
 #include "levels/LevelTypes.h"
+#include "progress/Economy.h"
 #include "progress/GameManager.h"
 #include "framework/ui/SoundManager.h"
 #include "framework/ui/UIAnimation.h"
@@ -89,7 +90,7 @@ void LevelCompleteHandler::ShowPackProgress() {
     UIAnimation::DestroyAllAnimations(*coins);  // a fade left over from an earlier reward
     coins->SetActive(true);
   }
-  reward_ = PackReward(pack, gm.PackCompleteReward());
+  reward_ = economy::PackReward(pack, gm.PackCompleteReward());
   SetText(coinAmountText, engine::ShapeRtl(u"x" + engine::DecimalText(reward_)));
 
   int c = PackProgressCount(gm.progress.LastCompletedLevel);

@@ -7,6 +7,7 @@
 #include "board/grid/GridHandler.h"
 #include "board/grid/GridLetterTile.h"
 #include "board/tiles/LetterTile.h"
+#include "board/rules/Judge.h"
 #include "board/rules/PlayRules.h"
 #include "board/wordlist/SelectedWordHandler.h"
 #include "board/wordlist/WordListHandler.h"
@@ -178,41 +179,55 @@ void GameController::OnGridHandlerSelectedWordChanged(const std::u16string& word
 
 void GameController::OnGridHandlerWordSelected(const std::u16string& word, const CellPositions& cells) {
   if (!activeLevelData || !activeLevelSaveData) return;
+  static const levels::WordSet kNoExtraWords;
   auto* gm = GameManager::Instance();
-  if (activeLevelData->IsWordInLevel(word)) {
-    LevelWordSelected(word, cells);
-    ++countOfFindedWords;
-  } else if (gm && gm->ExtraWords.Contains(word)) {
-    ExtraWordSelected(word, cells);
-  } else {
-    InvalidWordSelected(cells);
-    ShortVibration();
+  rules::Outcome outcome =
+      rules::Judge({*activeLevelData, gm ? gm->ExtraWords : kNoExtraWords}, *activeLevelSaveData, word, cells);
+  using Kind = rules::Outcome::Kind;
+  switch (outcome.kind) {
+    case Kind::LevelWord:
+      LevelWordFound(word, cells, outcome);
+      ++countOfFindedWords;
+      break;
+    case Kind::LevelWordAgain:
+      WordFoundAgain(cells, false);
+      ++countOfFindedWords;
+      break;
+    case Kind::ExtraWord:
+      ExtraWordFound(word, cells);
+      break;
+    case Kind::ExtraWordAgain:
+      WordFoundAgain(cells, true);
+      break;
+    case Kind::TooShortExtraWord:
+      break;
+    case Kind::Invalid:
+      InvalidWordSelected(cells, outcome.heartCost);
+      ShortVibration();
+      break;
   }
 }
 
-void GameController::LevelWordSelected(const std::u16string& word, const CellPositions& cells) {
+void GameController::WordFoundAgain(const CellPositions& cells, bool extraWord) {
+  if (auto* selected = selectedWordHandler.get()) selected->FadeOut();
+  if (auto* grid = gridHandler.get()) grid->NotifyWordAlreadyFound(cells);
+  if (auto* button = extraWordsButton.get(); button && extraWord) button->Pulse();
+  PlaySound("word_already_found");
+}
+
+void GameController::LevelWordFound(const std::u16string& word, const CellPositions& cells,
+                                    const rules::Outcome& outcome) {
   if (auto* selected = selectedWordHandler.get()) selected->FadeOut();
   auto* grid = gridHandler.get();
-  bool foundBefore = activeLevelSaveData->foundLevelWords.Contains(word) ||
-                     activeLevelSaveData->foundExtraWords.Contains(word);
-  if (foundBefore) {
-    if (grid) grid->NotifyWordAlreadyFound(cells);
-    PlaySound("word_already_found");
-    return;
-  }
-  activeLevelSaveData->foundLevelWords.Insert(word);
   ++boardGeneration_;
   idleSeconds_ = 0;
   AnimateLettersToWordList(word, cells);
   if (auto* list = wordListHandler.get()) list->NotifyWordFound(word);
-  if (grid) grid->NotifyWordFound(cells);
+  if (grid) grid->NotifyWordFound(cells, outcome.moves);
   PlaySound("word_correct");
 
   auto* gm = GameManager::Instance();
-  std::vector<std::u16string> words = activeLevelData->Words();
-  bool complete = std::all_of(words.begin(), words.end(),
-                              [this](const auto& w) { return activeLevelSaveData->foundLevelWords.Contains(w); });
-  if (complete) {
+  if (outcome.levelComplete) {
     activeLevelComplete = true;
     int number = gm && gm->ActiveLevelData ? gm->ActiveLevelData->LevelNumber() : activeLevelData->LevelNumber();
     bool inOrder = gm && gm->LevelCompleted(number);
@@ -238,27 +253,18 @@ engine::Routine GameController::LevelOneHint() {
   if (auto* gm = GameManager::Instance()) gm->UseHintFromStock("finger");
 }
 
-void GameController::ExtraWordSelected(const std::u16string& word, const CellPositions& cells) {
-  if (word.size() <= 2) return;
+void GameController::ExtraWordFound(const std::u16string& word, const CellPositions& cells) {
   if (auto* selected = selectedWordHandler.get()) selected->FadeOut();
-  bool foundBefore = activeLevelSaveData->foundLevelWords.Contains(word) ||
-                     activeLevelSaveData->foundExtraWords.Contains(word);
-  if (foundBefore) {
-    if (auto* grid = gridHandler.get()) grid->NotifyWordAlreadyFound(cells);
-    if (auto* button = extraWordsButton.get()) button->Pulse();
-    PlaySound("word_already_found");
-    return;
-  }
   idleSeconds_ = 0;
   if (auto* gm = GameManager::Instance()) gm->ExtraWordFound(word);
   AnimateLettersToExtraWords(word, cells);
   PlaySound("word_extra");
 }
 
-void GameController::InvalidWordSelected(const CellPositions& cells) {
+void GameController::InvalidWordSelected(const CellPositions& cells, int heartCost) {
   if (auto* selected = selectedWordHandler.get()) selected->ShakeAndFadeOut();
   if (auto* grid = gridHandler.get()) grid->NotifyWordNotValid(cells);
-  if (cells.size() >= 2) {
+  if (heartCost > 0) {
     if (auto* hearts = HeartManager::Instance()) hearts->DecreaseHeartAmountBy1();
   }
   PlaySound("word_invalid");

@@ -27,6 +27,9 @@
 namespace engine {
 class Text;
 }
+namespace vajeh::rules {
+struct Outcome;
+}
 
 namespace vajeh {
 
@@ -99,9 +102,11 @@ class GameController final : public SingletonComponent<GameController>,
   // --------------------------------------------------------------------------
   void OnGridHandlerSelectedWordChanged(const std::u16string& word);
   void OnGridHandlerWordSelected(const std::u16string& word, const CellPositions& cells);
-  void LevelWordSelected(const std::u16string& word, const CellPositions& cells);
-  void ExtraWordSelected(const std::u16string& word, const CellPositions& cells);
-  void InvalidWordSelected(const CellPositions& cells);
+  // What the judge decided, shown and passed on.
+  void LevelWordFound(const std::u16string& word, const CellPositions& cells, const rules::Outcome& outcome);
+  void WordFoundAgain(const CellPositions& cells, bool extraWord);
+  void ExtraWordFound(const std::u16string& word, const CellPositions& cells);
+  void InvalidWordSelected(const CellPositions& cells, int heartCost);
   void UpdateSelectableWords();
   // What a board was asked for. The generation moves on with every newly found
   // word and every level start, which puts boards asked for before out of date.

@@ -11,6 +11,7 @@
 #include "engine/text/Shaping.h"
 #include "engine/ui/Slider.h"
 #include "levels/LevelTypes.h"
+#include "progress/Economy.h"
 #include "tests/board/complete/CompleteFixture.h"
 #include "tests/levels/BoardTestUtil.h"
 
@@ -34,7 +35,7 @@ TEST_F(LevelCompleteHandlerTest, FinishingAPackInOrderRunsTheBarToFullAndPaysAft
   Build({testing::Pack(10), testing::Pack(10, 0, 5)});
   int coins = gm().progress.NumCoins;
   ASSERT_TRUE(Complete(20, 19));
-  int reward = PackReward(*gm().ActivePackInfo, 200);
+  int reward = economy::PackReward(*gm().ActivePackInfo, 200);
   EXPECT_EQ(reward, 100) << "ten levels of type 0 with five words pay half";
   EXPECT_EQ(gm().progress.NumCoins, coins + reward);
   ordered_json state = State();
