@@ -15,10 +15,8 @@ class SingletonComponent : public engine::Component {
  public:
   // The scene's instance, or null when there is none.
   static T* Of(const engine::World& world) { return world.services().Get<T>(); }
-  static T* Instance() { return instance_; }
 
   ~SingletonComponent() override {
-    if (instance_ == this) instance_ = nullptr;
     if (!world_) return;
     T* self = static_cast<T*>(this);
     world_->services().Withdraw<T>(self);
@@ -27,7 +25,6 @@ class SingletonComponent : public engine::Component {
 
  protected:
   void BeforeAwake() override {
-    instance_ = static_cast<T*>(this);
     world_ = &world();
     T* self = static_cast<T*>(this);
     world_->services().Provide<T>(self);
@@ -35,7 +32,6 @@ class SingletonComponent : public engine::Component {
   }
 
  private:
-  static inline T* instance_ = nullptr;
   engine::World* world_ = nullptr;
 };
 

@@ -29,10 +29,10 @@ using levels::PackInfo;
 void GameManager::Awake() {
   Initialize();
   if (gameController) gameController->Initialize();
-  if (auto* saves = SaveManager::Instance()) saves->Register(*this);
+  if (auto* saves = SaveManager::Of(world())) saves->Register(*this);
   if (auto* coins = CoinCounter::Of(world())) coins->SetCoinsText(progress.NumCoins);
-  Popup::onHideWithoutResult = [] {
-    if (auto* gm = GameManager::Instance()) gm->PointNewPlayerAtAWord();
+  Popup::onHideWithoutResult = [self = engine::Handle<GameManager>(this)] {
+    if (auto* gm = self.get()) gm->PointNewPlayerAtAWord();
   };
 }
 
@@ -50,7 +50,7 @@ void GameManager::Initialize() {
 
 // A save that had to be changed to be read is kept as it was (SaveManager).
 void GameManager::LoadSave() {
-  auto* saves = SaveManager::Instance();
+  auto* saves = SaveManager::Of(world());
   const auto* part = saves ? saves->LoadSave(*this) : nullptr;
   std::vector<std::string> problems;
   if (part && part->is_object()) {
@@ -100,7 +100,7 @@ void GameManager::OnEnable() {
 nlohmann::ordered_json GameManager::Save() { return EncodeProgress(progress); }
 
 void GameManager::SaveProgressSoon() {
-  if (auto* saves = SaveManager::Instance()) saves->SaveSoon();
+  if (auto* saves = SaveManager::Of(world())) saves->SaveSoon();
 }
 
 // ---------------------------------------------------------------------------
@@ -151,7 +151,7 @@ void GameManager::StartLevel(PackInfo& packInfo, LevelData& levelData) {
   ActiveLevelSaveData = &progress.LevelRecord(level->LevelNumber());
   if (gameController) gameController->SetupGame(*ActiveLevelData, *ActiveLevelSaveData);
   levelQuestionPopupShow();
-  if (auto* screens = ScreenManager::Instance()) screens->Show("game");
+  if (auto* screens = ScreenManager::Of(world())) screens->Show("game");
   progress.CurrentRandomLevel = level->LevelNumber();
   platform::Analytics::Of(world()).DesignEvent("levelNumberComplection:" + std::to_string(level->LevelNumber()));
   progress.NumLevelsTillNextAd -= 1;
@@ -172,8 +172,8 @@ void GameManager::ActiveLevelUnplayable(const std::string& reason) {
   SkipUnplayableLevel(*skipped, reason);
   NextLevel();
   if (ActiveLevelData != skipped) return;
-  if (auto* popups = PopupManager::Instance()) popups->CloseActivePopup();
-  if (auto* screens = ScreenManager::Instance()) screens->Show("main");
+  if (auto* popups = PopupManager::Of(world())) popups->CloseActivePopup();
+  if (auto* screens = ScreenManager::Of(world())) screens->Show("main");
 }
 
 engine::Routine GameManager::FirstLevelHint() {
@@ -191,7 +191,7 @@ void GameManager::levelQuestionPopupShow() {
     t->text = levels::HintForDisplay(level->LevelNumber(), level->LevelType(), level->Hint());
   }
   SetCaption(deafultSubjectText.get());
-  if (auto* popups = PopupManager::Instance()) popups->Show("start_hint");
+  if (auto* popups = PopupManager::Of(world())) popups->Show("start_hint");
 }
 
 void GameManager::NextLevel() {
@@ -226,7 +226,7 @@ bool GameManager::IsLevelLocked(int levelNumber) const {
 }
 
 void GameManager::PointNewPlayerAtAWord() {
-  auto* screens = ScreenManager::Instance();
+  auto* screens = ScreenManager::Of(world());
   if (ActiveLevelData && ActiveLevelData->LevelNumber() == 1 && screens && screens->CurrentScreenId() == "game" &&
       progress.LastCompletedLevel == 0) {
     UseHintFromStock("finger");
@@ -258,7 +258,7 @@ void GameManager::UseHint(const std::string& hintId) {
   }
   bool useCoins = false;
   if (!CanUseHint(*info, useCoins)) {
-    if (auto* popups = PopupManager::Instance()) popups->Show("not_enough_coins");
+    if (auto* popups = PopupManager::Of(world())) popups->Show("not_enough_coins");
     return;
   }
   bool carriedOut = false;
@@ -288,7 +288,7 @@ void GameManager::UseHint(const std::string& hintId) {
       progress.HintAmounts[hintId] -= 1;
     }
     OnHintAmountUpdated(hintId);
-    if (auto* sounds = SoundManager::Instance()) sounds->Play("hint_used");
+    if (auto* sounds = SoundManager::Of(world())) sounds->Play("hint_used");
     SaveProgressSoon();
   }
   RefreshHintButtons();
@@ -365,7 +365,7 @@ void GameManager::ShowExtraWords() {
   if (ActiveLevelSaveData) {
     data.words.assign(ActiveLevelSaveData->foundExtraWords.begin(), ActiveLevelSaveData->foundExtraWords.end());
   }
-  if (auto* popups = PopupManager::Instance()) popups->Show("extra_words", data);
+  if (auto* popups = PopupManager::Of(world())) popups->Show("extra_words", data);
 }
 
 void GameManager::RefreshHintButtons() { OnRefreshHintButtons(std::string()); }

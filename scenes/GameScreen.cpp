@@ -166,12 +166,14 @@ void BuildGameScreen(GameObject& canvas, GameSceneParts& parts) {
 
   LevelCompleteScreen complete = BuildLevelCompleteScreen(o);
   controller.levelCompleteHandler = &complete.handler;
-  complete.nextLevelButton.onClick.Connect([] {
-    if (auto* c = GameController::Instance()) c->NextLevel();
+  engine::Handle<GameController> level = &controller;
+  engine::Handle<GameManager> manager = parts.gameManager;
+  complete.nextLevelButton.onClick.Connect([level] {
+    if (auto* c = level.get()) c->NextLevel();
   });
-  complete.replayButton.onClick.Connect([] {
-    if (auto* c = GameController::Instance()) c->ReplayLevel();
-    if (auto* manager = GameManager::Instance()) manager->Replay();
+  complete.replayButton.onClick.Connect([level, manager] {
+    if (auto* c = level.get()) c->ReplayLevel();
+    if (auto* gm = manager.get()) gm->Replay();
   });
 }
 

@@ -47,7 +47,7 @@ void LevelCompleteHandler::Start() {
 // Showing
 // ---------------------------------------------------------------------------
 void LevelCompleteHandler::ShowLevelComplete(bool nextLevelCompleted) {
-  GameManager* gm = GameManager::Instance();
+  GameManager* gm = GameManager::Of(world());
   if (!gm || !gm->ActiveLevelData || !gm->ActivePackInfo) {
     engine::Log::Error("[LevelCompleteHandler] ShowLevelComplete: there is no active level");
     return;
@@ -58,7 +58,7 @@ void LevelCompleteHandler::ShowLevelComplete(bool nextLevelCompleted) {
   levelData = gm->ActiveLevelData;
   isActive = true;
   ShowTexts();
-  if (auto* sounds = SoundManager::Instance()) sounds->Play("victory");
+  if (auto* sounds = SoundManager::Of(world())) sounds->Play("victory");
   SetText(levelAnsware, levels::AnswerForDisplay(levelData->LevelNumber(), levelData->LevelAnsware()));
   for (auto* burst : {particle2.get(), particle3.get()}) {
     if (burst) burst->Play();
@@ -83,7 +83,7 @@ void LevelCompleteHandler::ShowTexts() {
 }
 
 void LevelCompleteHandler::ShowPackProgress() {
-  GameManager& gm = *GameManager::Instance();
+  GameManager& gm = *GameManager::Of(world());
   levels::PackInfo& pack = *gm.ActivePackInfo;
   if (auto* slider = rewardProgressSlider.get()) slider->gameObject().SetActive(true);
   if (GameObject* coins = coinContainer.get()) {
@@ -105,7 +105,7 @@ void LevelCompleteHandler::ShowPackProgress() {
 
 void LevelCompleteHandler::PayReward(int reward, float delay) {
   rewardPaid_ = true;
-  GameManager& gm = *GameManager::Instance();
+  GameManager& gm = *GameManager::Of(world());
   GameObject* marker = coinMarker.get();
   gm.AddCoinsAnimate(reward, marker ? marker->rect() : rectTransform(), delay);
   GameObject* coins = coinContainer.get();

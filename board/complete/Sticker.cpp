@@ -13,13 +13,13 @@ namespace vajeh {
 void Sticker::EnsureLoaded() {
   if (loaded_) return;
   loaded_ = true;
-  auto* saves = SaveManager::Instance();
+  auto* saves = SaveManager::Of(world());
   if (saves) saves->Register(*this);
   if (!ReadEntry()) DrawUnearned();
 }
 
 bool Sticker::ReadEntry() {
-  auto* saves = SaveManager::Instance();
+  auto* saves = SaveManager::Of(world());
   const nlohmann::ordered_json* part = saves ? saves->LoadSave(*this) : nullptr;
   if (!part || (part->is_object() && part->empty())) return false;
   auto value = part->is_object() ? part->find("i") : part->end();
@@ -43,7 +43,7 @@ void Sticker::DrawUnearned() {
 
 void Sticker::OnDestroy() {
   if (!loaded_) return;
-  if (auto* saves = SaveManager::Instance()) saves->Unregister(*this);
+  if (auto* saves = SaveManager::Of(world())) saves->Unregister(*this);
 }
 
 void Sticker::ActivateSticker(const std::string& strickerId) {

@@ -34,10 +34,6 @@ using engine::Vec2;
 
 namespace {
 
-void PlaySound(const char* id) {
-  if (auto* sounds = SoundManager::Instance()) sounds->Play(id);
-}
-
 float WorldScale(const GameObject& o) { return o.rect().WorldMatrix().ApplyVector({1, 0}).Length(); }
 
 }  // namespace
@@ -86,7 +82,7 @@ void GameController::SetupGame(levels::LevelData& levelData, levels::LevelSaveDa
   activeLevelSaveData = &levelSaveData;
   activeLevelComplete = false;
   HideFingerHint();
-  auto* gm = GameManager::Instance();
+  auto* gm = GameManager::Of(world());
   std::u16string number = levels::LevelNumberCaption((gm ? gm->progress.LastCompletedLevel : 0) + 1);
   if (auto* t = levelNumberText.get()) t->text = number;
   if (auto* t = InlevelNumberText.get()) t->text = number;
@@ -148,7 +144,7 @@ void GameController::BoardArrived(std::optional<levels::BoardData> board, const 
 void GameController::NoBoardArrived(const BoardRequest& request) {
   engine::Log::Error("[GameController] no board could be made for the level");
   if (request.shuffle || request.generation != boardGeneration_ || request.record != activeLevelSaveData) return;
-  if (auto* gm = GameManager::Instance()) gm->ActiveLevelUnplayable("no board could be made for its words");
+  if (auto* gm = GameManager::Of(world())) gm->ActiveLevelUnplayable("no board could be made for its words");
 }
 
 // Words were found, or another level started, while the board was being made:
@@ -180,7 +176,7 @@ void GameController::OnGridHandlerSelectedWordChanged(const std::u16string& word
 void GameController::OnGridHandlerWordSelected(const std::u16string& word, const CellPositions& cells) {
   if (!activeLevelData || !activeLevelSaveData) return;
   static const levels::WordSet kNoExtraWords;
-  auto* gm = GameManager::Instance();
+  auto* gm = GameManager::Of(world());
   rules::Outcome outcome =
       rules::Judge({*activeLevelData, gm ? gm->ExtraWords : kNoExtraWords}, *activeLevelSaveData, word, cells);
   using Kind = rules::Outcome::Kind;
@@ -226,7 +222,7 @@ void GameController::LevelWordFound(const std::u16string& word, const CellPositi
   if (grid) grid->NotifyWordFound(cells, outcome.moves);
   PlaySound("word_correct");
 
-  auto* gm = GameManager::Instance();
+  auto* gm = GameManager::Of(world());
   if (outcome.levelComplete) {
     activeLevelComplete = true;
     int number = gm && gm->ActiveLevelData ? gm->ActiveLevelData->LevelNumber() : activeLevelData->LevelNumber();
@@ -250,13 +246,13 @@ void GameController::LevelWordFound(const std::u16string& word, const CellPositi
 engine::Routine GameController::LevelOneHint() {
   co_await engine::WaitSeconds(0.6);
   // Another word found meanwhile may have used the last finger hint.
-  if (auto* gm = GameManager::Instance()) gm->UseHintFromStock("finger");
+  if (auto* gm = GameManager::Of(world())) gm->UseHintFromStock("finger");
 }
 
 void GameController::ExtraWordFound(const std::u16string& word, const CellPositions& cells) {
   if (auto* selected = selectedWordHandler.get()) selected->FadeOut();
   idleSeconds_ = 0;
-  if (auto* gm = GameManager::Instance()) gm->ExtraWordFound(word);
+  if (auto* gm = GameManager::Of(world())) gm->ExtraWordFound(word);
   AnimateLettersToExtraWords(word, cells);
   PlaySound("word_extra");
 }
@@ -265,9 +261,13 @@ void GameController::InvalidWordSelected(const CellPositions& cells, int heartCo
   if (auto* selected = selectedWordHandler.get()) selected->ShakeAndFadeOut();
   if (auto* grid = gridHandler.get()) grid->NotifyWordNotValid(cells);
   if (heartCost > 0) {
-    if (auto* hearts = HeartManager::Instance()) hearts->DecreaseHeartAmountBy1();
+    if (auto* hearts = HeartManager::Of(world())) hearts->DecreaseHeartAmountBy1();
   }
   PlaySound("word_invalid");
+}
+
+void GameController::PlaySound(const char* id) const {
+  if (auto* sounds = SoundManager::Of(world())) sounds->Play(id);
 }
 
 void GameController::ShortVibration() { platform::Vibrator::Of(world()).Vibrate(50); }
@@ -369,13 +369,13 @@ void GameController::Update() {
 
 bool GameController::LevelInPlay() const {
   if (!activeLevelData || activeLevelComplete) return false;
-  if (auto* popups = PopupManager::Instance(); popups && popups->IsShowing()) return false;
-  auto* screens = ScreenManager::Instance();
+  if (auto* popups = PopupManager::Of(world()); popups && popups->IsShowing()) return false;
+  auto* screens = ScreenManager::Of(world());
   return !screens || screens->CurrentScreenId() == "game";
 }
 
 void GameController::HintPulse() {
-  auto* gm = GameManager::Instance();
+  auto* gm = GameManager::Of(world());
   if (!gm) return;
   auto stock = [gm](const char* id) {
     const int* n = gm->progress.HintAmounts.Find(id);
@@ -417,7 +417,7 @@ engine::Routine GameController::NextLevelRoutine() {
   co_await engine::WaitSeconds(fadeDuration);
   // The level just completed is already recorded, so the next level is the one
   // after the last completed; growing the count here as well would skip a level.
-  if (auto* gm = GameManager::Instance()) gm->NextLevel();
+  if (auto* gm = GameManager::Of(world())) gm->NextLevel();
   if ((container = boardContainer.get())) {
     auto& in = UIAnimation::Alpha(*container, 1, fadeDuration);
     in.style = UIAnimation::Style::EaseIn;

@@ -87,6 +87,7 @@ class GameController final : public SingletonComponent<GameController>,
   void NextLevel();
   void ReplayLevel();
   void ShortVibration();
+  void PlaySound(const char* id) const;
   // Punches the scale of the hint button that suits the player's hints and coins.
   void HintPulse();
   // Whether a requested board is still being made.

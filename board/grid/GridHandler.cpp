@@ -293,7 +293,7 @@ void GridHandler::SetSelectedTiles(const GridCell& start, const GridCell& end) {
   }
   // Hiding the finger once covers every cell reached.
   if (!selectedGridCells.empty()) HideFingerHint();
-  if (auto* sounds = SoundManager::Instance()) {
+  if (auto* sounds = SoundManager::Of(world())) {
     if (selectedGridCells.size() > previous.size()) sounds->Play("tile-selected");
     if (selectedGridCells.size() < previous.size()) sounds->Play("tile-deselected");
   }

@@ -19,12 +19,12 @@ constexpr std::u16string_view kFull = u"ﻞﻣﺎﮐ";
 void HeartManager::Awake() {
   LoadSave();
   state_.maxHeartNumber = hearts::kMaxHearts;
-  if (auto* saves = SaveManager::Instance()) saves->Register(*this);
+  if (auto* saves = SaveManager::Of(world())) saves->Register(*this);
 }
 
 void HeartManager::LoadSave() {
   engine::UtcTime now = world().clock().UtcNow();
-  const auto* part = SaveManager::Instance() ? SaveManager::Instance()->LoadSave(*this) : nullptr;
+  const auto* part = SaveManager::Of(world()) ? SaveManager::Of(world())->LoadSave(*this) : nullptr;
   if (!part || !part->is_object()) {
     state_.reference = std::chrono::time_point_cast<std::chrono::seconds>(now);
     state_.heartAmount = hearts::kMaxHearts;
@@ -43,7 +43,7 @@ void HeartManager::LoadSave() {
   auto left = part->find("heartlefttime");
   if (left != part->end() && left->is_number()) state_.leftTime = left->get<double>();
   for (const auto& p : problems) engine::Log::Warning("[HeartManager] save: " + p);
-  if (!problems.empty()) SaveManager::Instance()->KeepAsRead();
+  if (!problems.empty()) SaveManager::Of(world())->KeepAsRead();
 }
 
 nlohmann::ordered_json HeartManager::Save() {
@@ -96,11 +96,11 @@ void HeartManager::DecreaseHeartAmountBy1() {
 }
 
 void HeartManager::ShowLoosePopup() {
-  if (auto* popups = PopupManager::Instance()) popups->Show("NoHeartPopup");
+  if (auto* popups = PopupManager::Of(world())) popups->Show("NoHeartPopup");
 }
 
 void HeartManager::HideLoosePopup() {
-  if (auto* popups = PopupManager::Instance()) popups->CloseActivePopup();
+  if (auto* popups = PopupManager::Of(world())) popups->CloseActivePopup();
 }
 
 // The text changes once a second, so it is shaped only then.

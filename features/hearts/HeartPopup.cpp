@@ -19,7 +19,7 @@ void Show(const engine::Handle<engine::GameObject>& o, bool shown) {
 }  // namespace
 
 void HeartFinishPopup::Update() {
-  auto* hearts = HeartManager::Instance();
+  auto* hearts = HeartManager::Of(world());
   int amount = hearts ? hearts->GetheartAmount() : 0;
   bool none = amount <= 0;
   Show(waitButton, none);
@@ -61,7 +61,7 @@ void HeartPopupButton::OnPointerExit(engine::PointerEventData&) {
 
 void HeartPopupButton::OnPointerClick(engine::PointerEventData&) {
   isTouch_ = true;
-  if (auto* sounds = SoundManager::Instance()) sounds->Play(soundId);
+  if (auto* sounds = SoundManager::Of(world())) sounds->Play(soundId);
   Clicked();
 }
 
@@ -79,12 +79,12 @@ void BuyHeartButton::OnEnable() {
 
 void BuyHeartButton::Update() {
   HeartPopupButton::Update();
-  auto* gm = GameManager::Instance();
+  auto* gm = GameManager::Of(world());
   if (gm && gm->progress.NumCoins >= 1) Evaluate();
 }
 
 void BuyHeartButton::Evaluate() {
-  auto* gm = GameManager::Instance();
+  auto* gm = GameManager::Of(world());
   active_ = gm && CanBuyheart(*gm);
   for (auto& g : firstColourGraphics) {
     if (g) g->color = active_ ? activeColor1 : inactiveColor1;
@@ -98,23 +98,23 @@ void BuyHeartButton::Evaluate() {
 
 void BuyHeartButton::Clicked() {
   if (!active_) return;
-  auto* hearts = HeartManager::Instance();
-  auto* gm = GameManager::Instance();
+  auto* hearts = HeartManager::Of(world());
+  auto* gm = GameManager::Of(world());
   if (hearts && gm && hearts->GetheartAmount() < hearts->GetMaxHeartNumber()) AddHeart(*gm);
   Evaluate();
 }
 
 void WaitForHeartButton::Clicked() {
   HideOwnPopup();
-  if (auto* screens = ScreenManager::Instance()) screens->Show("main");
+  if (auto* screens = ScreenManager::Of(world())) screens->Show("main");
 }
 
 void HeartPopupCloseBtn::Clicked() {
-  auto* hearts = HeartManager::Instance();
+  auto* hearts = HeartManager::Of(world());
   bool hadNone = hearts && hearts->GetheartAmount() <= 0;
   HideOwnPopup();
   if (hadNone) {
-    if (auto* screens = ScreenManager::Instance()) screens->Show("main");
+    if (auto* screens = ScreenManager::Of(world())) screens->Show("main");
   }
 }
 
@@ -122,7 +122,7 @@ void AddHeartByAdsButton::OnEnable() {
   HeartPopupButton::OnEnable();
   if (decided_) return;
   decided_ = true;
-  auto* hearts = HeartManager::Instance();
+  auto* hearts = HeartManager::Of(world());
   active_ = hearts && hearts->GetheartAmount() <= kMostHeartsForAnAdvert;
   if (active_) CG().alpha = 1;
 }

@@ -16,8 +16,8 @@ void AddHeart(GameManager& gm) {
   }
   engine::Log::Info("i Add More heart");
   gm.AddCoins(-gm.config.Heartcost);
-  if (auto* hearts = HeartManager::Instance()) hearts->IncreaseHeartAmount(1, true);
-  if (auto* sounds = SoundManager::Instance()) sounds->Play("hint_used");
+  if (auto* hearts = HeartManager::Of(gm.world())) hearts->IncreaseHeartAmount(1, true);
+  if (auto* sounds = SoundManager::Of(gm.world())) sounds->Play("hint_used");
 }
 
 }  // namespace vajeh

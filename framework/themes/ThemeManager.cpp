@@ -9,7 +9,7 @@
 namespace vajeh {
 
 void ThemeManager::Awake() {
-  if (auto* saves = SaveManager::Instance()) {
+  if (auto* saves = SaveManager::Of(world())) {
     saves->Register(*this);
     if (const auto* part = saves->LoadSave(*this); part && part->is_object()) {
       const auto index = part->find("active_theme_index");
@@ -28,8 +28,8 @@ void ThemeManager::Awake() {
   engine::GameObject* root = &gameObject();
   while (root->parent()) root = root->parent();
   world().DontDestroyOnLoad(*root);
-  ScreenManager::reapplyTheme = [] {
-    if (auto* keeper = ThemeManager::Instance(); keeper && !keeper->themes.empty()) {
+  ScreenManager::reapplyTheme = [self = engine::Handle<ThemeManager>(this)] {
+    if (auto* keeper = self.get(); keeper && !keeper->themes.empty()) {
       keeper->SetActiveTheme(keeper->ActiveTheme());
     }
   };
@@ -117,7 +117,7 @@ void ThemeManager::SetActiveTheme(int themeIndex) {
   for (const Registered& r : registered) {
     if (!r.watched || !r.life.expired()) r.behaviour->NotifyThemeChanged();
   }
-  if (auto* sounds = SoundManager::Instance()) {
+  if (auto* sounds = SoundManager::Of(world())) {
     const Theme& t = ActiveTheme();
     sounds->SetThemeMusics(t.mainMusic, t.gameMusic, t.winMusic);
   }

@@ -18,7 +18,7 @@ void SoundManager::Awake() {
   for (SoundInfo& s : sounds) {
     if (!s.clip) s.clip = Clip(s.clipName);
   }
-  auto* saves = SaveManager::Instance();
+  auto* saves = SaveManager::Of(world());
   if (!saves) return;
   saves->Register(*this);
   if (const auto* part = saves->LoadSave(*this); part && part->is_object()) {

@@ -40,7 +40,7 @@ TEST_F(EconomyUiTest, TwiceAsManyCoinsFlyAsAreCountedAndTheCounterEndsOnTheBalan
   Build();
   AddCoinCounter();
   gm().progress.NumCoins = 100;
-  auto& coins = *CoinAnimationManager::Instance();
+  auto& coins = *CoinAnimationManager::Of(*world);
   coins.SetCoinsText(100);
   gm().AddCoinsAnimate(25, world->Find("Canvas/counter")->rect(), 0);
   EXPECT_EQ(coins.numCoinsAnimating(), 3);

@@ -106,13 +106,13 @@ class GameManagerFixture : public ::testing::Test {
     canvas.SetActive(true);
     world->Step(kStep);
   }
-  GameManager& gm() { return *GameManager::Instance(); }
+  GameManager& gm() { return *GameManager::Of(*world); }
   // Whole steps of 0.1 s, counted so that no rounding error adds a step.
   void Wait(double seconds) {
     for (long i = std::lround(seconds / kStep); i > 0; --i) world->Step(kStep);
   }
   static constexpr double kStep = 0.1;
-  std::vector<std::string> ShowingPopups() { return PopupManager::Instance()->ShowingIds(); }
+  std::vector<std::string> ShowingPopups() { return PopupManager::Of(*world)->ShowingIds(); }
 
   TempDir dir;
   std::shared_ptr<engine::Clock> clock;  // none: the system clock

@@ -175,7 +175,7 @@ TEST_F(LevelCompleteHandlerTest, OneStampIsPressedItsStickerEarnedAndAllAreStopp
 TEST_F(LevelCompleteHandlerTest, StickersOfStampsNotShownThisSessionStayInTheSave) {
   dir.Write("save.json", R"({"Stickersstamp_seal": {"i": 45}, "Stickersstamp_check": {"i": 12}})");
   Build({testing::Pack(10)});
-  ASSERT_FALSE(SaveManager::Instance()->Save());
+  ASSERT_FALSE(SaveManager::Of(*world)->Save());
   auto saved = ordered_json::parse(*engine::ReadFile(dir.path() / "save.json"));
   EXPECT_EQ(saved["Stickersstamp_seal"]["i"], 45) << "an earned sticker is never lost";
   EXPECT_EQ(saved["Stickersstamp_check"]["i"], 12);
