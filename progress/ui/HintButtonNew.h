@@ -37,8 +37,9 @@ class HintButtonNew final : public UIComponentBase,
   engine::Handle<engine::Text> btnCostText;
   engine::Handle<engine::Image> btnCoinImage;
   engine::Handle<engine::Image> btnImage;
-  std::vector<engine::Handle<engine::Graphic>> firstColourGraphics;   // hCG_0c1, hCG_1c1, hCG_4c1
-  std::vector<engine::Handle<engine::Graphic>> secondColourGraphics;  // hCG_2c2, hCG_5c2, hCG_6c2, hCG_10c2
+  // Painted with the active theme's first and second hint colours.
+  std::vector<engine::Handle<engine::Graphic>> firstColourGraphics;
+  std::vector<engine::Handle<engine::Graphic>> secondColourGraphics;
   engine::Color handleOnColor_c1;
   engine::Color handleOnColor_c2;
 
