@@ -1,5 +1,7 @@
 #include "board/complete/Sticker.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <limits>
 
@@ -9,6 +11,8 @@
 #include "framework/save/SaveManager.h"
 
 namespace vajeh {
+
+nlohmann::ordered_json Sticker::Save() { return {{"i", status}}; }
 
 void Sticker::EnsureLoaded() {
   if (loaded_) return;
