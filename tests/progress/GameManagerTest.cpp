@@ -275,3 +275,38 @@ TEST_F(GameManagerTest, ProgressSurvivesARestartThroughTheSaveFile) {
 
 }  // namespace
 }  // namespace vajeh
+
+namespace vajeh {
+namespace {
+
+class GameManagerDisplays : public testing::GameManagerFixture {};
+
+TEST_F(GameManagerDisplays, TheCoinCounterServiceIsToldEachChangeOfTheBalance) {
+  Build();
+  gm().StartLevel(0, 0);
+  EXPECT_EQ(coins.calls, (std::vector<std::string>{"text 100"})) << "as the manager wakes";
+  coins.calls.clear();
+  gm().AddCoins(-10);
+  gm().AddCoins(5, false);
+  gm().AddCoinsAnimate(50, gm().rectTransform(), 0.5f);
+  gm().config.extraWordsAmount = 5;
+  gm().progress.NumExtraWordLettersFound = 4;
+  gm().ExtraWordFound(u"بادبادک");  // 4 + 7 of 5: two fills paid, one flight shown
+  EXPECT_EQ(coins.calls, (std::vector<std::string>{"text 90", "fly 95>145 force 100 after 5/10", "meter 145>170"}));
+  EXPECT_EQ(gm().progress.NumCoins, 195);
+}
+
+TEST_F(GameManagerDisplays, AHintAsksItsOwnButtonAndThenAllFourToRefresh) {
+  Build();
+  gm().StartLevel(0, 0);
+  std::vector<std::string> asked;
+  gm().OnRefreshHintButtons.Connect([&](const std::string& id) { asked.push_back(id.empty() ? "all" : id); });
+  gm().UseHint("letter");
+  EXPECT_EQ(asked, (std::vector<std::string>{"letter", "all"}));
+  asked.clear();
+  gm().AddHint("tile", 1);
+  EXPECT_EQ(asked, (std::vector<std::string>{"all"}));
+}
+
+}  // namespace
+}  // namespace vajeh
