@@ -19,9 +19,6 @@ class WordOrderSet {
   bool Contains(std::u16string_view word) const {
     return std::find(words_.begin(), words_.end(), word) != words_.end();
   }
-  bool Erase(std::u16string_view word) {
-    return std::erase_if(words_, [word](const std::u16string& w) { return w == word; }) > 0;
-  }
   void Clear() { words_.clear(); }
   size_t size() const { return words_.size(); }
   bool empty() const { return words_.empty(); }

@@ -25,29 +25,27 @@ double RetryDelaySeconds(int attempt) {
 
 void WorldTimeAPI::Awake() {
   // Only the first component survives; a scene entered again brings a second one.
-  if (instance_ && instance_ != this) {
+  if (auto* kept = Of(world()); kept && kept != this) {
     world().Destroy(&gameObject());
     return;
   }
-  instance_ = this;
+  world().services().Provide<WorldTimeAPI>(this);
   currentDateTime_ = world().clock().LocalNow();
   engine::GameObject* root = &gameObject();
   while (root->parent()) root = root->parent();
   world().DontDestroyOnLoad(*root);
 }
 
-void WorldTimeAPI::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
-}
+void WorldTimeAPI::OnDestroy() { world().services().Withdraw<WorldTimeAPI>(this); }
 
 void WorldTimeAPI::OnEnable() {
-  if (enabledOnce_ || instance_ != this) return;
+  if (enabledOnce_ || !Kept()) return;
   enabledOnce_ = true;
   StartGetRealTime();
 }
 
 void WorldTimeAPI::OnApplicationFocus(bool) {
-  if (instance_ == this) StartGetRealTime();
+  if (Kept()) StartGetRealTime();
 }
 
 void WorldTimeAPI::StartGetRealTime() {

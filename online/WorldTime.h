@@ -8,7 +8,8 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/StateReporter.h"
-#include "framework/ui/SingletonComponent.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
 
 namespace vajeh {
 
@@ -25,7 +26,8 @@ class WorldTimeAPI final : public engine::Component, public engine::IStateReport
   // The stored setting that names the service's host; empty asks nothing.
   static constexpr const char* kHostSetting = "world_time_host";
 
-  static WorldTimeAPI* Instance() { return instance_; }
+  // The one that lives on; a second one destroys itself as it wakes.
+  static WorldTimeAPI* Of(const engine::World& world) { return world.services().Get<WorldTimeAPI>(); }
 
   bool IsTimeLodaed = false;
 
@@ -41,7 +43,8 @@ class WorldTimeAPI final : public engine::Component, public engine::IStateReport
   void ReportState(nlohmann::ordered_json& state) const override;
 
  private:
-  static inline WorldTimeAPI* instance_ = nullptr;
+  bool Kept() const { return Of(world()) == this; }
+
   engine::UtcTime currentDateTime_{};
   bool enabledOnce_ = false;
   int fetchesStarted_ = 0;

@@ -9,12 +9,11 @@
 #include "levels/LevelPlayability.h"
 #include "levels/LevelTypes.h"
 #include "platform/Analytics.h"
+#include "progress/CoinCounter.h"
+#include "progress/Economy.h"
 #include "progress/ProgressCodec.h"
 #include "framework/save/SaveManager.h"
 #include "framework/save/SavedNumber.h"
-#include "progress/ui/CoinAnimationManager.h"
-#include "progress/ui/ExtraWordsPopup.h"
-#include "progress/ui/HintButtonNew.h"
 #include "framework/ui/PopupManager.h"
 #include "framework/ui/ScreenManager.h"
 #include "framework/ui/SoundManager.h"
@@ -30,10 +29,10 @@ using levels::PackInfo;
 void GameManager::Awake() {
   Initialize();
   if (gameController) gameController->Initialize();
-  if (auto* saves = SaveManager::Instance()) saves->Register(*this);
-  if (auto* coins = CoinAnimationManager::Instance()) coins->SetCoinsText(progress.NumCoins);
-  Popup::onHideWithoutResult = [] {
-    if (auto* gm = GameManager::Instance()) gm->PointNewPlayerAtAWord();
+  if (auto* saves = SaveManager::Of(world())) saves->Register(*this);
+  if (auto* coins = CoinCounter::Of(world())) coins->SetCoinsText(progress.NumCoins);
+  Popup::onHideWithoutResult = [self = engine::Handle<GameManager>(this)] {
+    if (auto* gm = self.get()) gm->PointNewPlayerAtAWord();
   };
 }
 
@@ -51,7 +50,7 @@ void GameManager::Initialize() {
 
 // A save that had to be changed to be read is kept as it was (SaveManager).
 void GameManager::LoadSave() {
-  auto* saves = SaveManager::Instance();
+  auto* saves = SaveManager::Of(world());
   const auto* part = saves ? saves->LoadSave(*this) : nullptr;
   std::vector<std::string> problems;
   if (part && part->is_object()) {
@@ -101,7 +100,7 @@ void GameManager::OnEnable() {
 nlohmann::ordered_json GameManager::Save() { return EncodeProgress(progress); }
 
 void GameManager::SaveProgressSoon() {
-  if (auto* saves = SaveManager::Instance()) saves->SaveSoon();
+  if (auto* saves = SaveManager::Of(world())) saves->SaveSoon();
 }
 
 // ---------------------------------------------------------------------------
@@ -152,7 +151,7 @@ void GameManager::StartLevel(PackInfo& packInfo, LevelData& levelData) {
   ActiveLevelSaveData = &progress.LevelRecord(level->LevelNumber());
   if (gameController) gameController->SetupGame(*ActiveLevelData, *ActiveLevelSaveData);
   levelQuestionPopupShow();
-  if (auto* screens = ScreenManager::Instance()) screens->Show("game");
+  if (auto* screens = ScreenManager::Of(world())) screens->Show("game");
   progress.CurrentRandomLevel = level->LevelNumber();
   platform::Analytics::Of(world()).DesignEvent("levelNumberComplection:" + std::to_string(level->LevelNumber()));
   progress.NumLevelsTillNextAd -= 1;
@@ -173,8 +172,8 @@ void GameManager::ActiveLevelUnplayable(const std::string& reason) {
   SkipUnplayableLevel(*skipped, reason);
   NextLevel();
   if (ActiveLevelData != skipped) return;
-  if (auto* popups = PopupManager::Instance()) popups->CloseActivePopup();
-  if (auto* screens = ScreenManager::Instance()) screens->Show("main");
+  if (auto* popups = PopupManager::Of(world())) popups->CloseActivePopup();
+  if (auto* screens = ScreenManager::Of(world())) screens->Show("main");
 }
 
 engine::Routine GameManager::FirstLevelHint() {
@@ -192,7 +191,7 @@ void GameManager::levelQuestionPopupShow() {
     t->text = levels::HintForDisplay(level->LevelNumber(), level->LevelType(), level->Hint());
   }
   SetCaption(deafultSubjectText.get());
-  if (auto* popups = PopupManager::Instance()) popups->Show("start_hint");
+  if (auto* popups = PopupManager::Of(world())) popups->Show("start_hint");
 }
 
 void GameManager::NextLevel() {
@@ -216,14 +215,7 @@ void GameManager::Replay() {
 }
 
 bool GameManager::LevelCompleted(int levelNumber) {
-  bool inOrder = levelNumber == progress.LastCompletedLevel + 1;
-  if (inOrder) progress.LastCompletedLevel = levelNumber;
-  if (auto* record = progress.FindLevel(levelNumber)) {
-    record->foundLevelWords.Clear();
-    record->letterHints.clear();
-    record->tileHints.clear();
-    record->boardData.reset();
-  }
+  bool inOrder = economy::CompleteLevel(progress, levelNumber);
   SaveProgressSoon();
   return inOrder;
 }
@@ -234,7 +226,7 @@ bool GameManager::IsLevelLocked(int levelNumber) const {
 }
 
 void GameManager::PointNewPlayerAtAWord() {
-  auto* screens = ScreenManager::Instance();
+  auto* screens = ScreenManager::Of(world());
   if (ActiveLevelData && ActiveLevelData->LevelNumber() == 1 && screens && screens->CurrentScreenId() == "game" &&
       progress.LastCompletedLevel == 0) {
     UseHintFromStock("finger");
@@ -252,14 +244,10 @@ const levels::HintInfo* GameManager::GetHintInfo(const std::string& hintId) cons
 }
 
 bool GameManager::CanUseHint(const levels::HintInfo& hintInfo, bool& useCoins) const {
-  useCoins = false;
-  if (developmentBuild && freeHints) return true;
   const int* stock = progress.HintAmounts.Find(hintInfo.id);
-  int amount = stock ? *stock : 0;
-  if (amount != 0) return amount > 0;
-  if (progress.NumCoins < hintInfo.cost) return false;
-  useCoins = true;
-  return true;
+  auto payment = economy::PayForHint(stock ? *stock : 0, progress.NumCoins, hintInfo.cost, developmentBuild && freeHints);
+  useCoins = payment.useCoins;
+  return payment.canUse;
 }
 
 void GameManager::UseHint(const std::string& hintId) {
@@ -270,7 +258,7 @@ void GameManager::UseHint(const std::string& hintId) {
   }
   bool useCoins = false;
   if (!CanUseHint(*info, useCoins)) {
-    if (auto* popups = PopupManager::Instance()) popups->Show("not_enough_coins");
+    if (auto* popups = PopupManager::Of(world())) popups->Show("not_enough_coins");
     return;
   }
   bool carriedOut = false;
@@ -292,9 +280,7 @@ void GameManager::UseHint(const std::string& hintId) {
   const char* event = hintId == "shuffle" || hintId == "letter" ? "level use hint:" : "level used hint:";
   int levelNumber = ActiveLevelData ? ActiveLevelData->LevelNumber() : 0;
   platform::Analytics::Of(world()).DesignEvent(event + std::to_string(levelNumber));
-  for (auto& b : hintButtons) {
-    if (b && b->hintId == hintId) b->ManageActivation();
-  }
+  OnRefreshHintButtons(hintId);
   if (carriedOut) {
     if (useCoins) {
       AddCoins(-info->cost);
@@ -302,7 +288,7 @@ void GameManager::UseHint(const std::string& hintId) {
       progress.HintAmounts[hintId] -= 1;
     }
     OnHintAmountUpdated(hintId);
-    if (auto* sounds = SoundManager::Instance()) sounds->Play("hint_used");
+    if (auto* sounds = SoundManager::Of(world())) sounds->Play("hint_used");
     SaveProgressSoon();
   }
   RefreshHintButtons();
@@ -332,7 +318,7 @@ void GameManager::AddHint(const std::string& hintId, int amount) {
 void GameManager::AddCoins(int amount, bool setCoinText) {
   progress.NumCoins += amount;
   if (setCoinText) {
-    if (auto* coins = CoinAnimationManager::Instance()) coins->SetCoinsText(progress.NumCoins);
+    if (auto* coins = CoinCounter::Of(world())) coins->SetCoinsText(progress.NumCoins);
   }
   platform::Analytics::Of(world()).DesignEvent("Total Coins" + std::to_string(progress.NumCoins));
   RefreshHintButtons();
@@ -345,7 +331,7 @@ void GameManager::AddCoins(int amount) {
 }
 
 void GameManager::AddCoinsAnimate(int amount, const engine::RectTransform& fromRect, float startDelay) {
-  if (auto* coins = CoinAnimationManager::Instance()) {
+  if (auto* coins = CoinCounter::Of(world())) {
     coins->AnimateCoins(progress.NumCoins, progress.NumCoins + amount, fromRect, 100, startDelay);
   }
   progress.NumCoins += amount;
@@ -354,26 +340,24 @@ void GameManager::AddCoinsAnimate(int amount, const engine::RectTransform& fromR
 }
 
 void GameManager::ExtraWordFound(const std::u16string& word) {
-  if (word.size() <= 2) return;
+  if (!economy::CountsAsExtraWord(word)) return;
   if (ActiveLevelSaveData) ActiveLevelSaveData->foundExtraWords.Insert(word);
   progress.NumExtraWordLettersFound += static_cast<int>(word.size());
+  // Before the meter pays: the extra-words button shows a filled meter full first.
   OnExtraWordFound();
-  int size = config.extraWordsAmount;
-  if (size > 0 && progress.NumExtraWordLettersFound >= size) {
-    int fills = progress.NumExtraWordLettersFound / size;
-    progress.NumExtraWordLettersFound %= size;
-    if (auto* coins = CoinAnimationManager::Instance()) {
-      coins->AnimateExtraWordsCoins(progress.NumCoins, progress.NumCoins + config.extraWordsReward);
-    }
-    progress.NumCoins += config.extraWordsReward * fills;
+  int balance = progress.NumCoins;
+  auto payout = economy::PayFromMeter(progress.NumExtraWordLettersFound, ExtraWordsAmount(), config.extraWordsReward);
+  if (payout.fills > 0) {
+    // One flight shows the payout, however many fills it pays.
+    if (auto* coins = CoinCounter::Of(world())) coins->AnimateExtraWordsCoins(balance, balance + config.extraWordsReward);
+    progress.NumCoins += payout.coins;
     SaveProgressSoon();
   }
   RefreshHintButtons();
 }
 
 float GameManager::ExtraWordsFraction() const {
-  if (config.extraWordsAmount <= 0) return 0;
-  return static_cast<float>(progress.NumExtraWordLettersFound) / static_cast<float>(config.extraWordsAmount);
+  return economy::MeterFraction(progress.NumExtraWordLettersFound, ExtraWordsAmount());
 }
 
 void GameManager::ShowExtraWords() {
@@ -381,21 +365,17 @@ void GameManager::ShowExtraWords() {
   if (ActiveLevelSaveData) {
     data.words.assign(ActiveLevelSaveData->foundExtraWords.begin(), ActiveLevelSaveData->foundExtraWords.end());
   }
-  if (auto* popups = PopupManager::Instance()) popups->Show("extra_words", data);
+  if (auto* popups = PopupManager::Of(world())) popups->Show("extra_words", data);
 }
 
-void GameManager::RefreshHintButtons() {
-  for (auto& b : hintButtons) {
-    if (b) b->ManageActivation();
-  }
-}
+void GameManager::RefreshHintButtons() { OnRefreshHintButtons(std::string()); }
 
 void GameManager::ReportState(nlohmann::ordered_json& state) const {
   nlohmann::ordered_json hints = nlohmann::ordered_json::object();
   for (const auto& [id, amount] : progress.HintAmounts.entries()) hints[id] = amount;
   state["coins"] = progress.NumCoins;
   state["hints"] = hints;
-  state["extraWordMeter"] = {{"letters", progress.NumExtraWordLettersFound}, {"size", config.extraWordsAmount}};
+  state["extraWordMeter"] = {{"letters", progress.NumExtraWordLettersFound}, {"size", ExtraWordsAmount()}};
   state["lastCompletedLevel"] = progress.LastCompletedLevel;
   state["skippedLevels"] = SkippedLevels;
   state["currentRandomLevel"] = progress.CurrentRandomLevel;

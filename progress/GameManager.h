@@ -19,7 +19,7 @@
 #include "progress/IGameController.h"
 #include "progress/ProgressState.h"
 #include "framework/save/ISaveable.h"
-#include "framework/ui/SingletonComponent.h"
+#include "framework/SingletonComponent.h"
 
 namespace engine {
 class Text;
@@ -28,7 +28,12 @@ class RectTransform;
 
 namespace vajeh {
 
-class HintButtonNew;
+// What the popup "extra_words" shows.
+struct ExtraWordsPopupData {
+  int reward = 0;
+  float fraction = 0;
+  std::vector<std::u16string> words;
+};
 
 class GameManager final : public SingletonComponent<GameManager>, public ISaveable, public engine::IStateReporter {
  public:
@@ -49,7 +54,6 @@ class GameManager final : public SingletonComponent<GameManager>, public ISaveab
   engine::Handle<engine::Text> defaultLevelNumberText;
   engine::Handle<engine::Text> deafultSubjectText;
   engine::Handle<engine::Text> deafultQuestionText;
-  std::vector<engine::Handle<HintButtonNew>> hintButtons;  // finger, tile, letter, shuffle
 
   // --------------------------------------------------------------------------
   // State
@@ -64,6 +68,8 @@ class GameManager final : public SingletonComponent<GameManager>, public ISaveab
 
   engine::Signal<const std::string&> OnHintAmountUpdated;
   engine::Signal<> OnExtraWordFound;
+  // The hint buttons refresh on it: the button of the hint id, or all four for an empty id.
+  engine::Signal<const std::string&> OnRefreshHintButtons;
 
   // --------------------------------------------------------------------------
   // [SECTION] Levels
@@ -106,9 +112,6 @@ class GameManager final : public SingletonComponent<GameManager>, public ISaveab
   // The extra-word meter as a fraction of its size (0 when it has no size).
   float ExtraWordsFraction() const;
   void RefreshHintButtons();
-  // Hearts for coins; defined with the hearts (features/hearts), which they buy.
-  bool CanBuyheart() const;
-  void AddHeart();
 
   // --------------------------------------------------------------------------
   // Engine and save file

@@ -29,8 +29,7 @@ using engine::ShapeRtl;
 
 namespace {
 
-HintButtonNew& HintButton(GameObject& bar, const char* name, const char* hintId, const char* icon, float x,
-                          GameManager& gm) {
+HintButtonNew& HintButton(GameObject& bar, const char* name, const char* hintId, const char* icon, float x) {
   GameObject& o = kit::Node(bar, name, {x, 0}, {170, 170});
   o.AddComponent<kit::PressFeedback>();
   auto& button = o.AddComponent<HintButtonNew>();
@@ -56,7 +55,6 @@ HintButtonNew& HintButton(GameObject& bar, const char* name, const char* hintId,
   GameObject& costText = kit::Node(cost, "Text", {-14, 0}, {90, 50});
   button.btnCostText = &kit::Label(costText, u"", 36, engine::Color::White(), "bold");
   button.costContainer = &cost;
-  gm.hintButtons.emplace_back(&button);
   return button;
 }
 
@@ -134,10 +132,10 @@ void BuildGameScreen(GameObject& canvas, GameSceneParts& parts) {
   controller.HintFinger = &finger;
 
   GameObject& bar = kit::Node(o, "HintBar", {0, -850}, {1040, 190});
-  HintButton(bar, "Letter", "letter", "icons/hint_letter", -200, gm);
-  HintButton(bar, "Tile", "tile", "icons/hint_tile", 0, gm);
-  HintButton(bar, "Finger", "finger", "icons/hint_finger", 200, gm);
-  HintButton(bar, "Shuffle", "shuffle", "icons/hint_shuffle", 400, gm);
+  HintButton(bar, "Letter", "letter", "icons/hint_letter", -200);
+  HintButton(bar, "Tile", "tile", "icons/hint_tile", 0);
+  HintButton(bar, "Finger", "finger", "icons/hint_finger", 200);
+  HintButton(bar, "Shuffle", "shuffle", "icons/hint_shuffle", 400);
 
   GameObject& extra = kit::Node(bar, "ExtraWords", {-400, 0}, {170, 170});
   extra.AddComponent<kit::PressFeedback>();
@@ -171,12 +169,14 @@ void BuildGameScreen(GameObject& canvas, GameSceneParts& parts) {
 
   LevelCompleteScreen complete = BuildLevelCompleteScreen(o);
   controller.levelCompleteHandler = &complete.handler;
-  complete.nextLevelButton.onClick.Connect([] {
-    if (auto* c = GameController::Instance()) c->NextLevel();
+  engine::Handle<GameController> level = &controller;
+  engine::Handle<GameManager> manager = parts.gameManager;
+  complete.nextLevelButton.onClick.Connect([level] {
+    if (auto* c = level.get()) c->NextLevel();
   });
-  complete.replayButton.onClick.Connect([] {
-    if (auto* c = GameController::Instance()) c->ReplayLevel();
-    if (auto* manager = GameManager::Instance()) manager->Replay();
+  complete.replayButton.onClick.Connect([level, manager] {
+    if (auto* c = level.get()) c->ReplayLevel();
+    if (auto* gm = manager.get()) gm->Replay();
   });
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
 #include "levels/LevelTypes.h"
+#include "progress/Economy.h"
 #include "progress/GameManager.h"
 #include "framework/ui/SoundManager.h"
 #include "framework/ui/UIAnimation.h"
@@ -46,7 +47,7 @@ void LevelCompleteHandler::Start() {
 // Showing
 // ---------------------------------------------------------------------------
 void LevelCompleteHandler::ShowLevelComplete(bool nextLevelCompleted) {
-  GameManager* gm = GameManager::Instance();
+  GameManager* gm = GameManager::Of(world());
   if (!gm || !gm->ActiveLevelData || !gm->ActivePackInfo) {
     engine::Log::Error("[LevelCompleteHandler] ShowLevelComplete: there is no active level");
     return;
@@ -57,7 +58,7 @@ void LevelCompleteHandler::ShowLevelComplete(bool nextLevelCompleted) {
   levelData = gm->ActiveLevelData;
   isActive = true;
   ShowTexts();
-  if (auto* sounds = SoundManager::Instance()) sounds->Play("victory");
+  if (auto* sounds = SoundManager::Of(world())) sounds->Play("victory");
   SetText(levelAnsware, levels::AnswerForDisplay(levelData->LevelNumber(), levelData->LevelAnsware()));
   for (auto* burst : {particle2.get(), particle3.get()}) {
     if (burst) burst->Play();
@@ -82,14 +83,14 @@ void LevelCompleteHandler::ShowTexts() {
 }
 
 void LevelCompleteHandler::ShowPackProgress() {
-  GameManager& gm = *GameManager::Instance();
+  GameManager& gm = *GameManager::Of(world());
   levels::PackInfo& pack = *gm.ActivePackInfo;
   if (auto* slider = rewardProgressSlider.get()) slider->gameObject().SetActive(true);
   if (GameObject* coins = coinContainer.get()) {
     UIAnimation::DestroyAllAnimations(*coins);  // a fade left over from an earlier reward
     coins->SetActive(true);
   }
-  reward_ = PackReward(pack, gm.PackCompleteReward());
+  reward_ = economy::PackReward(pack, gm.PackCompleteReward());
   SetText(coinAmountText, engine::ShapeRtl(u"x" + engine::DecimalText(reward_)));
 
   int c = PackProgressCount(gm.progress.LastCompletedLevel);
@@ -104,7 +105,7 @@ void LevelCompleteHandler::ShowPackProgress() {
 
 void LevelCompleteHandler::PayReward(int reward, float delay) {
   rewardPaid_ = true;
-  GameManager& gm = *GameManager::Instance();
+  GameManager& gm = *GameManager::Of(world());
   GameObject* marker = coinMarker.get();
   gm.AddCoinsAnimate(reward, marker ? marker->rect() : rectTransform(), delay);
   GameObject* coins = coinContainer.get();

@@ -15,7 +15,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/StateReporter.h"
 #include "levels/LevelData.h"
-#include "framework/ui/SingletonComponent.h"
+#include "framework/SingletonComponent.h"
 
 namespace engine {
 class CanvasGroup;

@@ -3,33 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
-#include "levels/LevelTypes.h"
-#include "levels/PackInfo.h"
 
 namespace vajeh {
-
-int PackReward(const std::vector<RewardLevel>& levels, int packCompleteReward) {
-  long long words = 0;
-  long long types = 0;
-  for (const RewardLevel& level : levels) {
-    words += level.numWords;
-    types += level.levelType == static_cast<int>(levels::LevelKind::TopicWords) ? 1 : 2;
-  }
-  long long scaled = static_cast<long long>(packCompleteReward) * (words + 5 * types);
-  // Round towards minus infinity, also for a negative configured reward.
-  long long reward = scaled >= 0 ? scaled / 200 : -((-scaled + 199) / 200);
-  return static_cast<int>(reward);
-}
-
-int PackReward(levels::PackInfo& pack, int packCompleteReward) {
-  std::vector<RewardLevel> levels;
-  size_t count = std::min(kRewardLevels, pack.LevelDatas.size());
-  for (size_t i = 0; i < count; ++i) {
-    levels::LevelData& level = pack.LevelDatas[i];
-    levels.push_back({static_cast<int>(level.Words().size()), level.LevelType()});
-  }
-  return PackReward(levels, packCompleteReward);
-}
 
 int PackProgressCount(int lastCompletedLevel) {
   int c = lastCompletedLevel % 10;

@@ -28,14 +28,14 @@ void PoetPopup::ClearItems() {
 }
 
 void PoetPopup::ShowPoets(int /*id*/) {
-  if (auto* popups = PopupManager::Instance()) popups->Show("poet");
+  if (auto* popups = PopupManager::Of(world())) popups->Show("poet");
   ClearItems();
   engine::GameObject* container = poetContainer.get();
   if (!container) {
     engine::Log::Error("[PoetPopup] no poet container");
     return;
   }
-  const auto* gm = GameManager::Instance();
+  const auto* gm = GameManager::Of(world());
   for (const levels::TextAsset& asset : poet.Poets) {
     auto level = DecimalLevel(asset.name());
     if (!level) {

@@ -1,5 +1,7 @@
 #include "board/complete/Sticker.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <limits>
 
@@ -10,16 +12,18 @@
 
 namespace vajeh {
 
+nlohmann::ordered_json Sticker::Save() { return {{"i", status}}; }
+
 void Sticker::EnsureLoaded() {
   if (loaded_) return;
   loaded_ = true;
-  auto* saves = SaveManager::Instance();
+  auto* saves = SaveManager::Of(world());
   if (saves) saves->Register(*this);
   if (!ReadEntry()) DrawUnearned();
 }
 
 bool Sticker::ReadEntry() {
-  auto* saves = SaveManager::Instance();
+  auto* saves = SaveManager::Of(world());
   const nlohmann::ordered_json* part = saves ? saves->LoadSave(*this) : nullptr;
   if (!part || (part->is_object() && part->empty())) return false;
   auto value = part->is_object() ? part->find("i") : part->end();
@@ -43,7 +47,7 @@ void Sticker::DrawUnearned() {
 
 void Sticker::OnDestroy() {
   if (!loaded_) return;
-  if (auto* saves = SaveManager::Instance()) saves->Unregister(*this);
+  if (auto* saves = SaveManager::Of(world())) saves->Unregister(*this);
 }
 
 void Sticker::ActivateSticker(const std::string& strickerId) {

@@ -32,7 +32,7 @@ class Sticker final : public engine::Clonable<Sticker>, public ISaveable {
   void EnsureLoaded();
 
   std::string SaveId() const override { return "Stickers" + gameObject().name(); }
-  nlohmann::ordered_json Save() override { return {{"i", status}}; }
+  nlohmann::ordered_json Save() override;
 
   void Awake() override { EnsureLoaded(); }
   // Hands the last state to the save file, which keeps it for later saves.

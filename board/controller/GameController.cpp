@@ -7,6 +7,7 @@
 #include "board/grid/GridHandler.h"
 #include "board/grid/GridLetterTile.h"
 #include "board/tiles/LetterTile.h"
+#include "board/rules/Judge.h"
 #include "board/rules/PlayRules.h"
 #include "board/wordlist/SelectedWordHandler.h"
 #include "board/wordlist/WordListHandler.h"
@@ -32,10 +33,6 @@ using engine::GameObject;
 using engine::Vec2;
 
 namespace {
-
-void PlaySound(const char* id) {
-  if (auto* sounds = SoundManager::Instance()) sounds->Play(id);
-}
 
 float WorldScale(const GameObject& o) { return o.rect().WorldMatrix().ApplyVector({1, 0}).Length(); }
 
@@ -85,7 +82,7 @@ void GameController::SetupGame(levels::LevelData& levelData, levels::LevelSaveDa
   activeLevelSaveData = &levelSaveData;
   activeLevelComplete = false;
   HideFingerHint();
-  auto* gm = GameManager::Instance();
+  auto* gm = GameManager::Of(world());
   std::u16string number = levels::LevelNumberCaption((gm ? gm->progress.LastCompletedLevel : 0) + 1);
   if (auto* t = levelNumberText.get()) t->text = number;
   if (auto* t = InlevelNumberText.get()) t->text = number;
@@ -147,7 +144,7 @@ void GameController::BoardArrived(std::optional<levels::BoardData> board, const 
 void GameController::NoBoardArrived(const BoardRequest& request) {
   engine::Log::Error("[GameController] no board could be made for the level");
   if (request.shuffle || request.generation != boardGeneration_ || request.record != activeLevelSaveData) return;
-  if (auto* gm = GameManager::Instance()) gm->ActiveLevelUnplayable("no board could be made for its words");
+  if (auto* gm = GameManager::Of(world())) gm->ActiveLevelUnplayable("no board could be made for its words");
 }
 
 // Words were found, or another level started, while the board was being made:
@@ -178,41 +175,55 @@ void GameController::OnGridHandlerSelectedWordChanged(const std::u16string& word
 
 void GameController::OnGridHandlerWordSelected(const std::u16string& word, const CellPositions& cells) {
   if (!activeLevelData || !activeLevelSaveData) return;
-  auto* gm = GameManager::Instance();
-  if (activeLevelData->IsWordInLevel(word)) {
-    LevelWordSelected(word, cells);
-    ++countOfFindedWords;
-  } else if (gm && gm->ExtraWords.Contains(word)) {
-    ExtraWordSelected(word, cells);
-  } else {
-    InvalidWordSelected(cells);
-    ShortVibration();
+  static const levels::WordSet kNoExtraWords;
+  auto* gm = GameManager::Of(world());
+  rules::Outcome outcome =
+      rules::Judge({*activeLevelData, gm ? gm->ExtraWords : kNoExtraWords}, *activeLevelSaveData, word, cells);
+  using Kind = rules::Outcome::Kind;
+  switch (outcome.kind) {
+    case Kind::LevelWord:
+      LevelWordFound(word, cells, outcome);
+      ++countOfFindedWords;
+      break;
+    case Kind::LevelWordAgain:
+      WordFoundAgain(cells, false);
+      ++countOfFindedWords;
+      break;
+    case Kind::ExtraWord:
+      ExtraWordFound(word, cells);
+      break;
+    case Kind::ExtraWordAgain:
+      WordFoundAgain(cells, true);
+      break;
+    case Kind::TooShortExtraWord:
+      break;
+    case Kind::Invalid:
+      InvalidWordSelected(cells, outcome.heartCost);
+      ShortVibration();
+      break;
   }
 }
 
-void GameController::LevelWordSelected(const std::u16string& word, const CellPositions& cells) {
+void GameController::WordFoundAgain(const CellPositions& cells, bool extraWord) {
+  if (auto* selected = selectedWordHandler.get()) selected->FadeOut();
+  if (auto* grid = gridHandler.get()) grid->NotifyWordAlreadyFound(cells);
+  if (auto* button = extraWordsButton.get(); button && extraWord) button->Pulse();
+  PlaySound("word_already_found");
+}
+
+void GameController::LevelWordFound(const std::u16string& word, const CellPositions& cells,
+                                    const rules::Outcome& outcome) {
   if (auto* selected = selectedWordHandler.get()) selected->FadeOut();
   auto* grid = gridHandler.get();
-  bool foundBefore = activeLevelSaveData->foundLevelWords.Contains(word) ||
-                     activeLevelSaveData->foundExtraWords.Contains(word);
-  if (foundBefore) {
-    if (grid) grid->NotifyWordAlreadyFound(cells);
-    PlaySound("word_already_found");
-    return;
-  }
-  activeLevelSaveData->foundLevelWords.Insert(word);
   ++boardGeneration_;
   idleSeconds_ = 0;
   AnimateLettersToWordList(word, cells);
   if (auto* list = wordListHandler.get()) list->NotifyWordFound(word);
-  if (grid) grid->NotifyWordFound(cells);
+  if (grid) grid->NotifyWordFound(cells, outcome.moves);
   PlaySound("word_correct");
 
-  auto* gm = GameManager::Instance();
-  std::vector<std::u16string> words = activeLevelData->Words();
-  bool complete = std::all_of(words.begin(), words.end(),
-                              [this](const auto& w) { return activeLevelSaveData->foundLevelWords.Contains(w); });
-  if (complete) {
+  auto* gm = GameManager::Of(world());
+  if (outcome.levelComplete) {
     activeLevelComplete = true;
     int number = gm && gm->ActiveLevelData ? gm->ActiveLevelData->LevelNumber() : activeLevelData->LevelNumber();
     bool inOrder = gm && gm->LevelCompleted(number);
@@ -235,33 +246,28 @@ void GameController::LevelWordSelected(const std::u16string& word, const CellPos
 engine::Routine GameController::LevelOneHint() {
   co_await engine::WaitSeconds(0.6);
   // Another word found meanwhile may have used the last finger hint.
-  if (auto* gm = GameManager::Instance()) gm->UseHintFromStock("finger");
+  if (auto* gm = GameManager::Of(world())) gm->UseHintFromStock("finger");
 }
 
-void GameController::ExtraWordSelected(const std::u16string& word, const CellPositions& cells) {
-  if (word.size() <= 2) return;
+void GameController::ExtraWordFound(const std::u16string& word, const CellPositions& cells) {
   if (auto* selected = selectedWordHandler.get()) selected->FadeOut();
-  bool foundBefore = activeLevelSaveData->foundLevelWords.Contains(word) ||
-                     activeLevelSaveData->foundExtraWords.Contains(word);
-  if (foundBefore) {
-    if (auto* grid = gridHandler.get()) grid->NotifyWordAlreadyFound(cells);
-    if (auto* button = extraWordsButton.get()) button->Pulse();
-    PlaySound("word_already_found");
-    return;
-  }
   idleSeconds_ = 0;
-  if (auto* gm = GameManager::Instance()) gm->ExtraWordFound(word);
+  if (auto* gm = GameManager::Of(world())) gm->ExtraWordFound(word);
   AnimateLettersToExtraWords(word, cells);
   PlaySound("word_extra");
 }
 
-void GameController::InvalidWordSelected(const CellPositions& cells) {
+void GameController::InvalidWordSelected(const CellPositions& cells, int heartCost) {
   if (auto* selected = selectedWordHandler.get()) selected->ShakeAndFadeOut();
   if (auto* grid = gridHandler.get()) grid->NotifyWordNotValid(cells);
-  if (cells.size() >= 2) {
-    if (auto* hearts = HeartManager::Instance()) hearts->DecreaseHeartAmountBy1();
+  if (heartCost > 0) {
+    if (auto* hearts = HeartManager::Of(world())) hearts->DecreaseHeartAmountBy1();
   }
   PlaySound("word_invalid");
+}
+
+void GameController::PlaySound(const char* id) const {
+  if (auto* sounds = SoundManager::Of(world())) sounds->Play(id);
 }
 
 void GameController::ShortVibration() { platform::Vibrator::Of(world()).Vibrate(50); }
@@ -363,13 +369,13 @@ void GameController::Update() {
 
 bool GameController::LevelInPlay() const {
   if (!activeLevelData || activeLevelComplete) return false;
-  if (auto* popups = PopupManager::Instance(); popups && popups->IsShowing()) return false;
-  auto* screens = ScreenManager::Instance();
+  if (auto* popups = PopupManager::Of(world()); popups && popups->IsShowing()) return false;
+  auto* screens = ScreenManager::Of(world());
   return !screens || screens->CurrentScreenId() == "game";
 }
 
 void GameController::HintPulse() {
-  auto* gm = GameManager::Instance();
+  auto* gm = GameManager::Of(world());
   if (!gm) return;
   auto stock = [gm](const char* id) {
     const int* n = gm->progress.HintAmounts.Find(id);
@@ -411,7 +417,7 @@ engine::Routine GameController::NextLevelRoutine() {
   co_await engine::WaitSeconds(fadeDuration);
   // The level just completed is already recorded, so the next level is the one
   // after the last completed; growing the count here as well would skip a level.
-  if (auto* gm = GameManager::Instance()) gm->NextLevel();
+  if (auto* gm = GameManager::Of(world())) gm->NextLevel();
   if ((container = boardContainer.get())) {
     auto& in = UIAnimation::Alpha(*container, 1, fadeDuration);
     in.style = UIAnimation::Style::EaseIn;

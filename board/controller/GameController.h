@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "board/grid/SelectableWord.h"
+#include "board/rules/SelectableWord.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/StateReporter.h"
@@ -22,10 +22,13 @@
 #include "levels/BoardData.h"
 #include "progress/IGameController.h"
 #include "framework/ui/ObjectPool.h"
-#include "framework/ui/SingletonComponent.h"
+#include "framework/SingletonComponent.h"
 
 namespace engine {
 class Text;
+}
+namespace vajeh::rules {
+struct Outcome;
 }
 
 namespace vajeh {
@@ -84,6 +87,7 @@ class GameController final : public SingletonComponent<GameController>,
   void NextLevel();
   void ReplayLevel();
   void ShortVibration();
+  void PlaySound(const char* id) const;
   // Punches the scale of the hint button that suits the player's hints and coins.
   void HintPulse();
   // Whether a requested board is still being made.
@@ -99,9 +103,11 @@ class GameController final : public SingletonComponent<GameController>,
   // --------------------------------------------------------------------------
   void OnGridHandlerSelectedWordChanged(const std::u16string& word);
   void OnGridHandlerWordSelected(const std::u16string& word, const CellPositions& cells);
-  void LevelWordSelected(const std::u16string& word, const CellPositions& cells);
-  void ExtraWordSelected(const std::u16string& word, const CellPositions& cells);
-  void InvalidWordSelected(const CellPositions& cells);
+  // What the judge decided, shown and passed on.
+  void LevelWordFound(const std::u16string& word, const CellPositions& cells, const rules::Outcome& outcome);
+  void WordFoundAgain(const CellPositions& cells, bool extraWord);
+  void ExtraWordFound(const std::u16string& word, const CellPositions& cells);
+  void InvalidWordSelected(const CellPositions& cells, int heartCost);
   void UpdateSelectableWords();
   // What a board was asked for. The generation moves on with every newly found
   // word and every level start, which puts boards asked for before out of date.

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "board/grid/SelectableWord.h"
+#include "board/rules/SelectableWord.h"
 #include "engine/core/Math.h"
 #include "levels/BoardRules.h"
 

@@ -79,7 +79,7 @@ void GridHandler::Initialize() {
                                                 ObjectPool::Behaviour::Transparent);
 }
 
-void GridHandler::Setup(levels::LevelSaveData& levelSaveData) {
+void GridHandler::Setup(const levels::LevelSaveData& levelSaveData) {
   Clear();
   activeLevelSaveData = &levelSaveData;
   if (!letterTilePool) {
@@ -293,7 +293,7 @@ void GridHandler::SetSelectedTiles(const GridCell& start, const GridCell& end) {
   }
   // Hiding the finger once covers every cell reached.
   if (!selectedGridCells.empty()) HideFingerHint();
-  if (auto* sounds = SoundManager::Instance()) {
+  if (auto* sounds = SoundManager::Of(world())) {
     if (selectedGridCells.size() > previous.size()) sounds->Play("tile-selected");
     if (selectedGridCells.size() < previous.size()) sounds->Play("tile-deselected");
   }
@@ -315,11 +315,9 @@ void GridHandler::NotifyWordAlreadyFound(const Positions& positions) {
   for (GridLetterTile* tile : GetLetterTiles(positions)) tile->Twist();
 }
 
-void GridHandler::NotifyWordFound(const Positions& positions) {
+void GridHandler::NotifyWordFound(const Positions& positions, const levels::FoundWordMoves& moves) {
   if (!activeLevelSaveData || !activeLevelSaveData->boardData) return;
-  std::vector<CellPos> cells;
   for (auto [row, col] : positions) {
-    cells.push_back({row, col});
     GridCell* cell = CellAt(row, col);
     if (!cell) continue;
     if (GridLetterTile* tile = cell->letterTile.get()) {
@@ -330,11 +328,10 @@ void GridHandler::NotifyWordFound(const Positions& positions) {
     }
     MakeBlank(*cell);
   }
-  // The record takes its final form now; the tiles drop at once and close the
-  // column gaps once the drops have landed.
-  levels::FoundWordMoves moves = levels::RemoveFoundWord(*activeLevelSaveData->boardData, cells);
+  // The record has its final form already; the tiles drop at once and close
+  // the column gaps once the drops have landed.
   MoveTiles(moves.drops);
-  if (!moves.shifts.empty()) StartRoutine(ShiftWhenStill(std::move(moves.shifts)));
+  if (!moves.shifts.empty()) StartRoutine(ShiftWhenStill(moves.shifts));
 }
 
 // Checked at the end of every frame, this one included.

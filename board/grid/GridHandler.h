@@ -3,7 +3,7 @@
 // press and drag into a straight run of selected tiles along the start's row
 // or column, reports the run, and carries out what the game controller decides:
 // shake, twist, or remove a found word's tiles, drop the tiles above and close
-// empty columns, keeping the level's board record in step with every change.
+// empty columns, as the judge changed the level's board record.
 // It also rearranges its tiles for a shuffled board and marks tile hints.
 //
 // A shuffle keeps the grid's cells and tile size and moves the tiles on screen
@@ -23,11 +23,12 @@
 
 #include "board/grid/GridCell.h"
 #include "board/grid/GridGeometry.h"
-#include "board/grid/SelectableWord.h"
+#include "board/rules/SelectableWord.h"
 #include "engine/core/Object.h"
 #include "engine/core/Signal.h"
 #include "engine/core/StateReporter.h"
 #include "engine/ui/Pointer.h"
+#include "levels/BoardRules.h"
 #include "levels/LevelSaveData.h"
 #include "framework/ui/ObjectPool.h"
 
@@ -50,7 +51,7 @@ class GridHandler final : public engine::Component,
   std::unique_ptr<ObjectPool> letterTilePool;
   engine::Handle<engine::GameObject> gridContainer;
   float activeTileSize = 0;
-  levels::LevelSaveData* activeLevelSaveData = nullptr;
+  const levels::LevelSaveData* activeLevelSaveData = nullptr;  // the grid only reads it
   std::vector<std::vector<GridCell>> grid;  // grid[row][col]
   const std::vector<SelectableWord>* selectableWords = nullptr;  // the game controller's list
   SelectState selectState = SelectState::None;
@@ -69,8 +70,8 @@ class GridHandler final : public engine::Component,
 
   // Once per scene: the container and the tile pool.
   void Initialize();
-  // Lays out the record's board (the grid keeps the record and changes it in place).
-  void Setup(levels::LevelSaveData& levelSaveData);
+  // Lays out the record's board, and from then on follows it.
+  void Setup(const levels::LevelSaveData& levelSaveData);
   // Every tile back to the pool; no cells.
   void Clear();
   // The controller's list, which it refills in place.
@@ -78,7 +79,8 @@ class GridHandler final : public engine::Component,
 
   void NotifyWordNotValid(const Positions& positions);
   void NotifyWordAlreadyFound(const Positions& positions);
-  void NotifyWordFound(const Positions& positions);
+  // The word's tiles go, and the others make the moves the board record made.
+  void NotifyWordFound(const Positions& positions, const levels::FoundWordMoves& moves);
   // The record holds a shuffled board: once the tiles are still, they move to it.
   void NotifyNewBoardData();
 

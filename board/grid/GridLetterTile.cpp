@@ -14,7 +14,7 @@ using engine::GameObject;
 void GridLetterTile::Setup(char16_t letter) {
   if (!initialized) {
     initialized = true;
-    if (auto* themes = ThemeManager::Instance()) themes->Register(*this);
+    if (auto* themes = ThemeManager::Of(world())) themes->Register(*this);
     SetColors();
   }
   LetterTile::Setup(letter);
@@ -107,7 +107,7 @@ void GridLetterTile::SetColors() {
 }
 
 void GridLetterTile::SetColor(const std::string& id, Color& color) const {
-  const ThemeManager* themes = ThemeManager::Instance();
+  const ThemeManager* themes = ThemeManager::Of(world());
   if (!themes || !themes->themesEnabled) {
     color = Color::White();
     return;

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "board/grid/SelectableWord.h"
+#include "board/rules/SelectableWord.h"
 #include "levels/BoardData.h"
 #include "levels/WordOrderSet.h"
 

@@ -23,7 +23,7 @@ void WordLetterTile::SetLetterColor(engine::Color color) {
 }
 
 void WordLetterTile::Awake() {
-  auto* keeper = ThemeManager::Instance();
+  auto* keeper = ThemeManager::Of(world());
   if (!keeper || !keeper->themesEnabled) return;
   keeper->Register(*this);
   ReadThemeColors();
@@ -35,7 +35,7 @@ void WordLetterTile::NotifyThemeChanged() {
 }
 
 void WordLetterTile::ReadThemeColor(const std::string& id, engine::Color& color) const {
-  auto* keeper = ThemeManager::Instance();
+  auto* keeper = ThemeManager::Of(world());
   if (id.empty() || !keeper || !keeper->themesEnabled) return;
   if (auto themed = keeper->ColorOf(id, "[WordLetterTile]")) color = *themed;
 }

@@ -112,7 +112,7 @@ void WordListHandler::Setup(levels::LevelData& levelData, const levels::LevelSav
   tileSize = GetTileSize(static_cast<int>(levelWords.size()));
 
   // The cells of English words read from the left, those of every other kind from the right.
-  auto* gm = GameManager::Instance();
+  auto* gm = GameManager::Of(world());
   int levelType = gm && gm->ActiveLevelData ? gm->ActiveLevelData->LevelType() : levelData.LevelType();
   leftToRight_ = levelType == static_cast<int>(levels::LevelKind::EnglishWords);
 

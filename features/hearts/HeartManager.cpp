@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/text/Shaping.h"
 #include "engine/ui/Graphic.h"
+#include "features/hearts/HeartCodec.h"
 #include "framework/save/SaveManager.h"
 #include "framework/save/SavedNumber.h"
 #include "framework/ui/PopupManager.h"
@@ -19,12 +20,13 @@ constexpr std::u16string_view kFull = u"ﻞﻣﺎﮐ";
 void HeartManager::Awake() {
   LoadSave();
   state_.maxHeartNumber = hearts::kMaxHearts;
-  if (auto* saves = SaveManager::Instance()) saves->Register(*this);
+  if (auto* saves = SaveManager::Of(world())) saves->Register(*this);
 }
 
 void HeartManager::LoadSave() {
   engine::UtcTime now = world().clock().UtcNow();
-  const auto* part = SaveManager::Instance() ? SaveManager::Instance()->LoadSave(*this) : nullptr;
+  auto* saves = SaveManager::Of(world());
+  const auto* part = saves ? saves->LoadSave(*this) : nullptr;
   if (!part || !part->is_object()) {
     state_.reference = std::chrono::time_point_cast<std::chrono::seconds>(now);
     state_.heartAmount = hearts::kMaxHearts;
@@ -32,26 +34,12 @@ void HeartManager::LoadSave() {
     return;
   }
   std::vector<std::string> problems;
-  // A stamp that cannot be read counts from now.
-  std::optional<engine::UtcTime> reference;
-  if (auto stamp = part->find("hearttimestamp"); stamp != part->end() && *stamp != "") {
-    if (stamp->is_string()) reference = hearts::ParseHeartTime(stamp->get_ref<const std::string&>());
-    if (!reference) problems.push_back("unreadable heart time " + ShowSaved(*stamp));
-  }
-  state_.reference = reference.value_or(std::chrono::time_point_cast<std::chrono::seconds>(now));
-  if (auto amount = ReadSavedInt(*part, "heartamount", 0, hearts::kMaxHearts, problems)) state_.heartAmount = *amount;
-  auto left = part->find("heartlefttime");
-  if (left != part->end() && left->is_number()) state_.leftTime = left->get<double>();
+  state_ = hearts::DecodeHearts(*part, now, problems);
   for (const auto& p : problems) engine::Log::Warning("[HeartManager] save: " + p);
-  if (!problems.empty()) SaveManager::Instance()->KeepAsRead();
+  if (!problems.empty()) saves->KeepAsRead();
 }
 
-nlohmann::ordered_json HeartManager::Save() {
-  return {{"hearttimestamp", hearts::FormatHeartTime(state_.reference)},
-          {"heartlefttime", state_.leftTime},
-          {"heartamount", state_.heartAmount},
-          {"maxheart", state_.maxHeartNumber}};
-}
+nlohmann::ordered_json HeartManager::Save() { return hearts::EncodeHearts(state_); }
 
 void HeartManager::OnEnable() {
   if (enabledOnce_) return;
@@ -96,11 +84,11 @@ void HeartManager::DecreaseHeartAmountBy1() {
 }
 
 void HeartManager::ShowLoosePopup() {
-  if (auto* popups = PopupManager::Instance()) popups->Show("NoHeartPopup");
+  if (auto* popups = PopupManager::Of(world())) popups->Show("NoHeartPopup");
 }
 
 void HeartManager::HideLoosePopup() {
-  if (auto* popups = PopupManager::Instance()) popups->CloseActivePopup();
+  if (auto* popups = PopupManager::Of(world())) popups->CloseActivePopup();
 }
 
 // The text changes once a second, so it is shaped only then.

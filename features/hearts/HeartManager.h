@@ -6,7 +6,7 @@
 #include "engine/core/StateReporter.h"
 #include "features/hearts/HeartTiming.h"
 #include "framework/save/ISaveable.h"
-#include "framework/ui/SingletonComponent.h"
+#include "framework/SingletonComponent.h"
 
 namespace engine {
 class Image;

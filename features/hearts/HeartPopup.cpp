@@ -4,6 +4,7 @@
 #include "engine/text/Shaping.h"
 #include "engine/ui/Graphic.h"
 #include "features/hearts/HeartManager.h"
+#include "features/hearts/HeartPurchase.h"
 #include "progress/GameManager.h"
 #include "framework/ui/Popup.h"
 #include "framework/ui/ScreenManager.h"
@@ -18,7 +19,7 @@ void Show(const engine::Handle<engine::GameObject>& o, bool shown) {
 }  // namespace
 
 void HeartFinishPopup::Update() {
-  auto* hearts = HeartManager::Instance();
+  auto* hearts = HeartManager::Of(world());
   int amount = hearts ? hearts->GetheartAmount() : 0;
   bool none = amount <= 0;
   Show(waitButton, none);
@@ -60,7 +61,7 @@ void HeartPopupButton::OnPointerExit(engine::PointerEventData&) {
 
 void HeartPopupButton::OnPointerClick(engine::PointerEventData&) {
   isTouch_ = true;
-  if (auto* sounds = SoundManager::Instance()) sounds->Play(soundId);
+  if (auto* sounds = SoundManager::Of(world())) sounds->Play(soundId);
   Clicked();
 }
 
@@ -78,13 +79,13 @@ void BuyHeartButton::OnEnable() {
 
 void BuyHeartButton::Update() {
   HeartPopupButton::Update();
-  auto* gm = GameManager::Instance();
+  auto* gm = GameManager::Of(world());
   if (gm && gm->progress.NumCoins >= 1) Evaluate();
 }
 
 void BuyHeartButton::Evaluate() {
-  auto* gm = GameManager::Instance();
-  active_ = gm && gm->CanBuyheart();
+  auto* gm = GameManager::Of(world());
+  active_ = gm && CanBuyheart(*gm);
   for (auto& g : firstColourGraphics) {
     if (g) g->color = active_ ? activeColor1 : inactiveColor1;
   }
@@ -97,23 +98,23 @@ void BuyHeartButton::Evaluate() {
 
 void BuyHeartButton::Clicked() {
   if (!active_) return;
-  auto* hearts = HeartManager::Instance();
-  auto* gm = GameManager::Instance();
-  if (hearts && gm && hearts->GetheartAmount() < hearts->GetMaxHeartNumber()) gm->AddHeart();
+  auto* hearts = HeartManager::Of(world());
+  auto* gm = GameManager::Of(world());
+  if (hearts && gm && hearts->GetheartAmount() < hearts->GetMaxHeartNumber()) AddHeart(*gm);
   Evaluate();
 }
 
 void WaitForHeartButton::Clicked() {
   HideOwnPopup();
-  if (auto* screens = ScreenManager::Instance()) screens->Show("main");
+  if (auto* screens = ScreenManager::Of(world())) screens->Show("main");
 }
 
 void HeartPopupCloseBtn::Clicked() {
-  auto* hearts = HeartManager::Instance();
+  auto* hearts = HeartManager::Of(world());
   bool hadNone = hearts && hearts->GetheartAmount() <= 0;
   HideOwnPopup();
   if (hadNone) {
-    if (auto* screens = ScreenManager::Instance()) screens->Show("main");
+    if (auto* screens = ScreenManager::Of(world())) screens->Show("main");
   }
 }
 
@@ -121,7 +122,7 @@ void AddHeartByAdsButton::OnEnable() {
   HeartPopupButton::OnEnable();
   if (decided_) return;
   decided_ = true;
-  auto* hearts = HeartManager::Instance();
+  auto* hearts = HeartManager::Of(world());
   active_ = hearts && hearts->GetheartAmount() <= kMostHeartsForAnAdvert;
   if (active_) CG().alpha = 1;
 }
@@ -132,24 +133,6 @@ void AddHeartByAdsButton::Clicked() {
     return;
   }
   engine::Log::Info("[AddHeartByAdsButton] The store is not open yet; the no-heart popup stays");
-}
-
-}  // namespace vajeh
-
-// The game manager's heart purchase lives with the hearts, which it pays for.
-namespace vajeh {
-
-bool GameManager::CanBuyheart() const { return progress.NumCoins >= config.Heartcost; }
-
-void GameManager::AddHeart() {
-  if (config.Heartcost > progress.NumCoins) {
-    engine::Log::Info("Heartcost >>>= NumCoins");
-    return;
-  }
-  engine::Log::Info("i Add More heart");
-  AddCoins(-config.Heartcost);
-  if (auto* hearts = HeartManager::Instance()) hearts->IncreaseHeartAmount(1, true);
-  if (auto* sounds = SoundManager::Instance()) sounds->Play("hint_used");
 }
 
 }  // namespace vajeh

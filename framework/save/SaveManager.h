@@ -17,7 +17,7 @@
 
 #include "framework/save/ISaveable.h"
 #include "framework/save/SaveFile.h"
-#include "framework/ui/SingletonComponent.h"
+#include "framework/SingletonComponent.h"
 
 namespace vajeh {
 

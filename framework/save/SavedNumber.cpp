@@ -1,5 +1,7 @@
 #include "framework/save/SavedNumber.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 
 namespace vajeh {

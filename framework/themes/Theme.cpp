@@ -1,5 +1,7 @@
 #include "framework/themes/Theme.h"
 
+#include <nlohmann/json.hpp>
+
 #include <map>
 
 namespace vajeh {

@@ -9,7 +9,7 @@ namespace vajeh {
 
 void ThemeBehaviour::OnEnable() {
   if (registered_) return;
-  auto* keeper = ThemeManager::Instance();
+  auto* keeper = ThemeManager::Of(world());
   if (!keeper || !keeper->themesEnabled) return;
   registered_ = true;
   keeper->Register(*this);
@@ -17,7 +17,7 @@ void ThemeBehaviour::OnEnable() {
 }
 
 void ThemeBehaviour::SetTheme() {
-  auto* keeper = ThemeManager::Instance();
+  auto* keeper = ThemeManager::Of(world());
   if (!keeper) return;
   if (auto item = keeper->ItemOf(id, ItemType(), "[ThemeBehaviour]", gameObject().name())) SetTheme(*item);
 }

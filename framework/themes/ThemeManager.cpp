@@ -3,43 +3,35 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "framework/save/SaveManager.h"
+#include "framework/themes/ThemeCodec.h"
 #include "framework/ui/ScreenManager.h"
 #include "framework/ui/SoundManager.h"
 
 namespace vajeh {
 
 void ThemeManager::Awake() {
-  if (auto* saves = SaveManager::Instance()) {
+  if (auto* saves = SaveManager::Of(world())) {
     saves->Register(*this);
     if (const auto* part = saves->LoadSave(*this); part && part->is_object()) {
-      const auto index = part->find("active_theme_index");
-      if (index != part->end() && index->is_number_integer()) {
-        int64_t value = index->get<int64_t>();
-        if (value >= 0 && value < static_cast<int64_t>(themes.size())) activeThemeIndex_ = static_cast<int>(value);
-      }
-      const auto unlocked = part->find("unlocked_themes");
-      if (unlocked != part->end() && unlocked->is_array()) {
-        for (const auto& name : *unlocked) {
-          if (name.is_string()) unlockedThemes_.insert(name.get<std::string>());
-        }
-      }
+      std::vector<std::string> problems;
+      ThemeChoice choice = DecodeThemeChoice(*part, static_cast<int>(themes.size()), problems);
+      activeThemeIndex_ = choice.activeThemeIndex;
+      unlockedThemes_ = std::move(choice.unlockedThemes);
+      for (const auto& p : problems) engine::Log::Warning("[ThemeManager] save: " + p);
+      if (!problems.empty()) saves->KeepAsRead();
     }
   }
   engine::GameObject* root = &gameObject();
   while (root->parent()) root = root->parent();
   world().DontDestroyOnLoad(*root);
-  ScreenManager::reapplyTheme = [] {
-    if (auto* keeper = ThemeManager::Instance(); keeper && !keeper->themes.empty()) {
+  ScreenManager::reapplyTheme = [self = engine::Handle<ThemeManager>(this)] {
+    if (auto* keeper = self.get(); keeper && !keeper->themes.empty()) {
       keeper->SetActiveTheme(keeper->ActiveTheme());
     }
   };
 }
 
-nlohmann::ordered_json ThemeManager::Save() {
-  nlohmann::ordered_json names = nlohmann::ordered_json::array();
-  for (const auto& n : unlockedThemes_) names.push_back(n);
-  return {{"active_theme_index", activeThemeIndex_}, {"unlocked_themes", names}};
-}
+nlohmann::ordered_json ThemeManager::Save() { return EncodeThemeChoice({activeThemeIndex_, unlockedThemes_}); }
 
 void ThemeManager::Register(IThemeBehaviour& behaviour) {
   Registered r{&behaviour, {}, false};
@@ -117,7 +109,7 @@ void ThemeManager::SetActiveTheme(int themeIndex) {
   for (const Registered& r : registered) {
     if (!r.watched || !r.life.expired()) r.behaviour->NotifyThemeChanged();
   }
-  if (auto* sounds = SoundManager::Instance()) {
+  if (auto* sounds = SoundManager::Of(world())) {
     const Theme& t = ActiveTheme();
     sounds->SetThemeMusics(t.mainMusic, t.gameMusic, t.winMusic);
   }

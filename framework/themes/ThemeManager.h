@@ -12,7 +12,7 @@
 #include "engine/core/StateReporter.h"
 #include "framework/themes/Theme.h"
 #include "framework/save/ISaveable.h"
-#include "framework/ui/SingletonComponent.h"
+#include "framework/SingletonComponent.h"
 
 namespace vajeh {
 

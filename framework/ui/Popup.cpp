@@ -45,7 +45,7 @@ void Popup::Hide(bool cancelled, const std::any& outData) {
 }
 
 void Popup::OnHiding() {
-  if (auto* manager = PopupManager::Instance()) manager->OnPopupHiding(*this);
+  if (auto* manager = PopupManager::Of(world())) manager->OnPopupHiding(*this);
 }
 
 }  // namespace vajeh

@@ -7,7 +7,7 @@
 
 #include "engine/core/StateReporter.h"
 #include "framework/ui/Popup.h"
-#include "framework/ui/SingletonComponent.h"
+#include "framework/SingletonComponent.h"
 
 namespace vajeh {
 

@@ -10,13 +10,13 @@ namespace vajeh {
 void ScreenBackButton::Start() {
   CG().alpha = 0;
   if (auto* button = GetComponent<engine::Button>()) {
-    button->onClick.Connect([] {
-      if (auto* screens = ScreenManager::Instance()) screens->Back();
-      auto* popups = PopupManager::Instance();
+    button->onClick.Connect([this] {
+      if (auto* screens = ScreenManager::Of(world())) screens->Back();
+      auto* popups = PopupManager::Of(world());
       if (popups && popups->isActiveAndEnabled()) popups->CloseActivePopup();
     });
   }
-  if (auto* screens = ScreenManager::Instance()) {
+  if (auto* screens = ScreenManager::Of(world())) {
     switchConnection_ = screens->OnSwitchingScreens.Connect(
         [this, screens](const std::string& from, const std::string& to) {
           if (to == screens->HomeScreenId()) {
@@ -36,7 +36,7 @@ void ScreenBackButton::Fade(float from, float to) {
 }
 
 void ScreenBackButton::OnDestroy() {
-  if (auto* screens = ScreenManager::Instance()) screens->OnSwitchingScreens.Disconnect(switchConnection_);
+  if (auto* screens = ScreenManager::Of(world())) screens->OnSwitchingScreens.Disconnect(switchConnection_);
 }
 
 }  // namespace vajeh

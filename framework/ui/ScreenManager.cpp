@@ -66,7 +66,7 @@ void ScreenManager::Home() {
 
 void ScreenManager::Update() {
   if (!world().input().backPressed()) return;
-  auto* popups = PopupManager::Instance();
+  auto* popups = PopupManager::Of(world());
   if (popups && popups->IsShowing()) {
     popups->CloseActivePopup();
   } else if (currentId_ == homeScreenId) {

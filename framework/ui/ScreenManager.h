@@ -8,7 +8,7 @@
 #include "engine/core/Signal.h"
 #include "engine/core/StateReporter.h"
 #include "framework/ui/Screen.h"
-#include "framework/ui/SingletonComponent.h"
+#include "framework/SingletonComponent.h"
 
 namespace vajeh {
 

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "framework/save/SaveManager.h"
+#include "framework/ui/SoundCodec.h"
 
 namespace vajeh {
 
@@ -18,22 +19,20 @@ void SoundManager::Awake() {
   for (SoundInfo& s : sounds) {
     if (!s.clip) s.clip = Clip(s.clipName);
   }
-  auto* saves = SaveManager::Instance();
+  auto* saves = SaveManager::Of(world());
   if (!saves) return;
   saves->Register(*this);
   if (const auto* part = saves->LoadSave(*this); part && part->is_object()) {
-    auto flag = [&](const char* key, bool fallback) {
-      auto it = part->find(key);
-      return it != part->end() && it->is_boolean() ? it->get<bool>() : fallback;
-    };
-    IsMusicOn = flag("is_music_on", true);
-    IsSoundEffectsOn = flag("is_sound_effects_on", true);
+    std::vector<std::string> problems;
+    SoundSwitches switches = DecodeSoundSwitches(*part, problems);
+    IsMusicOn = switches.music;
+    IsSoundEffectsOn = switches.effects;
+    for (const auto& p : problems) engine::Log::Warning("[SoundManager] save: " + p);
+    if (!problems.empty()) saves->KeepAsRead();
   }
 }
 
-nlohmann::ordered_json SoundManager::Save() {
-  return {{"is_music_on", IsMusicOn}, {"is_sound_effects_on", IsSoundEffectsOn}};
-}
+nlohmann::ordered_json SoundManager::Save() { return EncodeSoundSwitches({IsMusicOn, IsSoundEffectsOn}); }
 
 void SoundManager::Start() {
   PlayAtStart(SoundInfo::Type::Music);

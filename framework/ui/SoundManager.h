@@ -8,7 +8,7 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "framework/save/ISaveable.h"
-#include "framework/ui/SingletonComponent.h"
+#include "framework/SingletonComponent.h"
 
 namespace vajeh {
 

@@ -61,7 +61,7 @@ void CoinAnimationManager::AnimateGiftedCoins(int fromCoinAmount, int toCoinAmou
 
 engine::Routine CoinAnimationManager::PlayAfter(const char* soundId, float delay) {
   if (delay > 0) co_await engine::WaitSeconds(delay);
-  if (auto* sounds = SoundManager::Instance()) sounds->Play(soundId);
+  if (auto* sounds = SoundManager::Of(world())) sounds->Play(soundId);
 }
 
 engine::Routine CoinAnimationManager::FlyCoin(Placement from, float explodeForce, float startDelay) {
@@ -112,7 +112,7 @@ void CoinAnimationManager::CountCoinIn() {
   bool lastCounted = numCoinsAnimating_ == 1;
   animCoinsAmount_ += amountPerCoin;
   numCoinsAnimating_ -= 1;
-  auto* gm = GameManager::Instance();
+  auto* gm = GameManager::Of(world());
   int balance = gm ? gm->progress.NumCoins : animCoinsAmount_;
   SetCoinsText(lastCounted || balance < animCoinsAmount_ ? balance : animCoinsAmount_);
 }

@@ -7,7 +7,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "framework/ui/ObjectPool.h"
-#include "framework/ui/SingletonComponent.h"
+#include "framework/SingletonComponent.h"
+#include "progress/CoinCounter.h"
 
 namespace engine {
 class Text;
@@ -16,8 +17,10 @@ class RectTransform;
 
 namespace vajeh {
 
-class CoinAnimationManager final : public SingletonComponent<CoinAnimationManager> {
+class CoinAnimationManager final : public SingletonComponent<CoinAnimationManager, CoinCounter>, public CoinCounter {
  public:
+  using SingletonComponent::Of;
+
   engine::Handle<engine::Text> coinsText;
   engine::Handle<engine::GameObject> animationContainer;
   engine::Handle<engine::GameObject> animateToMarker;
@@ -33,10 +36,10 @@ class CoinAnimationManager final : public SingletonComponent<CoinAnimationManage
   int numCoinsAnimating() const { return numCoinsAnimating_; }
   int animCoinsAmount() const { return animCoinsAmount_; }
 
-  void SetCoinsText(int coins);
+  void SetCoinsText(int coins) override;
   void AnimateCoins(int fromCoinAmount, int toCoinAmount, const engine::RectTransform& fromRect, float explodeForce,
-                    float startDelay);
-  void AnimateExtraWordsCoins(int fromCoinAmount, int toCoinAmount);
+                    float startDelay) override;
+  void AnimateExtraWordsCoins(int fromCoinAmount, int toCoinAmount) override;
   void AnimateGiftedCoins(int fromCoinAmount, int toCoinAmount);
 
   void Awake() override;

@@ -14,7 +14,7 @@ void ProgressRing::Show(float p) {
 
 void ExtraWordsButton::OnEnable() {
   if (subscribed_) return;
-  auto* gm = GameManager::Instance();
+  auto* gm = GameManager::Of(world());
   currentPercent_ = gm ? gm->ExtraWordsFraction() : 0;
   if (auto* ring = progressRing.get()) ring->Show(currentPercent_);
   startScale_ = RectT().localScale;
@@ -25,11 +25,11 @@ void ExtraWordsButton::OnEnable() {
 }
 
 void ExtraWordsButton::OnDestroy() {
-  if (auto* gm = GameManager::Instance(); gm && subscribed_) gm->OnExtraWordFound.Disconnect(subscription_);
+  if (auto* gm = GameManager::Of(world()); gm && subscribed_) gm->OnExtraWordFound.Disconnect(subscription_);
 }
 
 void ExtraWordsButton::OnExtraWordFound() {
-  auto* gm = GameManager::Instance();
+  auto* gm = GameManager::Of(world());
   Animate(currentPercent_, std::clamp(gm ? gm->ExtraWordsFraction() : 0.0f, 0.0f, 1.0f));
 }
 
@@ -49,7 +49,7 @@ void ExtraWordsButton::Update() {
   isAnimating_ = false;
   // A full ring means the meter has just paid: run back down to what is left.
   if (currentPercent_ == 1) {
-    auto* gm = GameManager::Instance();
+    auto* gm = GameManager::Of(world());
     Animate(1, gm ? gm->ExtraWordsFraction() : 0);
   }
 }

@@ -23,7 +23,7 @@ void ExtraWordsPopup::OnShowing(const std::any& inData) {
   std::sort(words.begin(), words.end());
   if (auto* slider = progressSlider.get()) slider->SetValue(data->fraction);
   if (auto* t = rewardProgressText.get()) {
-    const auto* gm = GameManager::Instance();
+    const auto* gm = GameManager::Of(world());
     int size = gm ? gm->config.extraWordsAmount : 0;
     int found = gm ? gm->progress.NumExtraWordLettersFound : 0;
     t->text = u"ﻑﺮﺣ " + engine::ShapeRtl(engine::DecimalText(size) + u" / " + engine::DecimalText(found));

@@ -17,12 +17,6 @@ class Text;
 
 namespace vajeh {
 
-struct ExtraWordsPopupData {
-  int reward = 0;
-  float fraction = 0;
-  std::vector<std::u16string> words;
-};
-
 class ExtraWordsPopup final : public Popup {
  public:
   engine::Handle<engine::Text> rewardAmountText;

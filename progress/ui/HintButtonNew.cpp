@@ -12,7 +12,7 @@ namespace vajeh {
 void HintButtonNew::OnEnable() {
   if (enabledOnce_) return;
   enabledOnce_ = true;
-  auto* gm = GameManager::Instance();
+  auto* gm = GameManager::Of(world());
   if (!gm) return;
   // Saves from before finger hints existed get a stock of them.
   if (hintId == "finger" && !gm->progress.HintAmounts.Contains("finger")) gm->progress.HintAmounts["finger"] = 20;
@@ -21,10 +21,17 @@ void HintButtonNew::OnEnable() {
   isTouch_ = false;
   SetState(false);
   ManageActivation();
+  refreshSubscription_ = gm->OnRefreshHintButtons.Connect([this](const std::string& id) {
+    if (id.empty() || id == hintId) ManageActivation();
+  });
+}
+
+void HintButtonNew::OnDestroy() {
+  if (auto* gm = GameManager::Of(world()); gm && refreshSubscription_) gm->OnRefreshHintButtons.Disconnect(refreshSubscription_);
 }
 
 void HintButtonNew::ReadThemeColours() {
-  const auto* keeper = ThemeManager::Instance();
+  const auto* keeper = ThemeManager::Of(world());
   if (!keeper || keeper->themes.empty()) return;
   const auto& items = keeper->ActiveTheme().themeItems;
   if (items.size() > static_cast<size_t>(kSecondColourSlot)) {
@@ -34,7 +41,7 @@ void HintButtonNew::ReadThemeColours() {
 }
 
 void HintButtonNew::ManageActivation() {
-  auto* gm = GameManager::Instance();
+  auto* gm = GameManager::Of(world());
   if (!gm) return;
   const int* stock = gm->progress.HintAmounts.Find(hintId);
   hintAmount_ = stock ? *stock : 0;
@@ -72,11 +79,11 @@ void HintButtonNew::OnPointerExit(engine::PointerEventData&) {
 
 void HintButtonNew::OnPointerClick(engine::PointerEventData&) {
   if (!isActive_) {
-    if (auto* popups = PopupManager::Instance()) popups->Show("not_enough_coins");
+    if (auto* popups = PopupManager::Of(world())) popups->Show("not_enough_coins");
     return;
   }
-  if (auto* sounds = SoundManager::Instance()) sounds->Play(soundId);
-  if (auto* gm = GameManager::Instance()) gm->UseHint(hintId);
+  if (auto* sounds = SoundManager::Of(world())) sounds->Play(soundId);
+  if (auto* gm = GameManager::Of(world())) gm->UseHint(hintId);
 }
 
 }  // namespace vajeh

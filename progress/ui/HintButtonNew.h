@@ -1,6 +1,7 @@
 #pragma once
 // One of the four hint buttons of the game screen: shows the stock or the price,
-// takes the theme's two hint colours, and uses its hint when clicked.
+// takes the theme's two hint colours, and uses its hint when clicked. From its
+// first enable it refreshes whenever the game manager asks its buttons to.
 
 #include <string>
 #include <vector>
@@ -36,8 +37,9 @@ class HintButtonNew final : public UIComponentBase,
   engine::Handle<engine::Text> btnCostText;
   engine::Handle<engine::Image> btnCoinImage;
   engine::Handle<engine::Image> btnImage;
-  std::vector<engine::Handle<engine::Graphic>> firstColourGraphics;   // hCG_0c1, hCG_1c1, hCG_4c1
-  std::vector<engine::Handle<engine::Graphic>> secondColourGraphics;  // hCG_2c2, hCG_5c2, hCG_6c2, hCG_10c2
+  // Painted with the active theme's first and second hint colours.
+  std::vector<engine::Handle<engine::Graphic>> firstColourGraphics;
+  std::vector<engine::Handle<engine::Graphic>> secondColourGraphics;
   engine::Color handleOnColor_c1;
   engine::Color handleOnColor_c2;
 
@@ -47,6 +49,7 @@ class HintButtonNew final : public UIComponentBase,
   void ManageActivation();
 
   void OnEnable() override;
+  void OnDestroy() override;
   void OnPointerDown(engine::PointerEventData& e) override;
   void OnPointerExit(engine::PointerEventData& e) override;
   void OnPointerClick(engine::PointerEventData& e) override;
@@ -61,6 +64,7 @@ class HintButtonNew final : public UIComponentBase,
   bool isActive_ = false;
   bool isTouch_ = false;
   bool enabledOnce_ = false;
+  int refreshSubscription_ = 0;  // 0 when not subscribed
   engine::Vec2 restingScale_{1, 1};
 };
 

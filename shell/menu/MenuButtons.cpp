@@ -11,7 +11,7 @@
 namespace vajeh {
 
 void MenuButton::OnPointerClick(engine::PointerEventData&) {
-  if (auto* sounds = SoundManager::Instance()) sounds->Play(soundId);
+  if (auto* sounds = SoundManager::Of(world())) sounds->Play(soundId);
   Clicked();
 }
 
@@ -31,7 +31,7 @@ void PlayButton::Reset() { RectT().localScale = rememberedScale_; }
 
 void PlayButton::Update() {
   engine::Vec2& scale = RectT().localScale;
-  auto* screens = ScreenManager::Instance();
+  auto* screens = ScreenManager::Of(world());
   bool onMenu = !screens || screens->CurrentScreenId() == screens->HomeScreenId();
   if (pressed_ || !onMenu) {
     Shrink(scale);
@@ -65,12 +65,12 @@ void PlayButton::OnPointerExit(engine::PointerEventData&) {
 
 void PlayButton::Clicked() {
   pressed_ = true;
-  auto* hearts = HeartManager::Instance();
+  auto* hearts = HeartManager::Of(world());
   if (hearts && hearts->GetheartAmount() <= 0) {
     hearts->ShowLoosePopup();
     return;
   }
-  auto* gm = GameManager::Instance();
+  auto* gm = GameManager::Of(world());
   if (!gm) return;
   int next = gm->progress.LastCompletedLevel + 1;
   gm->NextLevel();
@@ -87,19 +87,19 @@ void ContinueGameButton::Clicked() {
 }
 
 void NextLevelButton::Clicked() {
-  if (auto* gm = GameManager::Instance()) gm->NextLevel();
+  if (auto* gm = GameManager::Of(world())) gm->NextLevel();
 }
 
 void ReplayButton::Clicked() {
-  if (auto* gm = GameManager::Instance()) gm->Replay();
+  if (auto* gm = GameManager::Of(world())) gm->Replay();
 }
 
 void ShowExtraWordsButton::Clicked() {
-  if (auto* gm = GameManager::Instance()) gm->ShowExtraWords();
+  if (auto* gm = GameManager::Of(world())) gm->ShowExtraWords();
 }
 
 void ShowPopupButton::Clicked() {
-  if (auto* popups = PopupManager::Instance()) popups->Show(popupId);
+  if (auto* popups = PopupManager::Of(world())) popups->Show(popupId);
 }
 
 }  // namespace vajeh

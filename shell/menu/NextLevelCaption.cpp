@@ -7,7 +7,7 @@
 namespace vajeh {
 
 void NextLevelCaption::Update() {
-  auto* gm = GameManager::Instance();
+  auto* gm = GameManager::Of(world());
   if (!gm) return;
   int next = gm->progress.LastCompletedLevel + 1;
   if (next == shownLevel_) return;

@@ -49,10 +49,10 @@ engine::Routine LoadingScreenController::LoadGame() {
 
 void LoadingScreenController::ReLoad() {
   if (auto* t = progressText.get()) t->text = u".ﺖﻧﺮﺘﻨﯾﺍ ﻪﺑ ﻝﺎﺼﺗﺍ ﻞﮑﺸﻣ";
-  if (auto* time = WorldTimeAPI::Instance()) time->StartGetRealTime();
+  if (auto* time = WorldTimeAPI::Of(world())) time->StartGetRealTime();
   StartRoutine(LoadGame());
-  if (auto* screens = ScreenManager::Instance()) screens->Show("main");
-  if (auto* popups = PopupManager::Instance()) popups->CloseActivePopup();
+  if (auto* screens = ScreenManager::Of(world())) screens->Show("main");
+  if (auto* popups = PopupManager::Of(world())) popups->CloseActivePopup();
 }
 
 void InTheNameOfTheGOD::FixedUpdate() {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/core/Handle.h"
-#include "framework/ui/SingletonComponent.h"
+#include "framework/SingletonComponent.h"
 
 namespace engine {
 class AsyncOperation;

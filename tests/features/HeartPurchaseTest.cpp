@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "features/hearts/HeartManager.h"
+#include "features/hearts/HeartPurchase.h"
 #include "engine/core/Files.h"
 #include "tests/progress/GameManagerFixture.h"
 
@@ -15,7 +16,7 @@ TEST_F(HeartPurchaseTest, AHeartBoughtIsSavedWithItsPriceAtTheEndOfTheFrame) {
   auto& hearts = world->CreateObject("hearts").AddComponent<HeartManager>();
   for (int i = 0; i < 3; ++i) hearts.DecreaseHeartAmountBy1();
   world->Step(kStep);
-  gm().AddHeart();
+  AddHeart(gm());
   world->Step(kStep);
   auto saved = nlohmann::ordered_json::parse(engine::ReadFile(dir.path() / "save.json").value_or("null"));
   EXPECT_EQ(saved["game_manager"]["num_coins"], 70);

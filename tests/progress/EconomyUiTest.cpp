@@ -40,7 +40,7 @@ TEST_F(EconomyUiTest, TwiceAsManyCoinsFlyAsAreCountedAndTheCounterEndsOnTheBalan
   Build();
   AddCoinCounter();
   gm().progress.NumCoins = 100;
-  auto& coins = *CoinAnimationManager::Instance();
+  auto& coins = *CoinAnimationManager::Of(*world);
   coins.SetCoinsText(100);
   gm().AddCoinsAnimate(25, world->Find("Canvas/counter")->rect(), 0);
   EXPECT_EQ(coins.numCoinsAnimating(), 3);
@@ -77,7 +77,6 @@ TEST_F(EconomyUiTest, HintButtonsShowStockOrPriceAndWhetherTheyCanBeUsed) {
   button.costContainer = &world->CreateObject("cost", &o);
   auto& cost = world->CreateObject("cost_text", &o).AddComponent<engine::Text>();
   button.btnCostText = &cost;
-  gm().hintButtons.emplace_back(&button);
   o.SetActive(true);
   EXPECT_TRUE(button.isActive()) << "no stock, but 100 coins pay for it";
   EXPECT_FALSE(button.amountContainer->activeSelf());

@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
 #include "platform/Analytics.h"
+#include "progress/CoinCounter.h"
 #include "progress/GameManager.h"
 #include "framework/save/SaveManager.h"
 #include "tests/support/SaveTestSupport.h"
@@ -39,6 +40,21 @@ class FakeController final : public IGameController {
     hints.push_back(id);
     return hintsSucceed;
   }
+};
+
+// The coin display the game manager sees, as a list of what it was asked to show.
+class FakeCoinCounter final : public CoinCounter {
+ public:
+  void SetCoinsText(int coins) override { calls.push_back("text " + std::to_string(coins)); }
+  void AnimateCoins(int from, int to, const engine::RectTransform&, float explodeForce, float startDelay) override {
+    calls.push_back("fly " + std::to_string(from) + ">" + std::to_string(to) + " force " +
+                    std::to_string(static_cast<int>(explodeForce)) + " after " +
+                    std::to_string(static_cast<int>(startDelay * 10)) + "/10");
+  }
+  void AnimateExtraWordsCoins(int from, int to) override {
+    calls.push_back("meter " + std::to_string(from) + ">" + std::to_string(to));
+  }
+  std::vector<std::string> calls;
 };
 
 inline levels::PackInfo Pack(int levels, int type = 0) {
@@ -72,6 +88,8 @@ class GameManagerFixture : public ::testing::Test {
     options.clock = clock;
     world = std::make_unique<engine::World>(options);
     world->services().Set<platform::Analytics>(analytics);
+    coins.calls.clear();
+    world->services().Provide<CoinCounter>(&coins);
     world->CreateObject("save").AddComponent<SaveManager>();
     engine::GameObject& canvas = world->CreateObject("Canvas");
     canvas.SetActive(false);
@@ -106,18 +124,19 @@ class GameManagerFixture : public ::testing::Test {
     canvas.SetActive(true);
     world->Step(kStep);
   }
-  GameManager& gm() { return *GameManager::Instance(); }
+  GameManager& gm() { return *GameManager::Of(*world); }
   // Whole steps of 0.1 s, counted so that no rounding error adds a step.
   void Wait(double seconds) {
     for (long i = std::lround(seconds / kStep); i > 0; --i) world->Step(kStep);
   }
   static constexpr double kStep = 0.1;
-  std::vector<std::string> ShowingPopups() { return PopupManager::Instance()->ShowingIds(); }
+  std::vector<std::string> ShowingPopups() { return PopupManager::Of(*world)->ShowingIds(); }
 
   TempDir dir;
   std::shared_ptr<engine::Clock> clock;  // none: the system clock
   bool dataReadOnly = false;
   FakeController controller;
+  FakeCoinCounter coins;
   std::shared_ptr<platform::MemoryAnalytics> analytics = std::make_shared<platform::MemoryAnalytics>();
   std::vector<engine::Handle<engine::Text>> texts;
   std::unique_ptr<engine::World> world;

@@ -45,7 +45,7 @@ TEST_F(GameManagerTest, EachLevelStartRecordsTheLevelStartedBeforeIt) {
   gm().StartLevel(0, 2);
   EXPECT_EQ(gm().progress.CompletedLevels, (std::vector<int>{1, 1, 2}));
   EXPECT_EQ(controller.setUp, (std::vector<int>{1, 2, 3}));
-  EXPECT_EQ(ScreenManager::Instance()->CurrentScreenId(), "game");
+  EXPECT_EQ(ScreenManager::Of(*world)->CurrentScreenId(), "game");
   EXPECT_EQ(ShowingPopups(), (std::vector<std::string>{"start_hint"}));
   EXPECT_EQ(gm().progress.NumLevelsTillNextAd, 0);
   EXPECT_EQ(analytics->events.back().name, "levelNumberComplection:3");
@@ -145,14 +145,14 @@ TEST_F(GameManagerTest, ALevelThatGetsNoBoardIsSkippedAndAfterTheLastTheHomeScre
   gm().ActiveLevelUnplayable("no board could be made for its words");
   EXPECT_EQ(controller.setUp, (std::vector<int>{1, 2}));
   EXPECT_EQ(gm().progress.LastCompletedLevel, 1);
-  EXPECT_EQ(ScreenManager::Instance()->CurrentScreenId(), "game");
+  EXPECT_EQ(ScreenManager::Of(*world)->CurrentScreenId(), "game");
   EXPECT_EQ(ShowingPopups(), (std::vector<std::string>{"start_hint"}));
   gm().ActiveLevelUnplayable("no board could be made for its words");
   Wait(1);
   EXPECT_EQ(controller.setUp, (std::vector<int>{1, 2}));
   EXPECT_EQ(gm().progress.LastCompletedLevel, 2);
   EXPECT_EQ(gm().SkippedLevels, (std::vector<int>{1, 2}));
-  EXPECT_EQ(ScreenManager::Instance()->CurrentScreenId(), "main");
+  EXPECT_EQ(ScreenManager::Of(*world)->CurrentScreenId(), "main");
   EXPECT_TRUE(ShowingPopups().empty());
   EXPECT_EQ(errors.lines().back(),
             "[GameManager] level 2 cannot be played (no board could be made for its words): skipped");
@@ -185,7 +185,7 @@ TEST_F(GameManagerTest, TheFirstLevelsAutomaticFingerHintsComeFromStockAndNeverC
     fingers() = 0;
     gm().progress.NumCoins = c.coins;
     Wait(1.5);
-    if (std::string(c.trigger) == "popup closes") PopupManager::Instance()->GetPopupById("start_hint")->Hide(true);
+    if (std::string(c.trigger) == "popup closes") PopupManager::Of(*world)->GetPopupById("start_hint")->Hide(true);
     Wait(0.1);
     EXPECT_EQ(controller.hints.size(), 1u) << "no stock: not shown";
     EXPECT_EQ(gm().progress.NumCoins, c.coins) << "and not paid";
@@ -195,7 +195,7 @@ TEST_F(GameManagerTest, TheFirstLevelsAutomaticFingerHintsComeFromStockAndNeverC
 
   gm().StartLevel(0, 0);
   fingers() = 2;
-  PopupManager::Instance()->GetPopupById("start_hint")->Hide(true);
+  PopupManager::Of(*world)->GetPopupById("start_hint")->Hide(true);
   EXPECT_EQ(controller.hints.size(), 2u) << "a popup closing with hints in stock";
   EXPECT_EQ(fingers(), 1);
   Wait(1.5);
@@ -271,6 +271,41 @@ TEST_F(GameManagerTest, ProgressSurvivesARestartThroughTheSaveFile) {
   EXPECT_EQ(gm().progress.LastCompletedLevel, 1);
   EXPECT_EQ(gm().progress.NumCoins, 140);
   EXPECT_EQ(gm().progress.CompletedLevels, (std::vector<int>{1}));
+}
+
+}  // namespace
+}  // namespace vajeh
+
+namespace vajeh {
+namespace {
+
+class GameManagerDisplays : public testing::GameManagerFixture {};
+
+TEST_F(GameManagerDisplays, TheCoinCounterServiceIsToldEachChangeOfTheBalance) {
+  Build();
+  gm().StartLevel(0, 0);
+  EXPECT_EQ(coins.calls, (std::vector<std::string>{"text 100"})) << "as the manager wakes";
+  coins.calls.clear();
+  gm().AddCoins(-10);
+  gm().AddCoins(5, false);
+  gm().AddCoinsAnimate(50, gm().rectTransform(), 0.5f);
+  gm().config.extraWordsAmount = 5;
+  gm().progress.NumExtraWordLettersFound = 4;
+  gm().ExtraWordFound(u"بادبادک");  // 4 + 7 of 5: two fills paid, one flight shown
+  EXPECT_EQ(coins.calls, (std::vector<std::string>{"text 90", "fly 95>145 force 100 after 5/10", "meter 145>170"}));
+  EXPECT_EQ(gm().progress.NumCoins, 195);
+}
+
+TEST_F(GameManagerDisplays, AHintAsksItsOwnButtonAndThenAllFourToRefresh) {
+  Build();
+  gm().StartLevel(0, 0);
+  std::vector<std::string> asked;
+  gm().OnRefreshHintButtons.Connect([&](const std::string& id) { asked.push_back(id.empty() ? "all" : id); });
+  gm().UseHint("letter");
+  EXPECT_EQ(asked, (std::vector<std::string>{"letter", "all"}));
+  asked.clear();
+  gm().AddHint("tile", 1);
+  EXPECT_EQ(asked, (std::vector<std::string>{"all"}));
 }
 
 }  // namespace

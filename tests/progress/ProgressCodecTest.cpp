@@ -1,5 +1,7 @@
 #include "progress/ProgressCodec.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include "levels/BoardData.h"

@@ -90,8 +90,8 @@ TEST_F(SaveRecoveryTest, HostileDataFilesNeverCostTheSavedProgress) {
     Build();
     EXPECT_EQ(gm().progress.NumCoins, c.goodIn ? 250 : 100);
     EXPECT_EQ(gm().progress.LastCompletedLevel, c.goodIn ? 2 : 0);
-    EXPECT_FALSE(SaveManager::Instance()->Save()) << "saving works once the file is out of the way";
-    EXPECT_FALSE(SaveManager::Instance()->Save());
+    EXPECT_FALSE(SaveManager::Of(*world)->Save()) << "saving works once the file is out of the way";
+    EXPECT_FALSE(SaveManager::Of(*world)->Save());
     EXPECT_EQ(SavedPart()["num_coins"], c.goodIn ? 250 : 100);
     world->settings().SetInt("x", 1);
     EXPECT_FALSE(world->settings().Save());
@@ -137,10 +137,10 @@ TEST_F(SaveRecoveryTest, ALoadThatChangedWhatItReadKeepsTheFileAndSparesTheBacku
     std::vector<std::string> kept = Named("save.json.kept-");
     ASSERT_EQ(kept.size(), c.changed ? 1u : 0u) << "kept before anything is written";
     if (c.changed) EXPECT_EQ(Text(kept[0]), c.save) << "byte for byte as it was read";
-    ASSERT_FALSE(SaveManager::Instance()->Save());
+    ASSERT_FALSE(SaveManager::Of(*world)->Save());
     EXPECT_EQ(Text("save.json.bak"), c.changed ? older : c.save);
     std::string first = Text("save.json");
-    ASSERT_FALSE(SaveManager::Instance()->Save());
+    ASSERT_FALSE(SaveManager::Of(*world)->Save());
     EXPECT_EQ(Text("save.json.bak"), first) << "later saves keep the backup as always";
     world.reset();
   }
@@ -204,7 +204,7 @@ TEST_F(SaveRecoveryTest, ACopyOnAFolderInUseReadsItAndWritesNothingThere) {
   gm().LevelCompleted(3);
   world->Step(kStep);
   world->SendApplicationPause(true);
-  EXPECT_TRUE(SaveManager::Instance()->Save());
+  EXPECT_TRUE(SaveManager::Of(*world)->Save());
   world->Shutdown();
   world.reset();
   EXPECT_EQ(Text("save.json"), "not a save");

@@ -33,7 +33,7 @@ TEST(PoetPopupScene, ThePoetPopupIsConfiguredOpensAndCloses) {
   ASSERT_EQ(world.scenes().activeSceneName(), kGameScene);
   world.Step(1.0 / 60);
 
-  PopupManager& popups = *PopupManager::Instance();
+  PopupManager& popups = *PopupManager::Of(world);
   auto* poets = dynamic_cast<PoetPopup*>(popups.GetPopupById("poet"));
   ASSERT_NE(poets, nullptr) << "\"poet\" is a poet popup";
   ASSERT_TRUE(poets->poetContainer && poets->poetTemplate && poets->EmptypoetTemplate);
@@ -42,7 +42,7 @@ TEST(PoetPopupScene, ThePoetPopupIsConfiguredOpensAndCloses) {
 
   // Two poets, one of a level the player has played.
   poets->poet.Poets = {levels::TextAsset::FromText("1", "poet"), levels::TextAsset::FromText("12", "poet")};
-  GameManager::Instance()->progress.CompletedLevels = {1};
+  GameManager::Of(world)->progress.CompletedLevels = {1};
   poets->ShowPoets(0);
   for (int i = 0; i < 30; ++i) world.Step(1.0 / 60);
   EXPECT_EQ(popups.ShowingIds(), std::vector<std::string>{"poet"});

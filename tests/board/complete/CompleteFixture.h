@@ -70,7 +70,7 @@ class CompleteFixture : public ::testing::Test {
     coins.animateToMarker = &world->CreateObject("counter_coin", canvas);
     coins.coinsText = &world->CreateObject("counter", canvas).AddComponent<engine::Text>();
   }
-  GameManager& gm() { return *GameManager::Instance(); }
+  GameManager& gm() { return *GameManager::Of(*world); }
   // Plays level `number` after `lastCompleted` levels and completes it.
   bool Complete(int number, int lastCompleted) {
     gm().progress.LastCompletedLevel = lastCompleted;

@@ -11,6 +11,7 @@
 #include "engine/text/Shaping.h"
 #include "engine/ui/Slider.h"
 #include "levels/LevelTypes.h"
+#include "progress/Economy.h"
 #include "tests/board/complete/CompleteFixture.h"
 #include "tests/levels/BoardTestUtil.h"
 
@@ -34,7 +35,7 @@ TEST_F(LevelCompleteHandlerTest, FinishingAPackInOrderRunsTheBarToFullAndPaysAft
   Build({testing::Pack(10), testing::Pack(10, 0, 5)});
   int coins = gm().progress.NumCoins;
   ASSERT_TRUE(Complete(20, 19));
-  int reward = PackReward(*gm().ActivePackInfo, 200);
+  int reward = economy::PackReward(*gm().ActivePackInfo, 200);
   EXPECT_EQ(reward, 100) << "ten levels of type 0 with five words pay half";
   EXPECT_EQ(gm().progress.NumCoins, coins + reward);
   ordered_json state = State();
@@ -174,7 +175,7 @@ TEST_F(LevelCompleteHandlerTest, OneStampIsPressedItsStickerEarnedAndAllAreStopp
 TEST_F(LevelCompleteHandlerTest, StickersOfStampsNotShownThisSessionStayInTheSave) {
   dir.Write("save.json", R"({"Stickersstamp_seal": {"i": 45}, "Stickersstamp_check": {"i": 12}})");
   Build({testing::Pack(10)});
-  ASSERT_FALSE(SaveManager::Instance()->Save());
+  ASSERT_FALSE(SaveManager::Of(*world)->Save());
   auto saved = ordered_json::parse(*engine::ReadFile(dir.path() / "save.json"));
   EXPECT_EQ(saved["Stickersstamp_seal"]["i"], 45) << "an earned sticker is never lost";
   EXPECT_EQ(saved["Stickersstamp_check"]["i"], 12);

@@ -71,13 +71,13 @@ TEST_F(LevelCompleteScreenshotTest, AVerseLevelInTheMiddleOfAPack) {
   ASSERT_FALSE(engine::SaveScreenshot(*world, testing::kShots / "level_complete.png"));
   engine::SurfacePtr shot = WithoutConfetti();
   ASSERT_TRUE(shot);
-  EXPECT_TRUE(testing::Near(testing::At(shot, {30, 960}), testing::ThemeColor("level_complete_bg")));
+  EXPECT_TRUE(testing::Near(testing::At(shot, {30, 960}), testing::ThemeColor(*world, "level_complete_bg")));
   engine::Rect bar = screen->rewardProgressSlider->gameObject().rect().WorldBounds();
   EXPECT_TRUE(testing::Near(testing::At(shot, {bar.x + bar.width * 0.1f, bar.center().y}),
-                            testing::ThemeColor("progress_fill"), 40))
+                            testing::ThemeColor(*world, "progress_fill"), 40))
       << "two levels of ten done";
   EXPECT_FALSE(testing::Near(testing::At(shot, {bar.x + bar.width * 0.5f, bar.center().y}),
-                             testing::ThemeColor("progress_fill"), 40));
+                             testing::ThemeColor(*world, "progress_fill"), 40));
 }
 
 TEST_F(LevelCompleteScreenshotTest, TheLastLevelOfAPackPaysItsPrizeAtNight) {
@@ -89,7 +89,7 @@ TEST_F(LevelCompleteScreenshotTest, TheLastLevelOfAPackPaysItsPrizeAtNight) {
   Wait(0.9);
   ASSERT_FALSE(engine::SaveScreenshot(*world, testing::kShots / "level_complete_night.png"));
   engine::SurfacePtr shot = WithoutConfetti();
-  EXPECT_TRUE(testing::Near(testing::At(shot, {30, 960}), testing::ThemeColor("level_complete_bg")));
+  EXPECT_TRUE(testing::Near(testing::At(shot, {30, 960}), testing::ThemeColor(*world, "level_complete_bg")));
   EXPECT_EQ(State()["reward"]["paid"], true);
 }
 

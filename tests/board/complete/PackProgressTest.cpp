@@ -10,31 +10,6 @@
 namespace vajeh {
 namespace {
 
-TEST(PackProgressTest, PackReward) {
-  std::vector<RewardLevel> plain(10, {5, 0});
-  EXPECT_EQ(PackReward(plain, 200), 100) << "(50/100 + 10/20) x 0.5 = 0.5";
-  EXPECT_EQ(PackReward(plain, 151), 75) << "rounded down";
-
-  std::vector<RewardLevel> mixed(5, {2, 0});
-  mixed.insert(mixed.end(), 2, {1, 0});
-  mixed.insert(mixed.end(), 3, {1, 3});
-  // w = 15, t = 13: (0.15 + 0.65) x 0.5 = 0.4 exactly; float arithmetic lands a hair below 40.
-  EXPECT_EQ(PackReward(mixed, 100), 40);
-  EXPECT_EQ(PackReward({}, 200), 0);
-}
-
-TEST(PackProgressTest, PackRewardReadsTheFirstTenLevelsOfThePack) {
-  levels::PackInfo pack = testing::Pack(12, 0, 5);
-  pack.levelFiles[10] = levels::TextAsset::FromText("level", "h\n2\na\nx\ny\nz\nw\nwriter");
-  std::vector<levels::PackInfo> packs{pack};
-  levels::NumberLevels(packs);
-  EXPECT_EQ(PackReward(packs[0], 200), 100) << "levels past the tenth do not count";
-
-  std::vector<levels::PackInfo> small{testing::Pack(4, 1, 3)};
-  levels::NumberLevels(small);
-  EXPECT_EQ(PackReward(small[0], 200), 12 + 40) << "a smaller pack counts the levels it has";
-}
-
 TEST(PackProgressTest, ProgressCountsPacksOfTen) {
   struct Case {
     int last, c;

@@ -28,7 +28,7 @@ class StickerTest : public ::testing::Test {
     }
   }
   void Close() {
-    ASSERT_FALSE(SaveManager::Instance()->Save());
+    ASSERT_FALSE(SaveManager::Of(*world)->Save());
     world.reset();
   }
 

@@ -118,7 +118,7 @@ class GameControllerTest : public ::testing::Test {
   void StartWithBoard(std::vector<std::u16string_view> topDown, int level = 0) {
     gm->progress.LevelRecord(level + 1).boardData = levels::BoardFromPicture(topDown);
     gm->StartLevel(0, level);
-    PopupManager::Instance()->CloseActivePopup();
+    PopupManager::Of(world)->CloseActivePopup();
     Frames(2);
   }
   void Select(std::u16string word, CellPositions cells) {
@@ -137,8 +137,8 @@ class GameControllerTest : public ::testing::Test {
     ASSERT_FALSE(controller->waitingForBoard());
     Frames(10);
   }
-  std::vector<std::string> Sounds() { return SoundManager::Instance()->PlayingIds(); }
-  int Hearts() { return HeartManager::Instance()->GetheartAmount(); }
+  std::vector<std::string> Sounds() { return SoundManager::Of(world)->PlayingIds(); }
+  int Hearts() { return HeartManager::Of(world)->GetheartAmount(); }
 
   std::shared_ptr<platform::MemoryVibrator> vibrator = std::make_shared<platform::MemoryVibrator>();
   testing::TempDir dir;
@@ -312,10 +312,10 @@ TEST_F(GameControllerTest, AHintButtonPulsesAfterTwentySecondsOfPlayWithoutAFoun
   Select(u"سیب", {{0, 0}, {0, 1}, {0, 2}});
   Frames(150);
   EXPECT_EQ(pulse()["count"], 1) << "a found word starts the wait again";
-  PopupManager::Instance()->Show("not_enough_coins");
+  PopupManager::Of(world)->Show("not_enough_coins");
   Frames(300);
   EXPECT_EQ(pulse()["count"], 1) << "the wait pauses while a popup shows";
-  PopupManager::Instance()->CloseActivePopup();
+  PopupManager::Of(world)->CloseActivePopup();
   Frames(60);
   EXPECT_EQ(pulse()["count"], 2);
   Select(u"هلو", {{0, 0}, {0, 1}, {0, 2}});
@@ -346,7 +346,7 @@ TEST_F(GameControllerTest, WordsFoundInQuickSuccessionOnLevelOneNeverPayForTheir
   Frames(10);
   EXPECT_EQ(*gm->progress.HintAmounts.Find("finger"), 0) << "the first takes the last one in stock";
   EXPECT_EQ(gm->progress.NumCoins, coins) << "the second is not shown rather than paid for";
-  EXPECT_EQ(PopupManager::Instance()->ShowingIds(), std::vector<std::string>{});
+  EXPECT_EQ(PopupManager::Of(world)->ShowingIds(), std::vector<std::string>{});
 }
 
 TEST_F(GameControllerTest, FoundLettersFlyToTheListCellsShowingThemInEitherReadingDirection) {

@@ -118,7 +118,7 @@ TEST_F(GridWithBlanks, PressesOnABlankCellOrOffTheCellsStartNothingUntilATileIsR
 }
 
 TEST_F(GridSelection, ARemovedHorizontalWordDropsTheTilesAboveItAndTheRecordIsFinalAtOnce) {
-  grid->NotifyWordFound({{2, 1}, {2, 2}, {2, 3}});
+  WordFound({{2, 1}, {2, 2}, {2, 3}});
   const Rows final = {"ABCDE", "FGHIJ", "KQRSO", "PVWXT", "U---Y"};
   EXPECT_EQ(RecordRows(*record.boardData), final);
   EXPECT_EQ(GridRows(), final) << "the cells change at once; only the picture follows";
@@ -156,7 +156,7 @@ TEST_F(GridSelection, APauseOrALostFocusMidDragJudgesNothing) {
 TEST_F(GridSelection, PointerInputIsIgnoredWhileTilesMove) {
   Press(Cell(0, 0));
   MoveTo(Cell(0, 2));
-  grid->NotifyWordFound({{3, 4}});  // drops the tile above
+  WordFound({{3, 4}});  // drops the tile above
   ASSERT_GT(grid->numTilesMoving, 0);
   size_t changesBefore = changes.size();
   Release(Cell(0, 2));
@@ -189,7 +189,7 @@ TEST(GridColumns, ClosingAGapMovesTowardsTheSideWithMoreRoom) {
       void TestBody() override {}
     } f;
     f.SetBoard(c.board);
-    f.grid->NotifyWordFound(c.word);
+    f.WordFound(c.word);
     EXPECT_EQ(testing::GridFixture::RecordRows(*f.record.boardData), c.final) << c.what;
     f.Settle();
     EXPECT_EQ(f.GridRows(), c.final) << c.what;
@@ -204,7 +204,7 @@ class GridDropAndShift : public testing::GridFixture {
   // the columns right of the gap then close up leftwards.
   void SetUp() override {
     SetBoard({u"-B---", u"-C-D-", u"AEFGH"});
-    grid->NotifyWordFound({{0, 1}, {0, 2}});
+    WordFound({{0, 1}, {0, 2}});
   }
   const Rows final = {"ACGH-", "-BD--", "-----"};
 };
@@ -293,7 +293,7 @@ TEST_F(GridHints, HintsFollowTheCellsAfterAColumnShift) {
   SetBoard(kLetters);
   ASSERT_EQ(Hinted(), (std::vector<std::string>{"1_2", "1_3"}));
   // Column 1 goes whole; columns 2 to 4 close up leftwards, so HIJ starts at (1, 1).
-  grid->NotifyWordFound({{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}});
+  WordFound({{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}});
   selectable = {{u"HIJ", 1, 1, false, false}};
   grid->UpdateTileHints(true);  // what the game controller does at once, before the shift
   EXPECT_EQ(GridRows()[1], "F-HIJ") << "the shift runs at the end of the frame";
@@ -402,7 +402,7 @@ TEST_F(GridShuffle, TheTilesOnScreenMoveToTheNewBoardAndInputWaits) {
 }
 
 TEST_F(GridShuffle, AShuffleWaitsForDropsToLand) {
-  grid->NotifyWordFound({{2, 0}, {2, 1}});
+  WordFound({{2, 0}, {2, 1}});
   ASSERT_GT(grid->numTilesMoving, 0);
   levels::BoardData shuffled = *record.boardData;
   std::swap(shuffled.At(0, 0), shuffled.At(3, 4));

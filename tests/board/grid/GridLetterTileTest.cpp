@@ -116,7 +116,7 @@ TEST_F(TileTest, WithoutThemesEveryColourIsWhite) {
 
   world.Destroy(&themes.gameObject());
   Frames(1);
-  ASSERT_EQ(ThemeManager::Instance(), nullptr);
+  ASSERT_EQ(ThemeManager::Of(world), nullptr);
   GridLetterTile& none = MakeTile();
   none.hintLetterColor = engine::Color::Black();
   none.Setup(u'A');

@@ -124,6 +124,12 @@ class GridFixture : public ::testing::Test {
     world.events().Queue(kind, 0, at);
     world.Step(kFrame);
   }
+  // What the judge does for a level word found on these cells, then the grid.
+  void WordFound(const GridHandler::Positions& cells) {
+    std::vector<levels::CellPos> positions;
+    for (auto [row, col] : cells) positions.push_back({row, col});
+    grid->NotifyWordFound(cells, levels::RemoveFoundWord(*record.boardData, positions));
+  }
   void Press(engine::Vec2 at) { Pointer(engine::EventSystem::RawKind::Press, at); }
   void MoveTo(engine::Vec2 at) { Pointer(engine::EventSystem::RawKind::Move, at); }
   void Release(engine::Vec2 at) { Pointer(engine::EventSystem::RawKind::Release, at); }

@@ -13,10 +13,10 @@ namespace vajeh::testing {
 inline ThemeManager& AddThemes(engine::World& world) { return AddThemeManager(world, GameThemes()); }
 
 // The active theme's colour of a slot.
-inline engine::Color ThemeColor(const char* id) {
+inline engine::Color ThemeColor(const engine::World& world, const char* id) {
   ThemeItem item;
   ItemId slot;
-  EXPECT_TRUE(ThemeManager::Instance()->GetThemeItem(id, item, slot)) << id;
+  EXPECT_TRUE(ThemeManager::Of(world)->GetThemeItem(id, item, slot)) << id;
   return item.color;
 }
 

@@ -238,13 +238,13 @@ TEST_F(WordListHandlerTest, CellsTakeTheThemeColoursAndFollowAThemeChange) {
   list.Setup(level, save);
   using testing::ThemeColor;
   WordLetterTile& hinted = Cell(list, u"سیب", 0);
-  EXPECT_EQ(hinted.bkgImage->color, ThemeColor("cell_found_bkg"));
-  EXPECT_EQ(hinted.tile2_c2->color, ThemeColor("cell_found_bkg_c2"));
-  EXPECT_EQ(hinted.letterText->color, ThemeColor("cell_hint_letter"));
+  EXPECT_EQ(hinted.bkgImage->color, ThemeColor(*world, "cell_found_bkg"));
+  EXPECT_EQ(hinted.tile2_c2->color, ThemeColor(*world, "cell_found_bkg_c2"));
+  EXPECT_EQ(hinted.letterText->color, ThemeColor(*world, "cell_hint_letter"));
   themes.SetActiveTheme(1);
-  EXPECT_EQ(hinted.bkgImage->color, ThemeColor("cell_found_bkg"));
-  EXPECT_EQ(hinted.letterText->color, ThemeColor("cell_hint_letter"));
-  EXPECT_EQ(Cell(list, u"سیب", 1).letterColor, ThemeColor("cell_letter"));
+  EXPECT_EQ(hinted.bkgImage->color, ThemeColor(*world, "cell_found_bkg"));
+  EXPECT_EQ(hinted.letterText->color, ThemeColor(*world, "cell_hint_letter"));
+  EXPECT_EQ(Cell(list, u"سیب", 1).letterColor, ThemeColor(*world, "cell_letter"));
 }
 
 // The builder's table keeps every level of the game's content, and any level

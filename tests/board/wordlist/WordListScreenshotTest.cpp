@@ -26,7 +26,7 @@ class WordListScreenshotTest : public testing::WordListFixture {
     background.rect().StretchToParent();
     Paint(background.AddComponent<engine::Image>(), "background");
   }
-  static void Paint(engine::Graphic& g, const char* id) { g.color = testing::ThemeColor(id); }
+  void Paint(engine::Graphic& g, const char* id) { g.color = testing::ThemeColor(*world, id); }
   engine::Vec2 CellCentre(WordListHandler& list, const std::u16string& word, size_t j) {
     return list.wordLetterCells.at(word).at(j).placementTile->rect().WorldBounds().center();
   }
@@ -59,17 +59,17 @@ TEST_F(WordListScreenshotTest, APlanetLevelWithTwoWordsFoundAndOneLetterHinted) 
   auto corner = [&](const std::u16string& word, size_t j) {
     return CellCentre(list, word, j) + engine::Vec2{-list.tileSize * 0.3f, list.tileSize * 0.25f};
   };
-  EXPECT_TRUE(Near(At(shot, corner(u"زمین", 1)), testing::ThemeColor("cell_found_bkg")));
-  EXPECT_TRUE(Near(At(shot, corner(u"زحل", 2)), testing::ThemeColor("cell_found_bkg"))) << "filled after its fade";
-  EXPECT_FALSE(Near(At(shot, corner(u"مریخ", 0)), testing::ThemeColor("cell_found_bkg"))) << "blank";
-  EXPECT_FALSE(Near(At(shot, corner(u"مشتری", 0)), testing::ThemeColor("cell_found_bkg"))) << "a hint has no face";
+  EXPECT_TRUE(Near(At(shot, corner(u"زمین", 1)), testing::ThemeColor(*world, "cell_found_bkg")));
+  EXPECT_TRUE(Near(At(shot, corner(u"زحل", 2)), testing::ThemeColor(*world, "cell_found_bkg"))) << "filled after its fade";
+  EXPECT_FALSE(Near(At(shot, corner(u"مریخ", 0)), testing::ThemeColor(*world, "cell_found_bkg"))) << "blank";
+  EXPECT_FALSE(Near(At(shot, corner(u"مشتری", 0)), testing::ThemeColor(*world, "cell_found_bkg"))) << "a hint has no face";
 
   display.SetSelectedLetters(u"مریخ");
   Wait(0.1);
   ASSERT_FALSE(engine::SaveScreenshot(*world, kShots / "selected_word.png"));
   shot = engine::RenderCanvas(*world);
   engine::Rect pill = display.container->gameObject().rect().WorldBounds();
-  EXPECT_TRUE(Near(At(shot, {pill.x + 30, pill.center().y}), testing::ThemeColor("selected_word_bg")));
+  EXPECT_TRUE(Near(At(shot, {pill.x + 30, pill.center().y}), testing::ThemeColor(*world, "selected_word_bg")));
   EXPECT_GT(pill.width, 200) << "the pill grows with the letters";
 
   themes->SetActiveTheme(1);

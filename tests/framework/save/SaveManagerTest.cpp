@@ -19,7 +19,7 @@ class Counter final : public engine::Component, public ISaveable {
   std::string SaveId() const override { return id_; }
   nlohmann::ordered_json Save() override { return {{"count", count}, {"name", name}}; }
   void Awake() override {
-    auto* saves = SaveManager::Instance();
+    auto* saves = SaveManager::Of(world());
     if (const auto* part = saves->LoadSave(*this)) {
       count = part->value("count", 0);
       name = part->value("name", std::string());
@@ -104,7 +104,7 @@ TEST_F(SaveManagerTest, ARepeatedSaveIdIsSavedByItsNewestOwnerAndEverythingElseS
   engine::Log::Unsubscribe(sub);
   EXPECT_EQ(warnings, std::vector<std::string>{
                           "[SaveManager] the save id \"same\" is registered again; the newer owner saves it"});
-  EXPECT_FALSE(SaveManager::Instance()->Save());
+  EXPECT_FALSE(SaveManager::Of(*world)->Save());
   EXPECT_EQ(SaveText(), R"({"other":{"count":3,"name":""},"same":{"count":2,"name":""},"keep":{}})");
 }
 
@@ -164,7 +164,7 @@ TEST_F(SaveManagerTest, NothingIsWrittenUntilTheSaveAsReadIsKept) {
   world->scenes().LoadSceneNow(1);
   world->CreateObject("c").AddComponent<Counter>("counter");
   engine::FileFaults::FailWrites(true);  // a full disk
-  SaveManager::Instance()->KeepAsRead();
+  SaveManager::Of(*world)->KeepAsRead();
   engine::FileFaults::FailWrites(false);
   auto keptCopies = [&] {
     std::vector<fs::path> kept;
@@ -175,10 +175,10 @@ TEST_F(SaveManagerTest, NothingIsWrittenUntilTheSaveAsReadIsKept) {
   };
   EXPECT_TRUE(keptCopies().empty());
   engine::FileFaults::FailWrites(true);
-  EXPECT_TRUE(SaveManager::Instance()->Save());
+  EXPECT_TRUE(SaveManager::Of(*world)->Save());
   engine::FileFaults::FailWrites(false);
   EXPECT_EQ(SaveText(), read) << "a save that could not keep the file first writes nothing";
-  EXPECT_FALSE(SaveManager::Instance()->Save());
+  EXPECT_FALSE(SaveManager::Of(*world)->Save());
   ASSERT_EQ(keptCopies().size(), 1u);
   EXPECT_EQ(engine::ReadFile(keptCopies()[0]), read);
   EXPECT_FALSE(fs::exists(dir.path() / "save.json.bak")) << "the first write leaves the backup as it was";

@@ -51,8 +51,8 @@ class NavigationTest : public ::testing::Test {
     world.input().QueueKeyDown("back");
     Frames(1);
   }
-  ScreenManager& screens() { return *ScreenManager::Instance(); }
-  PopupManager& popups() { return *PopupManager::Instance(); }
+  ScreenManager& screens() { return *ScreenManager::Of(world); }
+  PopupManager& popups() { return *PopupManager::Of(world); }
 
   std::shared_ptr<platform::MemoryAnalytics> analytics = std::make_shared<platform::MemoryAnalytics>();
   ResetCounter playButton;

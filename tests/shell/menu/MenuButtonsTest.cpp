@@ -36,7 +36,7 @@ TEST_F(PlayButtonTest, PressedOrAwayFromTheMenuItShrinksToItsSmallSizeWithinOneF
   Step();
   EXPECT_NEAR(static_cast<double>(Scale(button).x), 1.0, static_cast<double>(PlayButton::kBreathStep) + 1e-6)
       << "breathing again on the menu";
-  ScreenManager::Instance()->Show("game", false, true);
+  ScreenManager::Of(*world)->Show("game", false, true);
   Step();
   expectShrunk("on another screen");
 }

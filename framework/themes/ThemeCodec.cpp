@@ -1,0 +1,41 @@
+#include "framework/themes/ThemeCodec.h"
+
+#include <nlohmann/json.hpp>
+
+#include "framework/save/SavedNumber.h"
+
+namespace vajeh {
+
+nlohmann::ordered_json EncodeThemeChoice(const ThemeChoice& choice) {
+  nlohmann::ordered_json names = nlohmann::ordered_json::array();
+  for (const auto& n : choice.unlockedThemes) names.push_back(n);
+  return {{"active_theme_index", choice.activeThemeIndex}, {"unlocked_themes", names}};
+}
+
+ThemeChoice DecodeThemeChoice(const nlohmann::ordered_json& part, int themeCount, std::vector<std::string>& problems) {
+  ThemeChoice choice;
+  if (auto index = part.find("active_theme_index"); index != part.end()) {
+    int64_t value = index->is_number_integer() ? index->get<int64_t>() : -1;
+    if (value >= 0 && value < themeCount) {
+      choice.activeThemeIndex = static_cast<int>(value);
+    } else {
+      problems.push_back("no theme has the index " + ShowSaved(*index));
+    }
+  }
+  if (auto unlocked = part.find("unlocked_themes"); unlocked != part.end()) {
+    if (!unlocked->is_array()) {
+      problems.push_back("the unlocked themes are not a list: " + ShowSaved(*unlocked));
+      return choice;
+    }
+    for (const auto& name : *unlocked) {
+      if (name.is_string()) {
+        choice.unlockedThemes.insert(name.get<std::string>());
+      } else {
+        problems.push_back("an unlocked theme's name is not text: " + ShowSaved(name));
+      }
+    }
+  }
+  return choice;
+}
+
+}  // namespace vajeh
