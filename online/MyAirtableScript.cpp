@@ -30,11 +30,7 @@ const char* StageName(MyAirtableScript::Stage stage) {
 
 }  // namespace
 
-void MyAirtableScript::Awake() {
-  if (started_) return;
-  started_ = true;
-  StartRoutine(DownloadAirTable());
-}
+void MyAirtableScript::Awake() { StartRoutine(DownloadAirTable()); }
 
 engine::Routine MyAirtableScript::DownloadAirTable() {
   engine::Settings& settings = world().settings();

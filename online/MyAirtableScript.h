@@ -35,7 +35,6 @@ class MyAirtableScript final : public SingletonComponent<MyAirtableScript>, publ
   bool airIsForceUpdate = false;
 
   Stage stage() const { return stage_; }
-  UpdatePrompt prompt() const { return prompt_; }
 
   // Reads the row and prompts; started once, when the component wakes.
   engine::Routine DownloadAirTable();
@@ -50,11 +49,10 @@ class MyAirtableScript final : public SingletonComponent<MyAirtableScript>, publ
   void Say(engine::LogLevel level, std::string_view text) const;
   engine::Routine ShowWhenNoPopupShows(UpdatePrompt prompt);
 
-  std::string url_;     // holds the API key: never logged
+  std::string url_;     // the table's address; holds the API key, so never logged
   std::string apiKey_;  // blotted out of every line logged
   Stage stage_ = Stage::Idle;
   UpdatePrompt prompt_ = UpdatePrompt::None;
-  bool started_ = false;
 };
 
 }  // namespace vajeh
