@@ -19,6 +19,8 @@ const char* UsageText() {
          "  --content DIR       the built level content (default: next to the program)\n"
          "  --assets DIR        the art, fonts and sounds (default: next to the program)\n"
          "  --seed N            seed of the shared random generator in headless runs (default 1)\n"
+         "  --ca-bundle FILE    trust only the certificates in FILE (PEM) for web requests,\n"
+         "                      in place of the system's (tests against a local server)\n"
          "  --no-save-if-busy   when another copy of the game uses the data folder, run\n"
          "                      without saving instead of exiting (for scripted runs)\n"
          "  --dev               development build: developer switches and console\n"
@@ -60,6 +62,8 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args
       error = value(out.contentDir);
     } else if (a == "--assets") {
       error = value(out.assetsDir);
+    } else if (a == "--ca-bundle") {
+      error = value(out.caBundle);
     } else if (a == "--seed") {
       std::string text;
       error = value(text);

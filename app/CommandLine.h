@@ -16,6 +16,7 @@ struct CommandLine {
   std::string dataDir;        // empty: the per-user data folder
   std::string contentDir;     // empty: next to the program
   std::string assetsDir;      // empty: next to the program
+  std::string caBundle;       // empty: the system's trusted certificates
   uint64_t seed = 1;          // the shared random generator's seed in headless runs
   bool noSaveIfBusy = false;  // another copy holds the data folder: run without writing to it
   bool help = false;

@@ -26,6 +26,7 @@
 #include "engine/sdl/FrameLoop.h"
 #include "engine/sdl/SdlWindow.h"
 #include "platform/Analytics.h"
+#include "platform/LinkOpener.h"
 #include "scenes/DemoScene.h"
 #include "scenes/SceneSetup.h"
 #include "sounds/SoundBank.h"
@@ -81,9 +82,18 @@ std::optional<int> CheckDataFolder(const CommandLine& cli, const engine::FolderL
   return std::nullopt;
 }
 
-void InstallServices(engine::World& world, bool headless) {
+void InstallServices(engine::World& world, const CommandLine& cli) {
+  const bool headless = cli.headless;
   engine::RegisterRenderServices(world);
-  engine::WebClient::Install(world);
+  engine::WebClientOptions web;
+  web.caBundle = cli.caBundle;
+  engine::WebClient::Install(world, web);
+  // A scripted run keeps the links it is asked to open: it must not start a browser.
+  if (headless) {
+    world.services().Set<platform::LinkOpener>(std::make_shared<platform::MemoryLinkOpener>());
+  } else {
+    world.services().Set<platform::LinkOpener>(std::make_shared<platform::DesktopLinkOpener>());
+  }
   std::shared_ptr<engine::AudioMixer> mixer = headless ? nullptr : engine::OpenSdlMixer();
   engine::AttachMixer(world, mixer ? mixer : engine::MakeNullMixer());
   world.services().Set<ClipLibrary>(std::make_shared<sounds::SoundBank>());
@@ -123,7 +133,7 @@ int RunHeadless(const CommandLine& cli) {
   options.awaitBackgroundWork = kHeadlessAwait;
   engine::World world(options);
   engine::AdvanceClockWithGameTime(world, clock);
-  InstallServices(world, true);
+  InstallServices(world, cli);
   LoadFirstScene(world, cli);
   engine::FixedStepDriver driver(world);
   ScriptRunner runner(world, driver, std::cout, std::cerr, ScriptHooksOfTheGame());
@@ -149,7 +159,7 @@ int RunWindow(const CommandLine& cli) {
     return 1;
   }
   engine::World world(options);
-  InstallServices(world, false);
+  InstallServices(world, cli);
   LoadFirstScene(world, cli);
   engine::FrameLoopOptions loop;
   loop.developerGui = cli.dev;

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/net/WebClient.h"
+#include "online/ServiceSettings.h"
 
 namespace vajeh {
 
@@ -49,7 +50,11 @@ void WorldTimeAPI::OnApplicationFocus(bool) {
 }
 
 void WorldTimeAPI::StartGetRealTime() {
-  if (world().settings().GetString(kHostSetting).empty()) return;
+  if (auto unset = UnsetSettingsReason(world().settings(), {kHostSetting}, "the server time")) {
+    if (!toldUnset_) engine::Log::Info("[WorldTimeAPI] " + *unset);
+    toldUnset_ = true;
+    return;
+  }
   StartRoutine(GetRealDateTimeFromAPI());
 }
 

@@ -23,7 +23,8 @@ double RetryDelaySeconds(int attempt);
 
 class WorldTimeAPI final : public engine::Component, public engine::IStateReporter {
  public:
-  // The stored setting that names the service's host; empty asks nothing.
+  // The stored setting that names the service's host; empty asks nothing, and
+  // says so once.
   static constexpr const char* kHostSetting = "world_time_host";
 
   // The one that lives on; a second one destroys itself as it wakes.
@@ -49,6 +50,7 @@ class WorldTimeAPI final : public engine::Component, public engine::IStateReport
   bool enabledOnce_ = false;
   int fetchesStarted_ = 0;
   int failuresInARow_ = 0;
+  bool toldUnset_ = false;  // that no host is set, once
 };
 
 }  // namespace vajeh

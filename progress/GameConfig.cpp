@@ -4,6 +4,7 @@
 
 #include "engine/core/Files.h"
 #include "levels/TextAsset.h"
+#include "platform/LinkOpener.h"
 
 namespace vajeh {
 
@@ -73,6 +74,17 @@ void ReadCoinAnimation(const nlohmann::json& section, CoinAnimationConfig& coins
   ReadNumber(section, "explodeForceOffset", coins.explodeForceOffset, problems);
 }
 
+void ReadUpdate(const nlohmann::json& section, UpdateConfig& update, std::vector<std::string>& problems) {
+  ReadInt(section, "buildNumber", update.buildNumber, problems);
+  const nlohmann::json* link = Find(section, "downloadLink", problems);
+  if (!link) return;
+  if (!link->is_string() || !platform::IsOpenableLink(link->get<std::string>())) {
+    problems.push_back("downloadLink must be an absolute address without spaces");
+    return;
+  }
+  update.downloadLink = link->get<std::string>();
+}
+
 }  // namespace
 
 GameConfig ParseGameConfig(const nlohmann::json& root, std::vector<std::string>& problems) {
@@ -95,6 +107,7 @@ GameConfig ParseGameConfig(const nlohmann::json& root, std::vector<std::string>&
   c.themes = Section(root, "themes");
   ReadInt(Section(root, "hearts"), "waitTimeInMinute", c.hearts.waitTimeInMinute, problems, 1);
   ReadCoinAnimation(Section(root, "coinAnimation"), c.coins, problems);
+  ReadUpdate(Section(root, "update"), c.update, problems);
   return c;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The game's configuration (content/game.json): the economy, the hint kinds,
-// advert pacing and the themes. The packs come from the content manifest.
+// advert pacing, the themes and the build's number and store page. The packs come from the content manifest.
 
 #include <filesystem>
 #include <optional>
@@ -26,6 +26,12 @@ struct CoinAnimationConfig {
   float explodeForceOffset = 60;
 };
 
+// The version check and its update prompts.
+struct UpdateConfig {
+  int buildNumber = 0;       // this build's number, raised with every release
+  std::string downloadLink;  // the game's page in the store
+};
+
 struct GameConfig {
   int startingCoins = 0;
   int packCompleteReward = 0;
@@ -39,6 +45,7 @@ struct GameConfig {
   nlohmann::json themes;  // read by the theme registry
   HeartConfig hearts;
   CoinAnimationConfig coins;
+  UpdateConfig update;
 };
 
 // Problems are returned one per line; a bad value keeps its default.

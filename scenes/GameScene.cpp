@@ -88,6 +88,7 @@ void BuildGameScene(engine::World& world, GameContent& content, const SceneSetup
   coinAnimation.coinsText = coinCounter.Find("Amount")->GetComponent<engine::Text>();
   coinAnimation.animateToMarker = coinCounter.Find("Coin");
   BuildPopups(canvas, parts);
+  GameObject& versionCheck = BuildUpdatePrompts(canvas, parts, content);
 
   // Coins fly over everything.
   GameObject& flights = kit::Fill(canvas, "CoinFlights");
@@ -109,6 +110,7 @@ void BuildGameScene(engine::World& world, GameContent& content, const SceneSetup
   coins.SetActive(true);
   managers.SetActive(true);
   canvas.SetActive(true);
+  versionCheck.SetActive(true);
 }
 
 }  // namespace vajeh

@@ -1,7 +1,5 @@
 #include "shell/menu/MenuButtons.h"
 
-#include <cmath>
-
 #include "engine/core/World.h"
 #include "features/hearts/HeartManager.h"
 #include "progress/GameManager.h"
@@ -22,9 +20,7 @@ void PlayButton::OnEnable() {
   if (enabledOnce_) return;
   enabledOnce_ = true;
   rememberedScale_ = RectT().localScale;
-  counter_ = 0;
-  rising_ = true;
-  inPhase_ = world().random().Range(0, 10) < 6;
+  breath_.Begin(world().random().Range(0, 10) < 6);
 }
 
 void PlayButton::Reset() { RectT().localScale = rememberedScale_; }
@@ -34,25 +30,10 @@ void PlayButton::Update() {
   auto* screens = ScreenManager::Of(world());
   bool onMenu = !screens || screens->CurrentScreenId() == screens->HomeScreenId();
   if (pressed_ || !onMenu) {
-    Shrink(scale);
+    Breathing::Shrink(scale, kShrunkScale, kShrinkStep);
     return;
   }
-  float step = (rising_ == inPhase_) ? kBreathStep : -kBreathStep;
-  scale.x += step;
-  scale.y += step;
-  float dt = world().time().dt();
-  counter_ += rising_ ? -dt : dt;
-  if (counter_ >= kHalfBreath) rising_ = true;
-  if (counter_ <= -kHalfBreath) rising_ = false;
-}
-
-// At once, by whole steps of kShrinkStep on both axes until x is kShrunkScale or less.
-void PlayButton::Shrink(engine::Vec2& scale) {
-  if (scale.x <= kShrunkScale) return;
-  // In double, so that the result cannot round up past kShrunkScale.
-  auto wide = [](float v) { return static_cast<double>(v); };
-  double by = std::ceil((wide(scale.x) - wide(kShrunkScale)) / wide(kShrinkStep)) * wide(kShrinkStep);
-  scale = {static_cast<float>(wide(scale.x) - by), static_cast<float>(wide(scale.y) - by)};
+  breath_.Breathe(scale, world().time().dt());
 }
 
 void PlayButton::OnPointerDown(engine::PointerEventData&) { pressed_ = true; }
@@ -60,7 +41,7 @@ void PlayButton::OnPointerDown(engine::PointerEventData&) { pressed_ = true; }
 void PlayButton::OnPointerExit(engine::PointerEventData&) {
   pressed_ = false;
   RectT().localScale = rememberedScale_;
-  counter_ = 0;
+  breath_.Rest();
 }
 
 void PlayButton::Clicked() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/ui/Pointer.h"
+#include "framework/ui/Breathing.h"
 #include "framework/ui/ScreenManager.h"
 #include "framework/ui/UIComponentBase.h"
 
@@ -43,14 +44,10 @@ class PlayButton final : public MenuButton,
   void Clicked() override;
 
  private:
-  static void Shrink(engine::Vec2& scale);
-
   engine::Vec2 rememberedScale_{1, 1};
   bool enabledOnce_ = false;
   bool pressed_ = false;
-  bool inPhase_ = true;
-  bool rising_ = true;
-  float counter_ = 0;
+  Breathing breath_{kBreathStep, kHalfBreath};
 };
 
 // Hides the popup it belongs to, as cancelled.

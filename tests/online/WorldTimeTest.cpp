@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
 namespace vajeh {
 namespace {
 
@@ -36,6 +42,22 @@ TEST(WorldTime, RetriesAfterANetworkFailureWaitLongerEachTime) {
   EXPECT_DOUBLE_EQ(RetryDelaySeconds(6), 32);
   EXPECT_DOUBLE_EQ(RetryDelaySeconds(7), 60);
   EXPECT_DOUBLE_EQ(RetryDelaySeconds(100), 60);
+}
+
+TEST(WorldTime, WithNoHostSetItAsksNothingAndSaysSoOnce) {
+  std::vector<std::string> lines;
+  const int subscription =
+      engine::Log::Subscribe([&lines](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  engine::World world{engine::WorldOptions::Seeded(1)};
+  auto& time = world.CreateObject("WorldTime").AddComponent<WorldTimeAPI>();
+  world.Step(1.0 / 60);
+  for (bool focused : {false, true, false, true}) world.SendApplicationFocus(focused);
+  time.GetCurrentDateTime();
+  world.Step(1.0 / 60);
+  engine::Log::Unsubscribe(subscription);
+  EXPECT_EQ(time.fetchesStarted(), 0);
+  EXPECT_EQ(lines, std::vector<std::string>{"[WorldTimeAPI] world_time_host is not set: the server time is not asked for"});
+  world.Shutdown();
 }
 
 }  // namespace

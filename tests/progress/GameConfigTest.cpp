@@ -19,6 +19,8 @@ TEST(GameConfig, TheShippedConfigurationReadsWithoutProblems) {
   EXPECT_EQ(config->hearts.waitTimeInMinute, 10);
   EXPECT_EQ(config->coins.amountPerCoin, 10);
   EXPECT_FLOAT_EQ(config->coins.explodeForceOffset, 60);
+  EXPECT_GE(config->update.buildNumber, 1);
+  EXPECT_TRUE(config->update.downloadLink.starts_with("https://"));
   std::vector<std::string> problems;
   ThemeConfig themes = ParseThemeConfig(config->themes, problems);
   EXPECT_TRUE(problems.empty()) << problems.front();
@@ -38,7 +40,7 @@ TEST(GameConfig, MissingAndBadValuesAreReported) {
   EXPECT_EQ(c.hintInfos.size(), 1u);
 }
 
-TEST(GameConfig, HeartAndCoinValuesOfTheWrongKindAreReportedAndKeepTheirDefaults) {
+TEST(GameConfig, HeartCoinAndUpdateValuesOfTheWrongKindAreReportedAndKeepTheirDefaults) {
   auto text = engine::ReadFile(ShippedConfig());
   ASSERT_TRUE(text);
   const nlohmann::json shipped = nlohmann::json::parse(*text, nullptr, true, true);
@@ -57,6 +59,12 @@ TEST(GameConfig, HeartAndCoinValuesOfTheWrongKindAreReportedAndKeepTheirDefaults
       {"/coinAnimation/explodeAnimationDuration", -1, "explodeAnimationDuration must be a number >= 0"},
       {"/coinAnimation/delayBeforeExtraWordsCoins", true, "delayBeforeExtraWordsCoins must be a number >= 0"},
       {"/coinAnimation/explodeForceOffset", nlohmann::json::object(), "explodeForceOffset must be a number >= 0"},
+      {"/update/buildNumber", "12", "buildNumber must be a whole number >= 0"},
+      {"/update/buildNumber", nullptr, "the configuration has no buildNumber"},
+      {"/update/downloadLink", nullptr, "the configuration has no downloadLink"},
+      {"/update/downloadLink", "vajeh.example/download", "downloadLink must be an absolute address without spaces"},
+      {"/update/downloadLink", "https://vajeh.example/a b", "downloadLink must be an absolute address without spaces"},
+      {"/update/downloadLink", 12, "downloadLink must be an absolute address without spaces"},
   };
   const GameConfig defaults;
   for (const Case& c : cases) {
@@ -77,6 +85,8 @@ TEST(GameConfig, HeartAndCoinValuesOfTheWrongKindAreReportedAndKeepTheirDefaults
     EXPECT_FLOAT_EQ(config.coins.explodeAnimationDuration, defaults.coins.explodeAnimationDuration);
     EXPECT_FLOAT_EQ(config.coins.delayBeforeExtraWordsCoins, defaults.coins.delayBeforeExtraWordsCoins);
     EXPECT_FLOAT_EQ(config.coins.explodeForceOffset, defaults.coins.explodeForceOffset);
+    if (std::string_view(c.pointer).starts_with("/update/buildNumber")) EXPECT_EQ(config.update.buildNumber, 0);
+    if (std::string_view(c.pointer).starts_with("/update/downloadLink")) EXPECT_EQ(config.update.downloadLink, "");
   }
 }
 

@@ -6,10 +6,10 @@ import subprocess
 
 
 class Game:
-    def __init__(self, program, data_dir, *flags):
+    def __init__(self, program, data_dir, *flags, stderr=None):
         self.proc = subprocess.Popen(
             [program, "--headless", "--data-dir", data_dir, "--script", "-", *flags],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, encoding="utf-8")
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=stderr, text=True, encoding="utf-8")
 
     def run(self, command):
         """Sends one command; returns its output lines. Fails on an error answer."""

@@ -1,0 +1,116 @@
+#include "platform/LinkOpener.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+extern char** environ;
+
+namespace vajeh::platform {
+
+namespace {
+
+bool IsSchemeStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsSchemeChar(char c) { return IsSchemeStart(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'; }
+bool IsSpaceOrControl(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte <= 0x20 || byte == 0x7F;
+}
+
+class AbsentLinkOpener final : public LinkOpener {
+ protected:
+  bool Hand(const std::string&) override {
+    engine::Log::Info("[LinkOpener] no link opener here; the link is not opened");
+    return false;
+  }
+};
+
+// Frees the spawn attributes however the call ends.
+struct FileActions {
+  posix_spawn_file_actions_t actions;
+  bool ok;
+  FileActions() : ok(posix_spawn_file_actions_init(&actions) == 0) {}
+  ~FileActions() {
+    if (ok) posix_spawn_file_actions_destroy(&actions);
+  }
+  FileActions(const FileActions&) = delete;
+  FileActions& operator=(const FileActions&) = delete;
+};
+
+}  // namespace
+
+bool IsOpenableLink(std::string_view url) {
+  const size_t colon = url.find(':');
+  if (colon == std::string_view::npos || colon == 0 || colon + 1 == url.size()) return false;
+  if (!IsSchemeStart(url[0])) return false;
+  if (!std::all_of(url.begin(), url.begin() + static_cast<std::ptrdiff_t>(colon), IsSchemeChar)) return false;
+  return std::none_of(url.begin(), url.end(), IsSpaceOrControl);
+}
+
+bool LinkOpener::Open(std::string_view url) {
+  if (!IsOpenableLink(url)) {
+    engine::Log::Warning("[LinkOpener] refused a link that is not an absolute address without spaces");
+    return false;
+  }
+  return Hand(std::string(url));
+}
+
+LinkOpener& LinkOpener::Of(engine::World& world) {
+  if (auto* opener = world.services().Get<LinkOpener>()) return *opener;
+  static AbsentLinkOpener absent;
+  return absent;
+}
+
+bool DesktopLinkOpener::Hand(const std::string& url) {
+  Reap();
+  FileActions files;
+  // The program may talk; standard output belongs to what the game was asked to print.
+  // A browser it starts may live on after the game: it must hold none of the game's
+  // files or sockets.
+  if (!files.ok || posix_spawn_file_actions_addopen(&files.actions, 0, "/dev/null", O_RDONLY, 0) != 0 ||
+      posix_spawn_file_actions_adddup2(&files.actions, 2, 1) != 0 ||
+      posix_spawn_file_actions_addclosefrom_np(&files.actions, 3) != 0) {
+    engine::Log::Warning("[LinkOpener] could not prepare " + program_);
+    return false;
+  }
+  std::string program = program_;
+  std::string link = url;
+  char* argv[] = {program.data(), link.data(), nullptr};
+  pid_t child = 0;
+  const int error = posix_spawnp(&child, program.c_str(), &files.actions, nullptr, argv, environ);
+  if (error != 0) {
+    engine::Log::Warning("[LinkOpener] could not run " + program_ + ": " + std::strerror(error));
+    return false;
+  }
+  children_.push_back(child);
+  return true;
+}
+
+void DesktopLinkOpener::Reap() {
+  std::erase_if(children_, [](pid_t child) {
+    int status = 0;
+    const pid_t result = waitpid(child, &status, WNOHANG);
+    return result == child || (result < 0 && errno == ECHILD);
+  });
+}
+
+size_t DesktopLinkOpener::running() {
+  Reap();
+  return children_.size();
+}
+
+bool MemoryLinkOpener::Hand(const std::string& url) {
+  if (refuse) return false;
+  engine::Log::Info("[LinkOpener] kept, not opened: " + url);
+  opened.push_back(url);
+  return true;
+}
+
+}  // namespace vajeh::platform
