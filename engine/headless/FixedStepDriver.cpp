@@ -11,7 +11,7 @@
 namespace engine {
 
 void FixedStepDriver::Frames(int count) {
-  for (int i = 0; i < count && !world_.isShutDown(); ++i) world_.Step(step_, draw_);
+  for (int i = 0; i < count && !world_.isShutDown(); ++i) world_.Step(step_);
 }
 
 void FixedStepDriver::Advance(double seconds) {

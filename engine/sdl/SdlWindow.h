@@ -8,9 +8,9 @@
 
 #include <SDL.h>
 
-#include "engine/render/SdlHandles.h"
+#include "engine/sdl/render/SdlHandles.h"
 #include "engine/render/Viewport.h"
-#include "engine/render/WorldRenderer.h"
+#include "engine/sdl/render/WorldRenderer.h"
 #include "engine/sdl/SdlInput.h"
 
 namespace engine {

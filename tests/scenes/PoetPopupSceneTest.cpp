@@ -6,8 +6,8 @@
 
 #include "board/complete/PoetPopup.h"
 #include "engine/core/World.h"
-#include "engine/render/RenderServices.h"
-#include "engine/render/Screenshot.h"
+#include "engine/sdl/render/RenderServices.h"
+#include "engine/sdl/render/Screenshot.h"
 #include "progress/GameManager.h"
 #include "scenes/SceneSetup.h"
 #include "tests/support/SaveTestSupport.h"

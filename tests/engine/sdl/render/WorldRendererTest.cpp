@@ -1,4 +1,4 @@
-#include "engine/render/WorldRenderer.h"
+#include "engine/sdl/render/WorldRenderer.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/audio/SdlMixer.h"
+#include "engine/sdl/audio/SdlMixer.h"
 #include "engine/core/Log.h"
 #include "tests/engine/audio/TestClips.h"
 

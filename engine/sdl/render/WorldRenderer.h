@@ -9,9 +9,9 @@
 
 #include <SDL.h>
 
-#include "engine/render/GeometryBatch.h"
+#include "engine/sdl/render/GeometryBatch.h"
 #include "engine/render/Shapes.h"
-#include "engine/render/TextureCache.h"
+#include "engine/sdl/render/TextureCache.h"
 #include "engine/render/Viewport.h"
 
 namespace engine {

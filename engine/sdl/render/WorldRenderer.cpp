@@ -1,12 +1,12 @@
-#include "engine/render/WorldRenderer.h"
+#include "engine/sdl/render/WorldRenderer.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/World.h"
 #include "engine/render/ArtLibrary.h"
-#include "engine/render/FontLibrary.h"
-#include "engine/render/RenderServices.h"
+#include "engine/sdl/render/FontLibrary.h"
+#include "engine/sdl/render/RenderServices.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Traversal.h"
 
