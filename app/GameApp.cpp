@@ -86,7 +86,7 @@ void InstallServices(engine::World& world, bool headless) {
   engine::WebClient::Install(world);
   std::shared_ptr<engine::AudioMixer> mixer = headless ? nullptr : engine::OpenSdlMixer();
   engine::AttachMixer(world, mixer ? mixer : engine::MakeNullMixer());
-  world.services().Set<ClipLibrary>(std::make_shared<sounds::SoundBank>());
+  world.services().Set<ClipLibrary>(std::make_shared<sounds::SoundBank>(world.paths()));
   if (!world.paths().dataReadOnly) {
     world.services().Set<platform::Analytics>(
         std::make_shared<platform::FileAnalytics>(world.paths().dataDir / "analytics.jsonl", world.clock()));

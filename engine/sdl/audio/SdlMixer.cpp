@@ -3,17 +3,28 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
 namespace {
-bool g_open = false;
+// Far above the game's longest music loop.
+constexpr size_t kMaxSoundFileBytes = size_t{16} << 20;
+// An effect this late is no longer an answer to what the player did.
+constexpr double kLatestEffectStart = 0.25;
 
 struct DeviceFormat {
   int frequency = 0;
@@ -68,78 +79,243 @@ class DevicePcm {
   bool failed_ = false;
 };
 
+// An encoded clip in the device's format, as the device thread decodes it.
+struct DecodedClip {
+  enum class State { Queued, Ready, Failed };
+  ClipPtr clip;
+  std::atomic<State> state{State::Queued};
+  Mix_Chunk* chunk = nullptr;  // written before `state` becomes Ready
+};
+
+// The audio device and its thread: it opens the device, then decodes the
+// encoded clips it is given, in order, a clip being waited for first.
+class Device {
+ public:
+  enum class State { Opening, Open, Failed };
+
+  explicit Device(const SdlMixerOptions& options) : thread_([this, options] { Run(options); }) {}
+  ~Device() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+    if (state() == State::Open) {
+      Mix_HaltChannel(-1);
+      for (auto& [clip, decoded] : decoded_) {
+        if (decoded->chunk) Mix_FreeChunk(decoded->chunk);
+      }
+      Mix_CloseAudio();
+    }
+    if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  Device(const Device&) = delete;
+  Device& operator=(const Device&) = delete;
+
+  State state() const { return state_.load(std::memory_order_acquire); }
+  // Valid once the state is Open.
+  const DeviceFormat& format() const { return format_; }
+
+  // The decoding of `clip`, queued when it is new; `urgent` moves it to the front.
+  std::shared_ptr<DecodedClip> Decode(const ClipPtr& clip, bool urgent) {
+    std::lock_guard lock(mutex_);
+    auto [it, added] = decoded_.try_emplace(clip.get());
+    if (added) {
+      it->second = std::make_shared<DecodedClip>();
+      it->second->clip = clip;
+    } else if (!urgent || std::erase(queue_, it->second) == 0) {  // only a queued one can move up
+      return it->second;
+    }
+    if (urgent) {
+      queue_.push_front(it->second);
+    } else {
+      queue_.push_back(it->second);
+    }
+    wake_.notify_one();
+    return it->second;
+  }
+
+  bool AwaitSettled(std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex_);
+    settled_.wait_for(lock, limit, [&] { return state() != State::Opening; });
+    return state() == State::Open;
+  }
+
+ private:
+  void Run(const SdlMixerOptions& options) {
+    const bool open = Open(options);
+    {
+      std::lock_guard lock(mutex_);
+      state_.store(open ? State::Open : State::Failed, std::memory_order_release);
+    }
+    settled_.notify_all();
+    if (!open) return;
+    std::unique_lock lock(mutex_);
+    while (true) {
+      wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+      if (stopping_) return;
+      std::shared_ptr<DecodedClip> next = std::move(queue_.front());
+      queue_.pop_front();
+      lock.unlock();
+      DecodeNow(*next);
+      lock.lock();
+    }
+  }
+
+  bool Open(const SdlMixerOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      Log::Warning(std::string("[SdlMixer] no audio: ") + SDL_GetError());
+      return false;
+    }
+    audioStarted_ = true;
+    if (Mix_OpenAudioDevice(options.frequency, AUDIO_S16SYS, options.channels, options.chunkSize, nullptr, 0) !=
+        0) {
+      Log::Warning(std::string("[SdlMixer] cannot open the audio device: ") + Mix_GetError());
+      return false;
+    }
+    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
+      Log::Warning(std::string("[SdlMixer] no Ogg Vorbis decoder: ") + Mix_GetError());
+    }
+    Mix_AllocateChannels(options.mixChannels);
+    Mix_QuerySpec(&format_.frequency, &format_.format, &format_.channels);
+    return true;
+  }
+
+  static void DecodeNow(DecodedClip& decoded) {
+    const std::filesystem::path& file = decoded.clip->encodedFile;
+    const std::optional<std::string> bytes = ReadFile(file, kMaxSoundFileBytes);
+    Mix_Chunk* chunk = nullptr;
+    if (bytes) {
+      SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+      chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    }
+    if (!chunk) {
+      Log::Error("[SdlMixer] cannot decode " + file.string() + (bytes ? std::string(": ") + Mix_GetError() : ""));
+      decoded.state.store(DecodedClip::State::Failed, std::memory_order_release);
+      return;
+    }
+    decoded.chunk = chunk;
+    decoded.state.store(DecodedClip::State::Ready, std::memory_order_release);
+  }
+
+  std::atomic<State> state_{State::Opening};
+  DeviceFormat format_;
+  bool audioStarted_ = false;  // written by the thread, read after it has ended
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable settled_;
+  bool stopping_ = false;
+  std::deque<std::shared_ptr<DecodedClip>> queue_;
+  std::unordered_map<const AudioClip*, std::shared_ptr<DecodedClip>> decoded_;
+  std::thread thread_;  // last: it starts once everything above is built
+};
+
+// A voice waits for its device and decoded clip, then owns a chunk of its own
+// over their samples, so that freeing it halts only the channel it plays on.
 class SdlVoice final : public AudioVoice {
  public:
-  SdlVoice(const ClipPtr& clip, bool loop, const DeviceFormat& device)
-      : name_(clip->name), pcm_(clip, device), loop_(loop) {
-    if (pcm_.ok()) chunk_ = Mix_QuickLoad_RAW(pcm_.data(), pcm_.size());
-  }
+  SdlVoice(std::shared_ptr<Device> device, const ClipPtr& clip, bool loop)
+      : device_(std::move(device)), clip_(clip), loop_(loop) {}
   // Freeing a chunk also halts every channel that plays it.
   ~SdlVoice() override {
     if (chunk_) Mix_FreeChunk(chunk_);
   }
 
   bool Start(float volume) override {
-    if (!chunk_) return false;
-    Mix_VolumeChunk(chunk_, MixVolume(volume));
-    channel_ = Mix_PlayChannel(-1, chunk_, loop_ ? -1 : 0);
-    if (channel_ < 0) {
-      Log::Warning("[SdlMixer] cannot play " + name_ + ": " + Mix_GetError());
-      return false;
-    }
-    return true;
+    volume_ = volume;
+    return TryBegin() != Begin::Failed;
   }
 
-  // A channel that went quiet may already carry another source's chunk.
-  bool HasEnded(double) override { return !(Mix_Playing(channel_) && Mix_GetChunk(channel_) == chunk_); }
+  bool HasEnded(double dt) override {
+    if (!chunk_) {
+      waited_ += dt;
+      switch (TryBegin()) {
+        case Begin::Started: return false;
+        case Begin::Failed: return true;
+        case Begin::NotYet: return !loop_ && waited_ > kLatestEffectStart;
+      }
+    }
+    // A channel that went quiet may already carry another source's chunk.
+    return !(Mix_Playing(channel_) && Mix_GetChunk(channel_) == chunk_);
+  }
 
-  void SetVolume(float volume) override { Mix_VolumeChunk(chunk_, MixVolume(volume)); }
+  void SetVolume(float volume) override {
+    volume_ = volume;
+    if (chunk_) Mix_VolumeChunk(chunk_, MixVolume(volume));
+  }
 
  private:
-  std::string name_;
-  DevicePcm pcm_;
+  enum class Begin { Started, NotYet, Failed };
+
+  Begin TryBegin() {
+    switch (device_->state()) {
+      case Device::State::Opening: return Begin::NotYet;
+      case Device::State::Failed: return Begin::Failed;
+      case Device::State::Open: break;
+    }
+    if (clip_->encoded()) {
+      if (!decoded_) decoded_ = device_->Decode(clip_, true);
+      switch (decoded_->state.load(std::memory_order_acquire)) {
+        case DecodedClip::State::Queued: return Begin::NotYet;
+        case DecodedClip::State::Failed: return Begin::Failed;
+        case DecodedClip::State::Ready: break;
+      }
+      chunk_ = Mix_QuickLoad_RAW(decoded_->chunk->abuf, decoded_->chunk->alen);
+    } else {
+      pcm_.emplace(clip_, device_->format());
+      if (pcm_->ok()) chunk_ = Mix_QuickLoad_RAW(pcm_->data(), pcm_->size());
+    }
+    if (!chunk_) return Begin::Failed;
+    Mix_VolumeChunk(chunk_, MixVolume(volume_));
+    channel_ = Mix_PlayChannel(-1, chunk_, loop_ ? -1 : 0);
+    if (channel_ < 0) {
+      Log::Warning("[SdlMixer] cannot play " + clip_->name + ": " + Mix_GetError());
+      Mix_FreeChunk(chunk_);
+      chunk_ = nullptr;
+      return Begin::Failed;
+    }
+    return Begin::Started;
+  }
+
+  std::shared_ptr<Device> device_;  // open until the last voice is gone
+  ClipPtr clip_;
   bool loop_;
+  float volume_ = 1;
+  double waited_ = 0;
+  std::shared_ptr<DecodedClip> decoded_;
+  std::optional<DevicePcm> pcm_;
   Mix_Chunk* chunk_ = nullptr;
   int channel_ = -1;
 };
 
+Device* g_device = nullptr;  // the open one; only one at a time
+
 class SdlOutput final : public AudioOutput {
  public:
-  explicit SdlOutput(const DeviceFormat& device) : device_(device) { g_open = true; }
-  ~SdlOutput() override {
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    g_open = false;
+  explicit SdlOutput(const SdlMixerOptions& options) : device_(std::make_shared<Device>(options)) {
+    g_device = device_.get();
   }
+  ~SdlOutput() override { g_device = nullptr; }
   std::unique_ptr<AudioVoice> CreateVoice(const ClipPtr& clip, bool loop) override {
-    return std::make_unique<SdlVoice>(clip, loop, device_);
+    return std::make_unique<SdlVoice>(device_, clip, loop);
   }
+  void Preload(const ClipPtr& clip) override { device_->Decode(clip, false); }
   std::string_view name() const override { return "sdl"; }
 
  private:
-  DeviceFormat device_;
+  std::shared_ptr<Device> device_;
 };
 }  // namespace
 
 std::shared_ptr<AudioMixer> OpenSdlMixer(const SdlMixerOptions& options) {
-  if (g_open) {
+  if (g_device) {
     Log::Error("[SdlMixer] the audio device is already open");
     return nullptr;
   }
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::Warning(std::string("[SdlMixer] no audio: ") + SDL_GetError());
-    return nullptr;
-  }
-  if (Mix_OpenAudioDevice(options.frequency, AUDIO_S16SYS, options.channels, options.chunkSize, nullptr, 0) != 0) {
-    Log::Warning(std::string("[SdlMixer] cannot open the audio device: ") + Mix_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
-  }
-  Mix_AllocateChannels(options.mixChannels);
-  DeviceFormat device;
-  Mix_QuerySpec(&device.frequency, &device.format, &device.channels);
-  return AudioMixer::Create(std::make_unique<SdlOutput>(device));
+  return AudioMixer::Create(std::make_unique<SdlOutput>(options));
 }
+
+bool AwaitSdlAudioDevice(std::chrono::milliseconds limit) { return g_device && g_device->AwaitSettled(limit); }
 
 }  // namespace engine
