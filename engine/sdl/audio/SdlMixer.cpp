@@ -17,6 +17,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/sdl/audio/MixerLibrary.h"
 
 namespace engine {
 
@@ -102,11 +103,11 @@ class Device {
     wake_.notify_all();
     thread_.join();
     if (state() == State::Open) {
-      Mix_HaltChannel(-1);
+      mix_->HaltChannel(-1);
       for (auto& [clip, decoded] : decoded_) {
-        if (decoded->chunk) Mix_FreeChunk(decoded->chunk);
+        if (decoded->chunk) mix_->FreeChunk(decoded->chunk);
       }
-      Mix_CloseAudio();
+      mix_->CloseAudio();
     }
     if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
@@ -116,6 +117,7 @@ class Device {
   State state() const { return state_.load(std::memory_order_acquire); }
   // Valid once the state is Open.
   const DeviceFormat& format() const { return format_; }
+  const MixerLibrary& mix() const { return *mix_; }
 
   // The decoding of `clip`, queued when it is new; `urgent` moves it to the front.
   std::shared_ptr<DecodedClip> Decode(const ClipPtr& clip, bool urgent) {
@@ -169,26 +171,28 @@ class Device {
       return false;
     }
     audioStarted_ = true;
-    if (Mix_OpenAudioDevice(options.frequency, AUDIO_S16SYS, options.channels, options.chunkSize, nullptr, 0) !=
+    mix_ = LoadMixerLibrary();
+    if (!mix_) return false;
+    if (mix_->OpenAudioDevice(options.frequency, AUDIO_S16SYS, options.channels, options.chunkSize, nullptr, 0) !=
         0) {
       Log::Warning(std::string("[SdlMixer] cannot open the audio device: ") + Mix_GetError());
       return false;
     }
-    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
+    if ((mix_->Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
       Log::Warning(std::string("[SdlMixer] no Ogg Vorbis decoder: ") + Mix_GetError());
     }
-    Mix_AllocateChannels(options.mixChannels);
-    Mix_QuerySpec(&format_.frequency, &format_.format, &format_.channels);
+    mix_->AllocateChannels(options.mixChannels);
+    mix_->QuerySpec(&format_.frequency, &format_.format, &format_.channels);
     return true;
   }
 
-  static void DecodeNow(DecodedClip& decoded) {
+  void DecodeNow(DecodedClip& decoded) const {
     const std::filesystem::path& file = decoded.clip->encodedFile;
     const std::optional<std::string> bytes = ReadFile(file, kMaxSoundFileBytes);
     Mix_Chunk* chunk = nullptr;
     if (bytes) {
       SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-      chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+      chunk = rw ? mix_->LoadWAV_RW(rw, 1) : nullptr;
     }
     if (!chunk) {
       Log::Error("[SdlMixer] cannot decode " + file.string() + (bytes ? std::string(": ") + Mix_GetError() : ""));
@@ -200,6 +204,7 @@ class Device {
   }
 
   std::atomic<State> state_{State::Opening};
+  const MixerLibrary* mix_ = nullptr;  // set, with the format, before the state is Open
   DeviceFormat format_;
   bool audioStarted_ = false;  // written by the thread, read after it has ended
   std::mutex mutex_;
@@ -219,7 +224,7 @@ class SdlVoice final : public AudioVoice {
       : device_(std::move(device)), clip_(clip), loop_(loop) {}
   // Freeing a chunk also halts every channel that plays it.
   ~SdlVoice() override {
-    if (chunk_) Mix_FreeChunk(chunk_);
+    if (chunk_) device_->mix().FreeChunk(chunk_);
   }
 
   bool Start(float volume) override {
@@ -237,12 +242,13 @@ class SdlVoice final : public AudioVoice {
       }
     }
     // A channel that went quiet may already carry another source's chunk.
-    return !(Mix_Playing(channel_) && Mix_GetChunk(channel_) == chunk_);
+    const MixerLibrary& mix = device_->mix();
+    return !(mix.Playing(channel_) && mix.GetChunk(channel_) == chunk_);
   }
 
   void SetVolume(float volume) override {
     volume_ = volume;
-    if (chunk_) Mix_VolumeChunk(chunk_, MixVolume(volume));
+    if (chunk_) device_->mix().VolumeChunk(chunk_, MixVolume(volume));
   }
 
  private:
@@ -254,6 +260,7 @@ class SdlVoice final : public AudioVoice {
       case Device::State::Failed: return Begin::Failed;
       case Device::State::Open: break;
     }
+    const MixerLibrary& mix = device_->mix();
     if (clip_->encoded()) {
       if (!decoded_) decoded_ = device_->Decode(clip_, true);
       switch (decoded_->state.load(std::memory_order_acquire)) {
@@ -261,17 +268,17 @@ class SdlVoice final : public AudioVoice {
         case DecodedClip::State::Failed: return Begin::Failed;
         case DecodedClip::State::Ready: break;
       }
-      chunk_ = Mix_QuickLoad_RAW(decoded_->chunk->abuf, decoded_->chunk->alen);
+      chunk_ = mix.QuickLoad_RAW(decoded_->chunk->abuf, decoded_->chunk->alen);
     } else {
       pcm_.emplace(clip_, device_->format());
-      if (pcm_->ok()) chunk_ = Mix_QuickLoad_RAW(pcm_->data(), pcm_->size());
+      if (pcm_->ok()) chunk_ = mix.QuickLoad_RAW(pcm_->data(), pcm_->size());
     }
     if (!chunk_) return Begin::Failed;
-    Mix_VolumeChunk(chunk_, MixVolume(volume_));
-    channel_ = Mix_PlayChannel(-1, chunk_, loop_ ? -1 : 0);
+    mix.VolumeChunk(chunk_, MixVolume(volume_));
+    channel_ = mix.PlayChannelTimed(-1, chunk_, loop_ ? -1 : 0, -1);
     if (channel_ < 0) {
       Log::Warning("[SdlMixer] cannot play " + clip_->name + ": " + Mix_GetError());
-      Mix_FreeChunk(chunk_);
+      mix.FreeChunk(chunk_);
       chunk_ = nullptr;
       return Begin::Failed;
     }
