@@ -153,6 +153,7 @@ int RunWindow(const CommandLine& cli) {
   LoadFirstScene(world, cli);
   engine::FrameLoopOptions loop;
   loop.developerGui = cli.dev;
+  loop.maxFrames = cli.frames;
   engine::RunFrameLoop(world, *window, loop);
   return 0;
 }
