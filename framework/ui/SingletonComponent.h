@@ -15,20 +15,24 @@ class SingletonComponent : public engine::Component {
   static T* Of(const engine::World& world) { return world.services().Get<T>(); }
   static T* Instance() { return instance_; }
 
+  // By the time this runs the T part is gone, so the pointer kept on waking is
+  // compared rather than this one cast down again.
   ~SingletonComponent() override {
-    if (instance_ == this) instance_ = nullptr;
-    if (world_) world_->services().Withdraw<T>(static_cast<T*>(this));
+    if (instance_ == self_) instance_ = nullptr;
+    if (world_) world_->services().Withdraw<T>(self_);
   }
 
  protected:
   void BeforeAwake() override {
-    instance_ = static_cast<T*>(this);
+    self_ = static_cast<T*>(this);
+    instance_ = self_;
     world_ = &world();
-    world_->services().Provide<T>(static_cast<T*>(this));
+    world_->services().Provide<T>(self_);
   }
 
  private:
   static inline T* instance_ = nullptr;
+  T* self_ = nullptr;
   engine::World* world_ = nullptr;
 };
 

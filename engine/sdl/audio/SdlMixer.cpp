@@ -11,7 +11,6 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -94,14 +93,22 @@ class Device {
  public:
   enum class State { Opening, Open, Failed };
 
-  explicit Device(const SdlMixerOptions& options) : thread_([this, options] { Run(options); }) {}
+  // An SDL thread rather than a std::thread: SDL frees what it keeps for a thread
+  // (its error messages) only when the thread is its own.
+  explicit Device(const SdlMixerOptions& options)
+      : options_(options), thread_(SDL_CreateThread(&Device::RunThread, "audio device", this)) {
+    if (!thread_) {
+      Log::Warning(std::string("[SdlMixer] no audio: cannot start its thread: ") + SDL_GetError());
+      state_.store(State::Failed, std::memory_order_release);
+    }
+  }
   ~Device() {
     {
       std::lock_guard lock(mutex_);
       stopping_ = true;
     }
     wake_.notify_all();
-    thread_.join();
+    if (thread_) SDL_WaitThread(thread_, nullptr);
     if (state() == State::Open) {
       mix_->HaltChannel(-1);
       for (auto& [clip, decoded] : decoded_) {
@@ -145,8 +152,13 @@ class Device {
   }
 
  private:
-  void Run(const SdlMixerOptions& options) {
-    const bool open = Open(options);
+  static int RunThread(void* self) {
+    static_cast<Device*>(self)->Run();
+    return 0;
+  }
+
+  void Run() {
+    const bool open = Open(options_);
     {
       std::lock_guard lock(mutex_);
       state_.store(open ? State::Open : State::Failed, std::memory_order_release);
@@ -213,7 +225,8 @@ class Device {
   bool stopping_ = false;
   std::deque<std::shared_ptr<DecodedClip>> queue_;
   std::unordered_map<const AudioClip*, std::shared_ptr<DecodedClip>> decoded_;
-  std::thread thread_;  // last: it starts once everything above is built
+  SdlMixerOptions options_;
+  SDL_Thread* thread_;  // last: it starts once everything above is built
 };
 
 // A voice waits for its device and decoded clip, then owns a chunk of its own
