@@ -199,9 +199,12 @@ int main(int argc, char** argv) {
   if (const auto display = Display(xvfb)) {
     const std::vector<std::string> env = {"DISPLAY=" + *display};
     Command bareWindow{bareHeadless.args, env};
-    ok &= Measure({"window: start -> first presented frame -> quit", {{game, "--frames", "1"}, env}, bareWindow, false, 2.0},
+    ok &= Measure({"window: start -> first presented frame -> quit", {{game, "--frames", "1"}, env}, bareWindow,
+                   false, 2.0},
                   runs);
-    ok &= Measure({"window: start -> main screen ready -> quit", {{game, "--frames", "2"}, env}, bareWindow, false, 2.0}, runs);
+    ok &= Measure({"window: start -> main screen ready -> quit", {{game, "--frames", "2"}, env}, bareWindow, false,
+                   2.0},
+                  runs);
   } else {
     std::printf("window figures skipped: no DISPLAY, and no Xvfb to start (scripts/setup.sh installs xvfb)\n");
   }

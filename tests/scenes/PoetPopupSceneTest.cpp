@@ -8,11 +8,11 @@
 #include "engine/core/World.h"
 #include "engine/sdl/render/RenderServices.h"
 #include "engine/sdl/render/Screenshot.h"
+#include "framework/ui/PopupManager.h"
 #include "progress/GameManager.h"
 #include "scenes/SceneSetup.h"
 #include "tests/support/SaveTestSupport.h"
 #include "tests/support/TestPaths.h"
-#include "framework/ui/PopupManager.h"
 
 namespace vajeh {
 namespace {

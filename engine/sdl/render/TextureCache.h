@@ -22,8 +22,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/ArtLibrary.h"
-#include "engine/sdl/render/FontLibrary.h"
 #include "engine/render/FrameCache.h"
+#include "engine/sdl/render/FontLibrary.h"
 #include "engine/sdl/render/SdlHandles.h"
 
 namespace engine {

@@ -9,10 +9,10 @@
 
 #include <SDL.h>
 
-#include "engine/sdl/render/GeometryBatch.h"
 #include "engine/render/Shapes.h"
-#include "engine/sdl/render/TextureCache.h"
 #include "engine/render/Viewport.h"
+#include "engine/sdl/render/GeometryBatch.h"
+#include "engine/sdl/render/TextureCache.h"
 #include "engine/ui/Traversal.h"
 
 namespace engine {

@@ -14,8 +14,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/sdl/audio/SdlMixer.h"
 #include "engine/core/Log.h"
+#include "engine/sdl/audio/SdlMixer.h"
 #include "tests/engine/audio/TestClips.h"
 #include "tests/support/TestPaths.h"
 
