@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/StateReporter.h"
 #include "engine/core/Utf.h"
 #include "engine/core/World.h"
