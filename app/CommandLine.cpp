@@ -21,6 +21,7 @@ const char* UsageText() {
          "  --seed N            seed of the shared random generator in headless runs (default 1)\n"
          "  --ca-bundle FILE    trust only the certificates in FILE (PEM) for web requests,\n"
          "                      in place of the system's (tests against a local server)\n"
+         "  --frames N          in a window, quit after N frames (start-up measurements)\n"
          "  --no-save-if-busy   when another copy of the game uses the data folder, run\n"
          "                      without saving instead of exiting (for scripted runs)\n"
          "  --dev               development build: developer switches and console\n"
@@ -70,6 +71,15 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args
       if (!error) {
         auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out.seed);
         if (ec != std::errc() || p != text.data() + text.size()) error = "--seed needs a whole number";
+      }
+    } else if (a == "--frames") {
+      std::string text;
+      error = value(text);
+      if (!error) {
+        auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out.frames);
+        if (ec != std::errc() || p != text.data() + text.size() || out.frames < 1) {
+          error = "--frames needs a whole number of at least 1";
+        }
       }
     } else {
       error = "unknown option " + a;

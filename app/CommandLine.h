@@ -18,6 +18,7 @@ struct CommandLine {
   std::string assetsDir;      // empty: next to the program
   std::string caBundle;       // empty: the system's trusted certificates
   uint64_t seed = 1;          // the shared random generator's seed in headless runs
+  int frames = 0;             // a window run quits after this many frames; 0: when the player quits
   bool noSaveIfBusy = false;  // another copy holds the data folder: run without writing to it
   bool help = false;
   bool version = false;

@@ -12,7 +12,6 @@
 #include "app/ScriptRunner.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/NullMixer.h"
-#include "engine/audio/SdlMixer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/FolderLock.h"
 #include "engine/core/Log.h"
@@ -21,10 +20,11 @@
 #include "engine/headless/FixedStepDriver.h"
 #include "engine/headless/GameTimeClock.h"
 #include "engine/net/WebClient.h"
-#include "engine/render/RenderServices.h"
-#include "engine/render/Screenshot.h"
 #include "engine/sdl/FrameLoop.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/sdl/audio/SdlMixer.h"
+#include "engine/sdl/render/RenderServices.h"
+#include "engine/sdl/render/Screenshot.h"
 #include "platform/Analytics.h"
 #include "platform/LinkOpener.h"
 #include "scenes/DemoScene.h"
@@ -96,7 +96,7 @@ void InstallServices(engine::World& world, const CommandLine& cli) {
   }
   std::shared_ptr<engine::AudioMixer> mixer = headless ? nullptr : engine::OpenSdlMixer();
   engine::AttachMixer(world, mixer ? mixer : engine::MakeNullMixer());
-  world.services().Set<ClipLibrary>(std::make_shared<sounds::SoundBank>());
+  world.services().Set<ClipLibrary>(std::make_shared<sounds::SoundBank>(world.paths()));
   if (!world.paths().dataReadOnly) {
     world.services().Set<platform::Analytics>(
         std::make_shared<platform::FileAnalytics>(world.paths().dataDir / "analytics.jsonl", world.clock()));
@@ -163,6 +163,7 @@ int RunWindow(const CommandLine& cli) {
   LoadFirstScene(world, cli);
   engine::FrameLoopOptions loop;
   loop.developerGui = cli.dev;
+  loop.maxFrames = cli.frames;
   engine::RunFrameLoop(world, *window, loop);
   return 0;
 }

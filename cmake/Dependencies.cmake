@@ -13,6 +13,9 @@ pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 
+# The build encodes the game's sounds with it (Debian's vorbis-tools).
+find_program(VAJEH_OGGENC oggenc REQUIRED)
+
 if(VAJEH_BENCH)
   find_package(benchmark REQUIRED)
 endif()

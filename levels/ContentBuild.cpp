@@ -15,13 +15,25 @@
 #include "levels/LevelData.h"
 #include "levels/LevelTypes.h"
 #include "levels/Letters.h"
+#include "levels/WordIndex.h"
 
 namespace vajeh::levels {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kExtraWordsFile = "extra-words.txt";
+constexpr const char* kExtraWordsIndex = "extra-words.idx";
+constexpr const char* kExtraWordsText = "extra-words.txt";
+
+std::vector<std::u16string> Lines(std::string_view text) {
+  std::vector<std::u16string> lines;
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    lines.push_back(engine::Utf8ToUtf16(text.substr(start, end - start)));
+    start = end + 1;
+  }
+  return lines;
+}
 
 std::u16string StoredText(std::u16string_view readingOrder, int levelNumber) {
   return IsStoredShaped(levelNumber) ? engine::ShapeRtl(readingOrder) : std::u16string(readingOrder);
@@ -155,12 +167,14 @@ bool BuildContent(const BuildOptions& options, std::ostream& out, std::ostream& 
 
   if (dictionary) {
     size_t count = 0;
-    if (std::optional<std::string> failure =
-            WriteIfChanged(options.outDir / kExtraWordsFile, ExtraWordsFromDictionary(*dictionary, count))) {
+    const std::string words = ExtraWordsFromDictionary(*dictionary, count);
+    std::optional<std::string> failure = WriteIfChanged(options.outDir / kExtraWordsText, words);
+    if (!failure) failure = WriteIfChanged(options.outDir / kExtraWordsIndex, EncodeWordIndex(Lines(words)));
+    if (failure) {
       err << "build-content: " << *failure << "\n";
       return false;
     }
-    manifest["extraWordsFile"] = kExtraWordsFile;
+    manifest["extraWordsFile"] = kExtraWordsIndex;
     out << count << " extra words\n";
   }
   if (std::optional<std::string> failure =

@@ -5,7 +5,8 @@
 //   packs.json          the packs in play order: {"format": 1, "packs": [{"name",
 //                       "displayName", "source", "levelFiles": [...]}], "extraWordsFile"}
 //   levels/NNNN.txt     one level file per level, NNNN its level number
-//   extra-words.txt     the extra words, one per line
+//   extra-words.idx     the extra words as the game maps them (levels/WordIndex.h)
+//   extra-words.txt     the same words, one per line, for people to read
 //
 // Paths in packs.json are relative to the content folder; the paths loaded from it
 // (the level files and extraWordsFile below) are already joined onto the content

@@ -72,14 +72,7 @@ void GameManager::StartAsNewPlayer() {
 }
 
 void GameManager::LoadExtraWords() {
-  ExtraWords = levels::WordSet();
-  if (!extraWordsFile) return;
-  auto text = extraWordsFile->Read();
-  if (!text) {
-    engine::Log::Error("[GameManager] cannot read the extra words " + extraWordsFile->name());
-    return;
-  }
-  ExtraWords = levels::ReadExtraWords(*text);
+  if (extraWordsFile) ExtraWords = levels::WordIndex::Open(*extraWordsFile);
 }
 
 // The content manifest numbers its packs as it reads them; packs made in code

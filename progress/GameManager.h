@@ -14,7 +14,7 @@
 #include "engine/core/Signal.h"
 #include "engine/core/StateReporter.h"
 #include "levels/PackInfo.h"
-#include "levels/WordSet.h"
+#include "levels/WordIndex.h"
 #include "progress/GameConfig.h"
 #include "progress/IGameController.h"
 #include "progress/ProgressState.h"
@@ -42,7 +42,7 @@ class GameManager final : public SingletonComponent<GameManager>, public ISaveab
   // --------------------------------------------------------------------------
   GameConfig config;
   std::vector<levels::PackInfo> packInfos;  // in play order; numbered on waking unless they come numbered
-  std::optional<levels::TextAsset> extraWordsFile;
+  std::optional<std::filesystem::path> extraWordsFile;  // the built index, mapped on waking
   IGameController* gameController = nullptr;
   bool developmentBuild = false;
   bool disableLevelLocking = false;  // development builds only
@@ -59,7 +59,7 @@ class GameManager final : public SingletonComponent<GameManager>, public ISaveab
   // State
   // --------------------------------------------------------------------------
   ProgressState progress;
-  levels::WordSet ExtraWords;
+  levels::WordIndex ExtraWords;
   levels::PackInfo* ActivePackInfo = nullptr;
   levels::LevelData* ActiveLevelData = nullptr;
   levels::LevelSaveData* ActiveLevelSaveData = nullptr;

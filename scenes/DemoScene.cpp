@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/StateReporter.h"
 #include "engine/core/World.h"
 #include "engine/text/Shaping.h"

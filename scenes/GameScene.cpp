@@ -40,9 +40,7 @@ void ConfigureGameManager(GameManager& gm, const GameContent& content, const Sce
   if (content.config) gm.config = *content.config;
   if (content.manifest) {
     gm.packInfos = content.manifest->packs;
-    if (content.manifest->extraWordsFile) {
-      gm.extraWordsFile = levels::TextAsset::FromFile(*content.manifest->extraWordsFile);
-    }
+    gm.extraWordsFile = content.manifest->extraWordsFile;
   }
 }
 

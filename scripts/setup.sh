@@ -10,7 +10,7 @@ packages=(
   libfribidi-dev nlohmann-json3-dev libcurl4-openssl-dev libimgui-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev openssl
   clang libclang-rt-14-dev
-  myspell-fa fonts-noto-core
+  myspell-fa fonts-noto-core vorbis-tools xvfb
 )
 
 missing=()

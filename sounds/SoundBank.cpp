@@ -1,27 +1,37 @@
 #include "sounds/SoundBank.h"
 
-#include <charconv>
+#include <algorithm>
+#include <memory>
 
-#include "sounds/Sounds.h"
+#include "engine/core/Log.h"
 
 namespace vajeh::sounds {
 
+namespace {
+// Clip names come from the game's configuration: letters, digits, '-', '_' and
+// single '/' between parts, so that a name never leaves the sounds folder.
+bool IsClipName(const std::string& name) {
+  auto allowed = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '/';
+  };
+  return !name.empty() && std::all_of(name.begin(), name.end(), allowed) && name.front() != '/' &&
+         name.back() != '/' && name.find("//") == std::string::npos;
+}
+}  // namespace
+
 engine::ClipPtr SoundBank::Find(const std::string& name) const {
   if (auto it = clips_.find(name); it != clips_.end()) return it->second;
-  constexpr std::string_view kTheme = "theme";
-  size_t slash = name.find('/');
-  if (name.rfind(kTheme, 0) == 0 && slash != std::string::npos) {
-    int index = -1;
-    auto [end, ec] = std::from_chars(name.data() + kTheme.size(), name.data() + slash, index);
-    if (ec != std::errc() || end != name.data() + slash) return nullptr;
-    ThemeMusic music = MakeThemeMusic(index);
-    std::string prefix = name.substr(0, slash + 1);
-    clips_[prefix + "menu"] = music.menu;
-    clips_[prefix + "game"] = music.game;
-    clips_[prefix + "win"] = music.win;
-    return clips_[name];
+  engine::ClipPtr clip;
+  const auto file = IsClipName(name) ? paths_.FindAsset("sounds/" + name + ".ogg") : std::nullopt;
+  if (file) {
+    auto made = std::make_shared<engine::AudioClip>();
+    made->name = name;
+    made->encodedFile = *file;
+    clip = std::move(made);
+  } else {
+    engine::Log::Error("[SoundBank] no sound file for the clip \"" + name + "\"");
   }
-  return clips_[name] = MakeEffect(name);
+  return clips_[name] = clip;
 }
 
 }  // namespace vajeh::sounds

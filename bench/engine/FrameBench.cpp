@@ -22,11 +22,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
 #include "engine/core/World.h"
-#include "engine/render/FontLibrary.h"
-#include "engine/render/RenderServices.h"
-#include "engine/render/WorldRenderer.h"
 #include "engine/render/demo/RenderDemo.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/sdl/render/FontLibrary.h"
+#include "engine/sdl/render/RenderServices.h"
+#include "engine/sdl/render/WorldRenderer.h"
 
 namespace vajeh::bench {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/render/RenderServices.h"
 #include "engine/sdl/FrameLoop.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/sdl/render/RenderServices.h"
 #include "engine/text/Shaping.h"
 #include "engine/ui/Graphic.h"
 

@@ -1,5 +1,7 @@
 #include "board/wordlist/SelectedWordHandler.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Utf.h"
 #include "engine/core/World.h"
 #include "engine/text/Shaping.h"

@@ -51,7 +51,7 @@ void AudioSource::Advance(double dt) {
 }
 
 void AudioSource::Begin() {
-  if (!clip_ || clip_->frames() == 0) {
+  if (!clip_ || !clip_->hasSound()) {
     Finish();
     return;
   }
@@ -82,6 +82,10 @@ std::unique_ptr<AudioSource> AudioMixer::Play(ClipPtr clip, const PlayOptions& o
   std::unique_ptr<AudioSource> source(new AudioSource(shared_from_this(), std::move(clip), options));
   source->Advance(0);
   return source;
+}
+
+void AudioMixer::Preload(const ClipPtr& clip) {
+  if (clip && clip->encoded()) output_->Preload(clip);
 }
 
 void AudioMixer::Update(double dt) {

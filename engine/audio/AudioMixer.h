@@ -84,8 +84,10 @@ class AudioVoice {
 class AudioOutput {
  public:
   virtual ~AudioOutput() = default;
-  // Called only with a clip that has frames.
+  // Called only with a clip that has sound.
   virtual std::unique_ptr<AudioVoice> CreateVoice(const ClipPtr& clip, bool loop) = 0;
+  // An encoded clip that will be played: an output that decodes may start on it now.
+  virtual void Preload(const ClipPtr& /*clip*/) {}
   virtual std::string_view name() const = 0;
 };
 
@@ -102,6 +104,9 @@ class AudioMixer : public std::enable_shared_from_this<AudioMixer> {
   // Always returns a source; a missing or empty clip gives one that is already
   // finished. With no delay the sound starts at once.
   std::unique_ptr<AudioSource> Play(ClipPtr clip, const PlayOptions& options = {});
+  // Lets the output decode an encoded clip before it is first played (beside the
+  // frames where it can), so that its first play is not late.
+  void Preload(const ClipPtr& clip);
   // Starts sources whose delay is over and notes the ones that ended.
   void Update(double dt);
 

@@ -1,5 +1,9 @@
 #include "engine/audio/NullMixer.h"
 
+#include <unordered_map>
+
+#include "engine/audio/OggLength.h"
+
 namespace engine {
 
 namespace {
@@ -24,9 +28,21 @@ class NullVoice final : public AudioVoice {
 class NullOutput final : public AudioOutput {
  public:
   std::unique_ptr<AudioVoice> CreateVoice(const ClipPtr& clip, bool loop) override {
-    return std::make_unique<NullVoice>(clip->length(), loop);
+    return std::make_unique<NullVoice>(Length(clip), loop);
   }
   std::string_view name() const override { return "null"; }
+
+ private:
+  // An encoded clip's length is read from its file once, when it first plays;
+  // one that cannot be read lasts no time.
+  double Length(const ClipPtr& clip) {
+    if (!clip->encoded()) return clip->length();
+    auto [it, added] = encodedLengths_.try_emplace(clip.get(), clip, 0.0);
+    if (added) it->second.second = ReadOggVorbisLength(clip->encodedFile).value_or(0.0);
+    return it->second.second;
+  }
+
+  std::unordered_map<const AudioClip*, std::pair<ClipPtr, double>> encodedLengths_;  // the clip kept alive
 };
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "engine/core/Files.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>  // renameat2
 #include <cstring>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -59,9 +61,14 @@ std::nullopt_t Refuse(const std::filesystem::path& path, const std::string& why)
   return std::nullopt;
 }
 
+std::nullopt_t RefuseAsTooLarge(const std::filesystem::path& path, size_t maxBytes) {
+  return Refuse(path, "it is larger than the " + std::to_string(maxBytes) + " bytes allowed for it");
+}
+
 class Descriptor {
  public:
   explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   ~Descriptor() {
@@ -80,7 +87,10 @@ void FileFaults::FailFsync(bool fail) { g_failFsync = fail; }
 // Opened without blocking (a FIFO would wait for a writer for ever) and checked on
 // the opened descriptor, so that what is read is what was checked. The size is
 // checked while reading too: files under /proc state none, and a file may grow.
-std::optional<std::string> ReadFile(const std::filesystem::path& path, size_t maxBytes) {
+namespace {
+// Opens `path` for reading without ever blocking and checks that it is a regular
+// file of at most `maxBytes`: its descriptor and size, or nothing (logged unless missing).
+std::optional<std::pair<Descriptor, size_t>> OpenRegularFile(const std::filesystem::path& path, size_t maxBytes) {
   Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   if (fd.get() < 0) {
     if (errno == ENOENT) return std::nullopt;
@@ -89,16 +99,21 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, size_t ma
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0) return Refuse(path, std::strerror(errno));
   if (!S_ISREG(info.st_mode)) return Refuse(path, std::string("it is ") + KindOf(info.st_mode));
-  const size_t limit = maxBytes + 1;  // one byte more tells a file that is too large
-  auto tooLarge = [&] {
-    return Refuse(path, "it is larger than the " + std::to_string(maxBytes) + " bytes allowed for it");
-  };
-  if (static_cast<uintmax_t>(info.st_size) > maxBytes) return tooLarge();
-  std::string text(std::min(static_cast<size_t>(info.st_size) + 1, limit), '\0');
+  if (static_cast<uintmax_t>(info.st_size) > maxBytes) return RefuseAsTooLarge(path, maxBytes);
+  return std::pair{std::move(fd), static_cast<size_t>(info.st_size)};
+}
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path, size_t maxBytes) {
+  auto opened = OpenRegularFile(path, maxBytes);
+  if (!opened) return std::nullopt;
+  const Descriptor& fd = opened->first;
+  const size_t limit = maxBytes + 1;  // one byte more tells a file that has grown too large
+  std::string text(std::min(opened->second + 1, limit), '\0');
   size_t used = 0;
   while (true) {
     if (used == text.size()) {
-      if (used >= limit) return tooLarge();
+      if (used >= limit) return RefuseAsTooLarge(path, maxBytes);
       text.resize(std::min(std::max(text.size() * 2, size_t{4096}), limit));
     }
     ssize_t n = ::read(fd.get(), text.data() + used, text.size() - used);
@@ -109,9 +124,39 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, size_t ma
     if (n == 0) break;
     used += static_cast<size_t>(n);
   }
-  if (used > maxBytes) return tooLarge();
+  if (used > maxBytes) return RefuseAsTooLarge(path, maxBytes);
   text.resize(used);
   return text;
+}
+
+std::optional<MappedFile> MappedFile::Map(const std::filesystem::path& path, size_t maxBytes) {
+  auto opened = OpenRegularFile(path, maxBytes);
+  if (!opened) return std::nullopt;
+  const size_t size = opened->second;
+  if (size == 0) return MappedFile(nullptr, 0);
+  void* data = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, opened->first.get(), 0);
+  if (data == MAP_FAILED) return Refuse(path, std::string("it cannot be mapped: ") + std::strerror(errno));
+  return MappedFile(static_cast<const char*>(data), size);
+}
+
+MappedFile::MappedFile(MappedFile&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+
+MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
+  if (this != &other) {
+    Unmap();
+    data_ = std::exchange(other.data_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+  }
+  return *this;
+}
+
+MappedFile::~MappedFile() { Unmap(); }
+
+void MappedFile::Unmap() {
+  if (data_) ::munmap(const_cast<char*>(data_), size_);
+  data_ = nullptr;
+  size_ = 0;
 }
 
 namespace {

@@ -20,6 +20,29 @@ inline constexpr size_t kMaxAssetFileBytes = size_t{64} << 20;
 // a larger file, a read error) gives nothing and logs why. Opening never blocks.
 std::optional<std::string> ReadFile(const std::filesystem::path& path, size_t maxBytes = kMaxAssetFileBytes);
 
+// A whole regular file of at most `maxBytes`, mapped read-only: its bytes are the
+// page cache's, shared with every other reader of the file and never copied into
+// the heap. Refused (nothing, logged) as ReadFile refuses; a missing file quietly.
+// The game maps only files it built itself, which nothing rewrites while it runs.
+class MappedFile {
+ public:
+  static std::optional<MappedFile> Map(const std::filesystem::path& path, size_t maxBytes = kMaxAssetFileBytes);
+  MappedFile(MappedFile&& other) noexcept;
+  MappedFile& operator=(MappedFile&& other) noexcept;
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+  ~MappedFile();
+
+  std::string_view bytes() const { return {data_, size_}; }
+
+ private:
+  MappedFile(const char* data, size_t size) : data_(data), size_(size) {}
+  void Unmap();
+
+  const char* data_ = nullptr;
+  size_t size_ = 0;
+};
+
 // Writes to a temporary file in the same folder, flushes and fsyncs it, renames
 // it over `path` and fsyncs the folder. On failure the old file is untouched
 // and the reason is returned.

@@ -1,5 +1,7 @@
 #include "engine/core/JsonText.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 bool JsonNestsWithin(std::string_view text, int maxDepth) {

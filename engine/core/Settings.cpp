@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/core/JsonText.h"
@@ -9,7 +11,12 @@
 
 namespace engine {
 
-Settings::Settings(std::filesystem::path file, bool readOnly) : file_(std::move(file)), readOnly_(readOnly) {}
+Settings::Settings(std::filesystem::path file, bool readOnly)
+    : file_(std::move(file)),
+      readOnly_(readOnly),
+      values_(std::make_unique<nlohmann::ordered_json>(nlohmann::ordered_json::object())) {}
+
+Settings::~Settings() = default;
 
 namespace {
 constexpr size_t kMaxSettingsBytes = size_t{1} << 20;
@@ -17,14 +24,14 @@ constexpr int kMaxSettingsDepth = 32;
 }  // namespace
 
 void Settings::Load(const Clock* clock) {
-  values_ = nlohmann::ordered_json::object();
+  *values_ = nlohmann::ordered_json::object();
   dirty_ = false;
   std::error_code ec;
   if (file_.empty() || !std::filesystem::exists(file_, ec)) return;
   if (auto text = ReadFile(file_, kMaxSettingsBytes)) {
     auto parsed = ParseJson(*text, kMaxSettingsDepth);
     if (parsed && parsed->is_object()) {
-      values_ = std::move(*parsed);
+      *values_ = std::move(*parsed);
       return;
     }
   }
@@ -43,45 +50,45 @@ void Settings::Load(const Clock* clock) {
              aside.path.filename().string() + " and using defaults");
 }
 
-bool Settings::HasKey(std::string_view key) const { return values_.contains(key); }
+bool Settings::HasKey(std::string_view key) const { return values_->contains(key); }
 
 int64_t Settings::GetInt(std::string_view key, int64_t fallback) const {
-  auto it = values_.find(key);
-  if (it == values_.end() || !it->is_number_integer()) return fallback;
+  auto it = values_->find(key);
+  if (it == values_->end() || !it->is_number_integer()) return fallback;
   return it->get<int64_t>();
 }
 
 double Settings::GetFloat(std::string_view key, double fallback) const {
-  auto it = values_.find(key);
-  if (it == values_.end() || !it->is_number()) return fallback;
+  auto it = values_->find(key);
+  if (it == values_->end() || !it->is_number()) return fallback;
   return it->get<double>();
 }
 
 std::string Settings::GetString(std::string_view key, std::string_view fallback) const {
-  auto it = values_.find(key);
-  if (it == values_.end() || !it->is_string()) return std::string(fallback);
+  auto it = values_->find(key);
+  if (it == values_->end() || !it->is_string()) return std::string(fallback);
   return it->get<std::string>();
 }
 
 void Settings::SetInt(std::string_view key, int64_t value) {
-  values_[std::string(key)] = value;
+  (*values_)[std::string(key)] = value;
   dirty_ = true;
 }
 
 void Settings::SetFloat(std::string_view key, double value) {
-  values_[std::string(key)] = value;
+  (*values_)[std::string(key)] = value;
   dirty_ = true;
 }
 
 void Settings::SetString(std::string_view key, std::string_view value) {
-  values_[std::string(key)] = std::string(value);
+  (*values_)[std::string(key)] = std::string(value);
   dirty_ = true;
 }
 
 std::optional<std::string> Settings::Save() {
   if (!dirty_ || file_.empty() || readOnly_) return std::nullopt;
   // Invalid UTF-8 in a stored string must not abort the write.
-  std::string text = values_.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  std::string text = values_->dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   if (auto error = WriteFileAtomic(file_, text + "\n")) {
     Log::Error("[Settings] could not save settings: " + *error);
     return error;

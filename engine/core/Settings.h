@@ -5,11 +5,12 @@
 // and changed in memory, and never written.
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -19,6 +20,7 @@ class Settings {
  public:
   // An empty path keeps the settings in memory only.
   explicit Settings(std::filesystem::path file = {}, bool readOnly = false);
+  ~Settings();
 
   // Reads the file. A file that cannot be used (not a JSON object, nested too deep,
   // too large, not a regular file) is logged, moved aside under a dated name that no
@@ -41,7 +43,7 @@ class Settings {
  private:
   std::filesystem::path file_;
   bool readOnly_ = false;
-  nlohmann::ordered_json values_ = nlohmann::ordered_json::object();
+  std::unique_ptr<nlohmann::ordered_json> values_;  // an object
   bool dirty_ = false;
 };
 

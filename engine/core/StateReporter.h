@@ -2,7 +2,7 @@
 // Components that show part of the game's observable state to scripted runs and
 // tests implement this; the state is gathered from every live one.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 

@@ -70,12 +70,6 @@ void Tween::Apply(float runT) {
 
 bool Tween::Advance(float dt) {
   if (!target_) return true;
-  if (delay_ > 0) {
-    delay_ -= dt;
-    if (delay_ > 0) return false;
-    dt = -delay_;
-    delay_ = 0;
-  }
   if (!started_) Begin();
   elapsed_ += dt;
   while (true) {

@@ -28,7 +28,6 @@ class Tween {
   Tween& SetLoops(int loops, TweenLoop type = TweenLoop::Restart) {
     loops_ = loops; loopType_ = type; return *this;
   }
-  Tween& SetDelay(float seconds) { delay_ = seconds; return *this; }
   Tween& OnComplete(std::function<void()> fn) { onComplete_ = std::move(fn); return *this; }
 
   bool isActive() const { return !killed_; }
@@ -47,7 +46,6 @@ class Tween {
   Handle<GameObject> target_;
   Kind kind_ = Kind::MoveX;
   float duration_ = 0;
-  float delay_ = 0;
   float elapsed_ = 0;
   int loops_ = 1;
   int completedRuns_ = 0;

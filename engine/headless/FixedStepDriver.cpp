@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/StateReporter.h"
 #include "engine/core/Utf.h"
 #include "engine/core/World.h"
@@ -11,7 +13,7 @@
 namespace engine {
 
 void FixedStepDriver::Frames(int count) {
-  for (int i = 0; i < count && !world_.isShutDown(); ++i) world_.Step(step_, draw_);
+  for (int i = 0; i < count && !world_.isShutDown(); ++i) world_.Step(step_);
 }
 
 void FixedStepDriver::Advance(double seconds) {

@@ -1,10 +1,9 @@
 #pragma once
 // Drives a world without a window at a fixed frame step, so runs repeat exactly.
 
-#include <functional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -20,13 +19,10 @@ class FixedStepDriver {
   void Frames(int count);
   // Whole frames covering `seconds` (rounded to the nearest frame, at least one when > 0).
   void Advance(double seconds);
-  // Called on every frame at the drawing point; screenshots use it.
-  void SetDraw(std::function<void()> draw) { draw_ = std::move(draw); }
 
  private:
   World& world_;
   double step_;
-  std::function<void()> draw_;
 };
 
 // The engine's part of the observable state (scene, game time, frame, device

@@ -60,12 +60,12 @@ WebError ErrorFor(CURLcode code) {
 }
 }  // namespace
 
-CurlTransfer::CurlTransfer(std::shared_ptr<WebRequest::State> state)
-    : state_(std::move(state)), easy_(curl_easy_init()) {}
+CurlTransfer::CurlTransfer(const CurlLibrary& curl, std::shared_ptr<WebRequest::State> state)
+    : curl_(curl), state_(std::move(state)), easy_(curl.easy_init()) {}
 
 CurlTransfer::~CurlTransfer() {
-  if (easy_) curl_easy_cleanup(easy_);
-  curl_slist_free_all(headers_);
+  if (easy_) curl_.easy_cleanup(easy_);
+  curl_.slist_free_all(headers_);
 }
 
 bool CurlTransfer::Configure(const std::string& url, const TransferSettings& settings,
@@ -79,7 +79,7 @@ bool CurlTransfer::Configure(const std::string& url, const TransferSettings& set
       whyNot = "a header name or value is not allowed";
       return false;
     }
-    curl_slist* grown = curl_slist_append(headers_, HeaderLine(name, value).c_str());
+    curl_slist* grown = curl_.slist_append(headers_, HeaderLine(name, value).c_str());
     if (!grown) {
       whyNot = "out of memory";
       return false;
@@ -92,7 +92,7 @@ bool CurlTransfer::Configure(const std::string& url, const TransferSettings& set
       settings.maxBodyBytes, static_cast<size_t>(std::numeric_limits<curl_off_t>::max())));
   CURLcode rc = CURLE_OK;
   auto set = [&](CURLoption option, auto value) {
-    if (rc == CURLE_OK) rc = curl_easy_setopt(easy_, option, value);
+    if (rc == CURLE_OK) rc = curl_.easy_setopt(easy_, option, value);
   };
   set(CURLOPT_URL, url.c_str());
   set(CURLOPT_HTTPGET, 1L);
@@ -121,7 +121,7 @@ bool CurlTransfer::Configure(const std::string& url, const TransferSettings& set
   set(CURLOPT_ERRORBUFFER, errorText_.data());
   set(CURLOPT_PRIVATE, static_cast<void*>(this));
   if (rc != CURLE_OK) {
-    whyNot = curl_easy_strerror(rc);
+    whyNot = curl_.easy_strerror(rc);
     return false;
   }
   return true;
@@ -148,7 +148,7 @@ int CurlTransfer::OnProgress(void* self, curl_off_t, curl_off_t, curl_off_t, cur
 WebResponse CurlTransfer::Result(CURLcode code) {
   WebResponse response;
   long status = 0;
-  curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+  curl_.easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
   response.status = static_cast<int>(status);
   if (code == CURLE_OK) {
     response.body = std::move(body_);
@@ -159,7 +159,7 @@ WebResponse CurlTransfer::Result(CURLcode code) {
     return response;
   }
   response.error = bodyTooLarge_ ? WebError::BodyTooLarge : ErrorFor(code);
-  std::string detail = errorText_[0] != '\0' ? errorText_.data() : curl_easy_strerror(code);
+  std::string detail = errorText_[0] != '\0' ? errorText_.data() : curl_.easy_strerror(code);
   if (response.error == WebError::BodyTooLarge) {
     detail = "more than " + std::to_string(maxBodyBytes_) + " bytes";
   }

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/WebRequest.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ struct TransferSettings {
 
 class CurlTransfer {
  public:
-  explicit CurlTransfer(std::shared_ptr<WebRequest::State> state);
+  CurlTransfer(const CurlLibrary& curl, std::shared_ptr<WebRequest::State> state);
   CurlTransfer(const CurlTransfer&) = delete;
   CurlTransfer& operator=(const CurlTransfer&) = delete;
   ~CurlTransfer();
@@ -45,6 +46,7 @@ class CurlTransfer {
   // Only a cancel finishes the request before its transfer has ended.
   bool cancelled() const { return state_->done; }
 
+  const CurlLibrary& curl_;
   std::shared_ptr<WebRequest::State> state_;
   CURL* easy_ = nullptr;
   curl_slist* headers_ = nullptr;

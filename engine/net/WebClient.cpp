@@ -1,14 +1,12 @@
 #include "engine/net/WebClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <mutex>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/CurlTransfer.h"
 #include "engine/net/SigpipeGuard.h"
 #include "engine/net/WebUrl.h"
@@ -16,13 +14,6 @@
 namespace engine {
 
 namespace {
-bool InitCurlOnce() {
-  static std::once_flag once;
-  static bool ok = false;
-  std::call_once(once, [] { ok = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
-  return ok;
-}
-
 WebRequest Failed(std::shared_ptr<WebRequest::State> state, WebError error,
                   const std::string& why) {
   state->Finish({error, 0, {}, std::string(WebErrorName(error)) + ": " + why});
@@ -46,7 +37,7 @@ TransferSettings SettingsFor(const WebClientOptions& client, WebRequestOptions r
 
 class WebClient::Transfers {
  public:
-  Transfers() : multi_(InitCurlOnce() ? curl_multi_init() : nullptr) {}
+  Transfers() : curl_(LoadCurl()), multi_(curl_ ? curl_->multi_init() : nullptr) {}
   Transfers(const Transfers&) = delete;
   Transfers& operator=(const Transfers&) = delete;
 
@@ -55,17 +46,18 @@ class WebClient::Transfers {
     for (auto& transfer : running_) {
       WebRequest::State& state = *transfer->state();
       if (!state.done) state.Finish({WebError::Cancelled, 0, {}, "cancelled: client closed"});
-      curl_multi_remove_handle(multi_, transfer->easy());
+      curl_->multi_remove_handle(multi_, transfer->easy());
     }
     running_.clear();
-    if (multi_) curl_multi_cleanup(multi_);
+    if (multi_) curl_->multi_cleanup(multi_);
   }
 
+  const CurlLibrary* curl() const { return curl_; }
   CURLM* multi() const { return multi_; }
   size_t count() const { return running_.size(); }
 
   bool Add(std::unique_ptr<CurlTransfer> transfer) {
-    if (curl_multi_add_handle(multi_, transfer->easy()) != CURLM_OK) return false;
+    if (curl_->multi_add_handle(multi_, transfer->easy()) != CURLM_OK) return false;
     running_.push_back(std::move(transfer));
     return true;
   }
@@ -74,9 +66,9 @@ class WebClient::Transfers {
     if (running_.empty()) return;
     SigpipeGuard guard;
     int stillRunning = 0;
-    curl_multi_perform(multi_, &stillRunning);
+    curl_->multi_perform(multi_, &stillRunning);
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+    while (CURLMsg* message = curl_->multi_info_read(multi_, &queued)) {
       if (message->msg == CURLMSG_DONE) Finish(message->easy_handle, message->data.result);
     }
   }
@@ -90,7 +82,7 @@ class WebClient::Transfers {
       if (left <= 0) return;
       // Sleeps until a socket is ready or a transfer's time-out is due, at most 100 ms.
       SigpipeGuard guard;
-      curl_multi_poll(multi_, nullptr, 0, static_cast<int>(std::min<int64_t>(left, 100)), nullptr);
+      curl_->multi_poll(multi_, nullptr, 0, static_cast<int>(std::min<int64_t>(left, 100)), nullptr);
     }
   }
 
@@ -102,18 +94,16 @@ class WebClient::Transfers {
     CurlTransfer& transfer = **it;
     // A cancelled request already holds its final answer.
     if (!transfer.state()->done) transfer.state()->Finish(transfer.Result(code));
-    curl_multi_remove_handle(multi_, easy);
+    curl_->multi_remove_handle(multi_, easy);
     running_.erase(it);
   }
 
+  const CurlLibrary* curl_;
   CURLM* multi_;
   std::vector<std::unique_ptr<CurlTransfer>> running_;
 };
 
-WebClient::WebClient(WebClientOptions options)
-    : options_(std::move(options)), transfers_(std::make_unique<Transfers>()) {
-  if (!transfers_->multi()) Log::Error("[WebClient] libcurl could not be set up");
-}
+WebClient::WebClient(WebClientOptions options) : options_(std::move(options)) {}
 
 WebClient::~WebClient() = default;
 
@@ -137,11 +127,13 @@ WebRequest WebClient::Get(std::string_view url, WebRequestOptions options) {
   std::optional<std::string> safeUrl = LogSafeUrl(url);
   state->logUrl = safeUrl.value_or("(not an http or https address)");
   if (!safeUrl) return Failed(std::move(state), WebError::InvalidRequest, "bad address");
+  // libcurl is loaded by the first request, never at start-up.
+  if (!transfers_) transfers_ = std::make_unique<Transfers>();
   if (!transfers_->multi()) {
     return Failed(std::move(state), WebError::TransferFailed, "libcurl is not set up");
   }
   TransferSettings settings = SettingsFor(options_, std::move(options));
-  auto transfer = std::make_unique<CurlTransfer>(state);
+  auto transfer = std::make_unique<CurlTransfer>(*transfers_->curl(), state);
   std::string whyNot;
   if (!transfer->Configure(std::string(url), settings, whyNot)) {
     return Failed(std::move(state), WebError::InvalidRequest, whyNot);
@@ -152,10 +144,14 @@ WebRequest WebClient::Get(std::string_view url, WebRequestOptions options) {
   return WebRequest(std::move(state));
 }
 
-void WebClient::Poll() { transfers_->Poll(); }
+void WebClient::Poll() {
+  if (transfers_) transfers_->Poll();
+}
 
-void WebClient::PollUntilDone(std::chrono::milliseconds limit) { transfers_->PollUntilDone(limit); }
+void WebClient::PollUntilDone(std::chrono::milliseconds limit) {
+  if (transfers_) transfers_->PollUntilDone(limit);
+}
 
-size_t WebClient::inFlight() const { return transfers_->count(); }
+size_t WebClient::inFlight() const { return transfers_ ? transfers_->count() : 0; }
 
 }  // namespace engine

@@ -5,12 +5,9 @@
 #include <cmath>
 #include <vector>
 
-#include <SDL_image.h>
-
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/render/SdlHandles.h"
 
 namespace engine {
 namespace {
@@ -98,20 +95,15 @@ std::optional<Vec2> StatedSize(std::string_view root) {
   return Vec2{std::ceil((*numbers)[2]), std::ceil((*numbers)[3])};
 }
 
-// The picture's size at scale 1: as the root states it, else nanosvg's own idea
-// from rasterising once. Only files whose root states a size at all get that far:
-// the rasteriser cannot size the others (and SDL_image then loses a little memory).
-std::optional<Vec2> SvgSize(const std::string& bytes) {
+// The picture's size at scale 1: as the root states it, else the rasteriser's own
+// idea. Only files whose root states a size at all get that far: the rasteriser
+// cannot size the others (and SDL_image then loses a little memory).
+std::optional<Vec2> SvgSize(const std::string& bytes, const ArtLibrary::SvgSizer& rasterSize) {
   std::string_view root = RootTag(bytes);
   if (auto stated = StatedSize(root)) return stated;
   bool sized = (Attribute(root, "width") && Attribute(root, "height")) || Attribute(root, "viewBox");
-  if (!sized) return std::nullopt;
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!rw) return std::nullopt;
-  SurfacePtr surface(IMG_LoadSizedSVG_RW(rw, 0, 0));
-  SDL_RWclose(rw);
-  if (!surface || surface->w <= 0 || surface->h <= 0) return std::nullopt;
-  return Vec2{static_cast<float>(surface->w), static_cast<float>(surface->h)};
+  if (!sized || !rasterSize) return std::nullopt;
+  return rasterSize(bytes);
 }
 
 }  // namespace
@@ -139,7 +131,7 @@ const ArtLibrary::File* ArtLibrary::Find(const std::string& sprite) {
     Log::Error("[ArtLibrary] missing art \"" + sprite + "\"");
   } else {
     File f{*path, EndsWith(sprite, ".svg"), {}, {}, std::nullopt};
-    std::optional<Vec2> size = f.svg ? SvgSize(*bytes) : PngSize(*bytes);
+    std::optional<Vec2> size = f.svg ? SvgSize(*bytes, rasterSize_) : PngSize(*bytes);
     if (!size || size->x <= 0 || size->y <= 0) {
       Log::Error("[ArtLibrary] cannot read the picture \"" + sprite + "\"");
     } else {

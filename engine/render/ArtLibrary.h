@@ -18,10 +18,12 @@
 // The renderer keeps the files it reads here; textures are made per renderer.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/Math.h"
 #include "engine/core/Paths.h"
@@ -39,7 +41,12 @@ class ArtLibrary {
     std::optional<Border> slice;
   };
 
-  explicit ArtLibrary(const Paths& paths) : paths_(paths) {}
+  // Sizes an SVG by rasterising it, for roots that state their size in a form
+  // read here only that way; without one such files are refused.
+  using SvgSizer = std::function<std::optional<Vec2>(const std::string& svgText)>;
+
+  explicit ArtLibrary(const Paths& paths, SvgSizer rasterSize = {})
+      : paths_(paths), rasterSize_(std::move(rasterSize)) {}
 
   // The file behind an asset path such as "art/ui/panel.svg"; null when it is
   // missing or unreadable (logged once per path).
@@ -51,6 +58,7 @@ class ArtLibrary {
 
  private:
   Paths paths_;
+  SvgSizer rasterSize_;
   std::unordered_map<std::string, std::optional<File>> files_;
 };
 

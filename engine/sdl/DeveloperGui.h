@@ -9,7 +9,7 @@
 
 #include <SDL.h>
 
-#include "engine/render/SdlHandles.h"
+#include "engine/sdl/render/SdlHandles.h"
 
 struct ImGuiContext;
 

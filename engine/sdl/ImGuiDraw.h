@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include "engine/render/SdlHandles.h"
+#include "engine/sdl/render/SdlHandles.h"
 
 struct ImDrawData;
 

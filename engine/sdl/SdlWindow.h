@@ -8,10 +8,10 @@
 
 #include <SDL.h>
 
-#include "engine/render/SdlHandles.h"
 #include "engine/render/Viewport.h"
-#include "engine/render/WorldRenderer.h"
 #include "engine/sdl/SdlInput.h"
+#include "engine/sdl/render/SdlHandles.h"
+#include "engine/sdl/render/WorldRenderer.h"
 
 namespace engine {
 

@@ -1,5 +1,7 @@
 #include "framework/ui/ScreenManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "framework/ui/PopupManager.h"

@@ -9,10 +9,13 @@
 
 namespace vajeh {
 
-engine::ClipPtr SoundManager::Clip(const std::string& name) const {
+// The mixer may start decoding the clip now, so that its first play is on time.
+engine::ClipPtr SoundManager::Clip(const std::string& name) {
   if (name.empty()) return nullptr;
   const auto* library = world().services().Get<ClipLibrary>();
-  return library ? library->Find(name) : nullptr;
+  engine::ClipPtr clip = library ? library->Find(name) : nullptr;
+  if (auto* mixer = world().services().Get<engine::AudioMixer>()) mixer->Preload(clip);
+  return clip;
 }
 
 void SoundManager::Awake() {

@@ -63,7 +63,7 @@ class SoundManager final : public SingletonComponent<SoundManager>, public ISave
     std::unique_ptr<engine::AudioSource> source;
   };
   SoundInfo* Find(const std::string& id);
-  engine::ClipPtr Clip(const std::string& name) const;
+  engine::ClipPtr Clip(const std::string& name);
 
   std::vector<Playing> playing_;
 };

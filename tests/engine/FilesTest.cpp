@@ -11,6 +11,8 @@
 #include <fstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/FolderLock.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"

@@ -12,7 +12,7 @@
 #include "levels/ContentBuild.h"
 #include "levels/ContentCheck.h"
 #include "levels/ContentManifest.h"
-#include "levels/WordSet.h"
+#include "levels/WordIndex.h"
 #include "tests/levels/BoardTestUtil.h"
 #include "tests/support/TestPaths.h"
 
@@ -130,9 +130,6 @@ TEST(ExtraWordsBuild, FiltersAndNormalisesTheWordList) {
       count);
   EXPECT_EQ(text, "کتاب\nعلی\nدرس\nقیمومت");
   EXPECT_EQ(count, 4u);
-  WordSet words = ReadExtraWords(text);
-  EXPECT_EQ(words.size(), 4u);
-  EXPECT_TRUE(words.Contains(u"قیمومت"));
 }
 
 TEST(ContentBuild, WritesLevelFilesManifestAndExtraWords) {
@@ -156,7 +153,12 @@ TEST(ContentBuild, WritesLevelFilesManifestAndExtraWords) {
   EXPECT_EQ(verse.Writer(), u"فردوسی");
   EXPECT_EQ(verse.Hint(), engine::ShapeRtl(u"کزین برتر اندیشه برنگذرد"));
   ASSERT_TRUE(content->extraWordsFile);
-  EXPECT_EQ(engine::ReadFile(*content->extraWordsFile), "سلام\nدنیا");
+  EXPECT_EQ(content->extraWordsFile->filename(), "extra-words.idx");
+  const WordIndex words = WordIndex::Open(*content->extraWordsFile);
+  EXPECT_EQ(words.size(), 2u);
+  EXPECT_TRUE(words.Contains(u"سلام"));
+  EXPECT_TRUE(words.Contains(u"دنیا"));
+  EXPECT_EQ(engine::ReadFile(out / "extra-words.txt"), "سلام\nدنیا");  // the same words for people to read
 
   // Built again from one pack: the levels that are gone lose their files.
   const ScratchDir onePack("one-pack");

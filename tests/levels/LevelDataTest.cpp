@@ -15,7 +15,6 @@
 #include "levels/LevelSource.h"
 #include "levels/LevelTypes.h"
 #include "levels/PackInfo.h"
-#include "levels/WordSet.h"
 #include "tests/levels/BoardTestUtil.h"
 
 namespace vajeh::levels {
@@ -231,50 +230,6 @@ TEST(LevelDisplay, CaptionsByType) {
   EXPECT_EQ(StartCaption(-1, u""), std::nullopt);
   EXPECT_EQ(CompletionCaption(4), u"،ﻦﯿﯾﺎﭘ ﻑﻭﺮﺣ ﺎﺑ ﻪﻤﻠﮐ");
   EXPECT_EQ(CompletionCaption(8), std::nullopt);
-}
-
-TEST(ExtraWords, EveryCleanedPieceIsAMemberOnce) {
-  WordSet words = ReadExtraWords("سلام\r\n  کتاب \n\nسلام\nکتاب\r");
-  EXPECT_EQ(words.size(), 3u);
-  EXPECT_TRUE(words.Contains(u"سلام"));
-  EXPECT_TRUE(words.Contains(u"کتاب"));
-  EXPECT_TRUE(words.Contains(u""));  // the empty line
-  EXPECT_FALSE(words.Contains(u"کتا"));
-  EXPECT_EQ(words[1], u"کتاب");
-  EXPECT_TRUE(ReadExtraWords("a\nb").Contains(u"b"));
-  EXPECT_FALSE(ReadExtraWords("a\nb").Contains(u""));
-}
-
-TEST(ExtraWords, RepeatsAcrossTheReadBatchesCollapseInOrder) {
-  std::string content;
-  std::vector<std::u16string> expected;
-  for (int i = 0; i < 300; ++i) {
-    const int n = i % 3 == 2 ? i / 7 : i;  // every third line repeats an earlier word
-    const std::string word = "واژه" + std::to_string(n);
-    content += (i % 2 ? " " : "") + word + (i % 5 ? "\r" : "") + "\n";
-    const std::u16string w = engine::Utf8ToUtf16(word);
-    if (std::find(expected.begin(), expected.end(), w) == expected.end()) expected.push_back(w);
-  }
-  expected.push_back(u"");  // after the last line feed
-  WordSet words = ReadExtraWords(content);
-  ASSERT_EQ(words.size(), expected.size());
-  for (size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(words[i], expected[i]) << i;
-  for (const std::u16string& w : expected) EXPECT_TRUE(words.Contains(w));
-}
-
-TEST(ExtraWords, InvalidTextIsReadWithReplacementCharacters) {
-  WordSet words = ReadExtraWords("ab\xff\xfe\ncd\xe0\x80\nسلام\xd8");
-  EXPECT_EQ(words.size(), 3u);
-  EXPECT_TRUE(words.Contains(u"ab\uFFFD\uFFFD"));
-  EXPECT_TRUE(words.Contains(u"سلام\uFFFD"));
-}
-
-TEST(ExtraWords, ManyWordsSurviveTheTableGrowing) {
-  WordSet words;
-  for (int i = 0; i < 5000; ++i) EXPECT_TRUE(words.Insert(engine::Utf8ToUtf16("w" + std::to_string(i))));
-  EXPECT_EQ(words.size(), 5000u);
-  EXPECT_FALSE(words.Insert(words[1234]));
-  for (size_t i = 0; i < words.size(); i += 97) EXPECT_TRUE(words.Contains(words[i]));
 }
 
 }  // namespace

@@ -6,13 +6,13 @@
 
 #include "board/complete/PoetPopup.h"
 #include "engine/core/World.h"
-#include "engine/render/RenderServices.h"
-#include "engine/render/Screenshot.h"
+#include "engine/sdl/render/RenderServices.h"
+#include "engine/sdl/render/Screenshot.h"
+#include "framework/ui/PopupManager.h"
 #include "progress/GameManager.h"
 #include "scenes/SceneSetup.h"
 #include "tests/support/SaveTestSupport.h"
 #include "tests/support/TestPaths.h"
-#include "framework/ui/PopupManager.h"
 
 namespace vajeh {
 namespace {

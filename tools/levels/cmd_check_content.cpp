@@ -12,7 +12,7 @@
 #include "levels/ContentBuild.h"
 #include "levels/ContentCheck.h"
 #include "levels/ContentManifest.h"
-#include "levels/WordSet.h"
+#include "levels/WordIndex.h"
 #include "progress/GameConfig.h"
 #include "tools/ToolCommand.h"
 #include "tools/levels/ToolArgs.h"
@@ -50,12 +50,12 @@ LoadedContent LoadSources(const fs::path& dir) {
 }
 
 int CheckExtraWords(const fs::path& file) {
-  std::optional<std::string> text = engine::ReadFile(file, levels::kMaxWordListBytes);
-  if (!text) {
-    std::cout << "error: cannot read the extra-words file " << file.string() << "\n";
+  const levels::WordIndex words = levels::WordIndex::Open(file);
+  if (words.empty()) {
+    std::cout << "error: the extra-words index " << file.string() << " cannot be read or holds no word\n";
     return 1;
   }
-  std::cout << levels::ReadExtraWords(*text).size() << " extra words\n";
+  std::cout << words.size() << " extra words\n";
   return 0;
 }
 

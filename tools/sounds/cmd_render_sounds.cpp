@@ -1,5 +1,6 @@
 // render-sounds OUTDIR: writes every effect and music loop as a WAV file, with
-// one line of measurements per clip, so the sounds can be heard and checked.
+// one line of measurements per clip, so the sounds can be heard and checked. The
+// build encodes these files into the game's assets/sounds.
 
 #include <algorithm>
 #include <chrono>
@@ -21,15 +22,16 @@ struct Rendered {
   engine::ClipPtr clip;
 };
 
+// Named as the game names the clips: effects by their id, music as theme<N>/menu, game and win.
 std::vector<Rendered> RenderAll() {
   std::vector<Rendered> out;
   for (std::string_view id : sounds::EffectIds()) out.push_back({std::string(id) + ".wav", sounds::MakeEffect(id)});
-  for (const auto& theme : sounds::MusicThemes()) {
-    const auto music = sounds::MakeThemeMusic(theme);
-    const std::string prefix = std::string("music-") + theme.name;
-    out.push_back({prefix + "-menu.wav", music.menu});
-    out.push_back({prefix + "-game.wav", music.game});
-    out.push_back({prefix + "-win.wav", music.win});
+  for (size_t t = 0; t < sounds::MusicThemes().size(); ++t) {
+    const auto music = sounds::MakeThemeMusic(sounds::MusicThemes()[t]);
+    const std::string prefix = "theme" + std::to_string(t) + "/";
+    out.push_back({prefix + "menu.wav", music.menu});
+    out.push_back({prefix + "game.wav", music.game});
+    out.push_back({prefix + "win.wav", music.win});
   }
   return out;
 }
@@ -51,6 +53,7 @@ int RunRenderSounds(const std::vector<std::string>& args) {
   const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
   std::printf("%-32s %7s %8s %8s %9s %8s %8s\n", "file", "seconds", "peak dB", "rms dB", "centroid", "ends", "seam");
   for (const auto& r : clips) {
+    std::filesystem::create_directories((dir / r.file).parent_path(), ec);
     if (auto error = engine::WriteFileAtomic(dir / r.file, engine::EncodeWav(*r.clip))) {
       std::fprintf(stderr, "render-sounds: %s\n", error->c_str());
       return 1;

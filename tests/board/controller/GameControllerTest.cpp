@@ -79,7 +79,7 @@ class GameControllerTest : public ::testing::Test {
     levels::PackInfo pack;
     pack.levelFiles = {Level("سیب هلو موز"), Level("AB CD", 5), Level("سیب انار")};
     gm->packInfos = {pack};
-    gm->extraWordsFile = levels::TextAsset::FromText("extra", "باران\nکتاب");
+    gm->ExtraWords = levels::WordIndex::FromWords({u"باران", u"کتاب"});
     managers.AddComponent<HeartManager>();
     controller = &managers.AddComponent<GameController>();
     gm->gameController = controller;

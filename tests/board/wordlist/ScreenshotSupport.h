@@ -9,7 +9,7 @@
 #include <SDL.h>
 
 #include "engine/core/World.h"
-#include "engine/render/SdlHandles.h"
+#include "engine/sdl/render/SdlHandles.h"
 #include "tests/support/TestPaths.h"
 
 namespace vajeh::testing {

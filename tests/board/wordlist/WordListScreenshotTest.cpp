@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "board/wordlist/SelectedWordHandler.h"
-#include "engine/render/RenderServices.h"
-#include "engine/render/Screenshot.h"
+#include "engine/sdl/render/RenderServices.h"
+#include "engine/sdl/render/Screenshot.h"
 #include "tests/board/wordlist/ScreenshotSupport.h"
 #include "tests/board/wordlist/WordListFixture.h"
 

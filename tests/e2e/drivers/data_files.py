@@ -82,7 +82,7 @@ def hostile_data_files(program):
 
 def hostile_content_files(program):
     content = os.path.join(os.path.dirname(program), "..", "content")
-    for name in ["levels/0001.txt", "extra-words.txt"]:
+    for name in ["levels/0001.txt", "extra-words.idx"]:
         with tempfile.TemporaryDirectory() as scratch:
             copy = os.path.join(scratch, "content")
             shutil.copytree(content, copy)

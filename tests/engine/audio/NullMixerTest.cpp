@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "tests/engine/audio/TestClips.h"
+#include "tests/support/TestPaths.h"
 
 namespace engine {
 namespace {
@@ -135,6 +137,27 @@ TEST_F(NullMixerTest, DestroyedSourcesLeaveTheMixer) {
   EXPECT_EQ(Mixer().sourceCount(), 1u);
   Frames(3);
   EXPECT_TRUE(kept->isPlaying());
+}
+
+TEST_F(NullMixerTest, AnEncodedClipPlaysForTheLengthOfItsFileAndAnUnreadableOneForNoTime) {
+  auto encoded = [](const std::filesystem::path& file) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->encodedFile = file;
+    return ClipPtr(clip);
+  };
+  const ClipPtr coin = encoded(testing::AssetsDir() / "sounds/coin.ogg");  // 0.25 s
+  for (int play = 0; play < 2; ++play) {  // the second play uses the length read the first time
+    auto source = Mixer().Play(coin);
+    Frames(2);
+    EXPECT_TRUE(source->isPlaying());
+    Frames(1);
+    EXPECT_TRUE(source->isFinished());
+  }
+  Log::SetStderrEnabled(false);
+  auto missing = Mixer().Play(encoded(testing::AssetsDir() / "sounds/no-such-sound.ogg"));
+  Log::SetStderrEnabled(true);
+  Frames(1);
+  EXPECT_TRUE(missing->isFinished());
 }
 
 TEST(NullMixerLifetime, ASourceMayOutliveTheWorldAndItsServices) {

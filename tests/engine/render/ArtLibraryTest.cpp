@@ -8,8 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "engine/render/RenderServices.h"
-#include "engine/render/SdlHandles.h"
+#include "engine/sdl/render/RenderServices.h"
+#include "engine/sdl/render/SdlHandles.h"
+#include "engine/sdl/render/SvgRaster.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 namespace engine {
@@ -82,7 +83,7 @@ TEST(ArtLibraryTest, NaturalSizeIsTheRasterisersSizeOfThePicture) {
   std::filesystem::create_directories(dir / "art");
   Paths paths;
   paths.assetRoots = {dir};
-  ArtLibrary art(paths);
+  ArtLibrary art(paths, RasterisedSvgSize);
   int index = 0;
   for (const Case& c : cases) {
     const std::string text = std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" )") + c.root +
@@ -98,6 +99,12 @@ TEST(ArtLibraryTest, NaturalSizeIsTheRasterisersSizeOfThePicture) {
     ASSERT_TRUE(raster) << c.root;
     EXPECT_EQ(file->naturalSize, Vec2(static_cast<float>(raster->w), static_cast<float>(raster->h))) << c.root;
   }
+  // Inches are read only by rasterising: a library that cannot rasterise refuses them.
+  Log::SetStderrEnabled(false);
+  ArtLibrary unsized(paths);
+  EXPECT_FALSE(unsized.Find("art/case" + std::to_string(index - 1) + ".svg"));
+  EXPECT_TRUE(unsized.Find("art/case0.svg"));
+  Log::SetStderrEnabled(true);
   std::filesystem::remove_all(dir);
 }
 

@@ -1,4 +1,4 @@
-#include "engine/render/GeometryBatch.h"
+#include "engine/sdl/render/GeometryBatch.h"
 
 namespace engine {
 namespace {

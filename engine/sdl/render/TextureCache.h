@@ -22,9 +22,9 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/ArtLibrary.h"
-#include "engine/render/FontLibrary.h"
 #include "engine/render/FrameCache.h"
-#include "engine/render/SdlHandles.h"
+#include "engine/sdl/render/FontLibrary.h"
+#include "engine/sdl/render/SdlHandles.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/render/SdlHandles.h"
+#include "engine/sdl/render/SdlHandles.h"
 
 namespace engine {
 

@@ -1,10 +1,11 @@
-#include "engine/render/RenderServices.h"
+#include "engine/sdl/render/RenderServices.h"
 
 #include <memory>
 
 #include "engine/core/World.h"
 #include "engine/render/ArtLibrary.h"
-#include "engine/render/FontLibrary.h"
+#include "engine/sdl/render/FontLibrary.h"
+#include "engine/sdl/render/SvgRaster.h"
 
 namespace engine {
 
@@ -16,7 +17,9 @@ void RegisterRenderServices(World& world) {
     services.Set<TextMeasurer>(std::static_pointer_cast<TextMeasurer>(fonts));
     world.AddFrameHook([fonts](double) { fonts->EndFrame(); });
   }
-  if (!services.Get<ArtLibrary>()) services.Set<ArtLibrary>(std::make_shared<ArtLibrary>(world.paths()));
+  if (!services.Get<ArtLibrary>()) {
+    services.Set<ArtLibrary>(std::make_shared<ArtLibrary>(world.paths(), RasterisedSvgSize));
+  }
 }
 
 }  // namespace engine

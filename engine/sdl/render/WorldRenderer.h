@@ -9,10 +9,11 @@
 
 #include <SDL.h>
 
-#include "engine/render/GeometryBatch.h"
 #include "engine/render/Shapes.h"
-#include "engine/render/TextureCache.h"
 #include "engine/render/Viewport.h"
+#include "engine/sdl/render/GeometryBatch.h"
+#include "engine/sdl/render/TextureCache.h"
+#include "engine/ui/Traversal.h"
 
 namespace engine {
 
@@ -20,7 +21,6 @@ class World;
 class Image;
 class Text;
 class MeshGraphic;
-struct VisitedGraphic;
 
 class WorldRenderer {
  public:
@@ -51,6 +51,7 @@ class WorldRenderer {
   TextureCache textures_;
   GeometryBatch batch_;
   Shape shape_;
+  std::vector<VisitedGraphic> visits_;  // this frame's, from the last layer that hides the rest
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   int lastDrawCalls_ = 0;

@@ -1,4 +1,4 @@
-#include "engine/render/WorldRenderer.h"
+#include "engine/sdl/render/WorldRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -276,6 +276,54 @@ TEST_F(WorldRendererTest, InvisibleGraphicsAreSkipped) {
   Draw();
   EXPECT_TRUE(Near(At(100, 100), kBlack));
   EXPECT_EQ(painter_->lastDrawCalls(), 0);
+}
+
+// Screens stay in the tree under the one in front; an opaque full-canvas colour
+// hides them, and they are neither drawn nor rasterised.
+TEST_F(WorldRendererTest, AnOpaqueFullCanvasColourHidesWhatIsBelowIt) {
+  Box(*canvas_, {-50, 0}, {60, 60}, {1, 0, 0, 1}).GetComponent<Image>()->sprite = "art/white.svg";
+  GameObject& cover = Box(*canvas_, {0, 0}, {0, 0}, {0, 1, 0, 1}, "Cover");
+  cover.rect().StretchToParent();
+  Box(*canvas_, {50, 50}, {40, 40}, {1, 0, 0, 1});
+  Draw(300, 200);  // the canvas in the middle, a black bar on each side
+  EXPECT_EQ(painter_->textures().imageRasters(), 0);
+  EXPECT_EQ(painter_->lastDrawCalls(), 1);  // the box in front; the cover is a fill
+  EXPECT_TRUE(Near(PixelAt(target_.get(), 100, 100), kGreen));
+  EXPECT_TRUE(Near(PixelAt(target_.get(), 200, 50), kRed));
+  EXPECT_TRUE(Near(PixelAt(target_.get(), 20, 100), kBlack));
+  EXPECT_TRUE(Near(PixelAt(target_.get(), 280, 100), kBlack));
+}
+
+TEST_F(WorldRendererTest, ALayerThatLetsAnythingThroughHidesNothing) {
+  const struct {
+    const char* what;
+    Color color;
+    float groupAlpha;
+    Vec2 sizeDelta;
+    const char* sprite;
+  } cases[] = {
+      {"a translucent colour", {0, 1, 0, 0.9f}, 1, {0, 0}, ""},
+      {"in a translucent group", {0, 1, 0, 1}, 0.9f, {0, 0}, ""},
+      {"a little smaller than the canvas", {0, 1, 0, 1}, 1, {-2, 0}, ""},
+      {"a picture, which may have holes", {0, 1, 0, 1}, 1, {0, 0}, "art/white.svg"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& child : canvas_->children()) world_.Destroy(child.get());
+    world_.Step(0.01);
+    Box(*canvas_, {-50, 0}, {60, 60}, {1, 0, 0, 1}).GetComponent<Image>()->sprite = "art/shapes.svg";
+    GameObject& group = world_.CreateObject("Group", canvas_);
+    group.rect().StretchToParent();
+    group.AddComponent<CanvasGroup>().alpha = c.groupAlpha;
+    GameObject& cover = Box(group, {0, 0}, {0, 0}, c.color, "Cover");
+    cover.rect().StretchToParent();
+    cover.rect().sizeDelta = c.sizeDelta;
+    cover.GetComponent<Image>()->sprite = c.sprite;
+    target_.reset();  // a new renderer, which has rasterised nothing yet
+    Draw();
+    EXPECT_GE(painter_->textures().imageRasters(), 1);
+    EXPECT_EQ(painter_->lastDrawCalls(), 2);
+  }
 }
 
 }  // namespace

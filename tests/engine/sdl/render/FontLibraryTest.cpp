@@ -1,4 +1,4 @@
-#include "engine/render/FontLibrary.h"
+#include "engine/sdl/render/FontLibrary.h"
 
 #include <fstream>
 
@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
-#include "engine/render/RenderServices.h"
+#include "engine/sdl/render/RenderServices.h"
 #include "engine/text/Shaping.h"
 #include "engine/ui/Graphic.h"
 #include "tests/engine/render/RenderTestSupport.h"

@@ -1,4 +1,4 @@
-#include "engine/render/Screenshot.h"
+#include "engine/sdl/render/Screenshot.h"
 
 #include <cmath>
 #include <memory>
@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Viewport.h"
-#include "engine/render/WorldRenderer.h"
+#include "engine/sdl/render/WorldRenderer.h"
 
 namespace engine {
 namespace {

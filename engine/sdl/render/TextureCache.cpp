@@ -1,4 +1,4 @@
-#include "engine/render/TextureCache.h"
+#include "engine/sdl/render/TextureCache.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/render/Screenshot.h"
+#include "engine/sdl/render/Screenshot.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>

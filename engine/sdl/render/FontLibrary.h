@@ -17,8 +17,8 @@
 
 #include "engine/core/Paths.h"
 #include "engine/render/FrameCache.h"
-#include "engine/render/SdlHandles.h"
 #include "engine/render/TextLayout.h"
+#include "engine/sdl/render/SdlHandles.h"
 #include "engine/ui/Layout.h"
 
 namespace engine {

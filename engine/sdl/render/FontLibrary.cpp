@@ -1,4 +1,4 @@
-#include "engine/render/FontLibrary.h"
+#include "engine/sdl/render/FontLibrary.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
-#include "engine/render/WorldRenderer.h"
+#include "engine/sdl/render/WorldRenderer.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/World.h"
 #include "engine/render/ArtLibrary.h"
-#include "engine/render/FontLibrary.h"
-#include "engine/render/RenderServices.h"
+#include "engine/sdl/render/FontLibrary.h"
+#include "engine/sdl/render/RenderServices.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Traversal.h"
 
@@ -52,6 +52,20 @@ SDL_Rect PixelRect(const Affine2D& canvasToPixels, const Rect& r) {
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+// Whether `v` is a plain rectangle of one opaque colour over the whole viewport:
+// nothing drawn before it can be seen.
+bool HidesWhatIsBelow(const VisitedGraphic& v, const Affine2D& canvasToPixels, const SDL_Rect& viewport) {
+  const auto* image = dynamic_cast<const Image*>(v.graphic);
+  if (!image || !image->sprite.empty() || image->type == Image::Type::Filled || v.clip) return false;
+  if (Channel(image->color.a * v.alpha) < 255) return false;
+  const Affine2D toPixels = canvasToPixels * v.world;
+  if (!IsAxisAligned(toPixels)) return false;
+  const Rect rect = image->gameObject().rect().rect();
+  const Vec2 a = toPixels.Apply(rect.min()), b = toPixels.Apply(rect.max());
+  return std::min(a.x, b.x) <= 0 && std::min(a.y, b.y) <= 0 && std::max(a.x, b.x) >= static_cast<float>(viewport.w) &&
+         std::max(a.y, b.y) >= static_cast<float>(viewport.h);
+}
+
 std::u16string JoinLines(const std::vector<std::u16string>& lines) {
   std::u16string joined;
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -82,11 +96,30 @@ void WorldRenderer::Draw(World& world, const CanvasViewport& viewport) {
   SDL_RenderSetViewport(renderer_, &port);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // untextured triangles blend too
   batch_.Reset();
+  // Screens stay in the tree under the one in front (for their transitions); what
+  // lies under an opaque full-screen layer is not drawn at all.
+  visits_.clear();
+  std::optional<Color> cover;
   VisitGraphics(world, [&](const VisitedGraphic& v) {
     if (v.alpha * v.graphic->color.a <= 0) return;
+    if (HidesWhatIsBelow(v, f.canvasToPixels, f.viewport)) {
+      visits_.clear();
+      cover = v.graphic->color;
+      return;
+    }
+    visits_.push_back(v);
+  });
+  if (cover) {  // filled without blending: as fast as a clear
+    const SDL_Color c = ToSdl(*cover);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderFillRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  }
+  for (const VisitedGraphic& v : visits_) {
     if (v.clip) {
       SDL_Rect clip = PixelRect(f.canvasToPixels, *v.clip);
-      if (!SDL_IntersectRect(&clip, &f.viewport, &f.visible)) return;
+      if (!SDL_IntersectRect(&clip, &f.viewport, &f.visible)) continue;
       batch_.SetClip(&f.visible);
     } else {
       f.visible = f.viewport;
@@ -99,7 +132,7 @@ void WorldRenderer::Draw(World& world, const CanvasViewport& viewport) {
     } else if (const auto* mesh = dynamic_cast<const MeshGraphic*>(v.graphic)) {
       DrawMesh(f, v, *mesh);
     }
-  });
+  }
   batch_.Flush();
   lastDrawCalls_ = batch_.drawCalls();
   SDL_RenderSetClipRect(renderer_, nullptr);
