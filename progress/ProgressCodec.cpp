@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/JsonText.h"
 #include "engine/core/Utf.h"

@@ -175,7 +175,7 @@ void GameController::OnGridHandlerSelectedWordChanged(const std::u16string& word
 
 void GameController::OnGridHandlerWordSelected(const std::u16string& word, const CellPositions& cells) {
   if (!activeLevelData || !activeLevelSaveData) return;
-  static const levels::WordSet kNoExtraWords;
+  static const levels::WordIndex kNoExtraWords;
   auto* gm = GameManager::Of(world());
   rules::Outcome outcome =
       rules::Judge({*activeLevelData, gm ? gm->ExtraWords : kNoExtraWords}, *activeLevelSaveData, word, cells);

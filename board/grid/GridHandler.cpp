@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <type_traits>
+#include <nlohmann/json.hpp>
 
 #include "board/grid/GridLetterTile.h"
 #include "engine/core/Log.h"

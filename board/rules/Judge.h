@@ -14,13 +14,13 @@
 #include "levels/BoardRules.h"
 #include "levels/LevelData.h"
 #include "levels/LevelSaveData.h"
-#include "levels/WordSet.h"
+#include "levels/WordIndex.h"
 
 namespace vajeh::rules {
 
 struct JudgedLevel {
   levels::LevelData& level;
-  const levels::WordSet& extraWords;
+  const levels::WordIndex& extraWords;
 };
 
 struct Outcome {

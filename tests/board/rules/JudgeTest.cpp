@@ -16,11 +16,10 @@ using Cells = std::vector<std::pair<int, int>>;
 class JudgeTest : public ::testing::Test {
  protected:
   levels::LevelData level{levels::TextAsset::FromText("level", "hint\n0\nanswer\nAB\nCD"), 7};
-  levels::WordSet extraWords;
+  levels::WordIndex extraWords = levels::WordIndex::FromWords({u"XYZ", u"BX", u"AB"});
   levels::LevelSaveData record;
 
   void SetUp() override {
-    for (auto w : {u"XYZ", u"BX", u"AB"}) extraWords.Insert(w);
     record.boardData = levels::BoardFromPicture({u"C---", u"ABXD"});
   }
   Outcome Judge(const std::u16string& word, const Cells& cells) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "engine/audio/NullMixer.h"
 #include "engine/core/Log.h"
