@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/JsonText.h"
+#include "engine/core/JsonWriter.h"
 #include "engine/core/Utf.h"
 #include "framework/save/SavedNumber.h"
 
@@ -17,29 +18,81 @@ namespace {
 constexpr int kMaxCount = 1'000'000'000;  // coins, letters, stocks
 constexpr int kMaxLevel = 1'000'000;
 
-ordered_json Entries(const std::map<std::u16string, int>& map) {
-  ordered_json out = ordered_json::array();
-  for (const auto& [key, value] : map) out.push_back({{"key", engine::Utf16ToUtf8(key)}, {"value", value}});
-  return out;
+void Entries(engine::JsonWriter& out, const std::map<std::u16string, int>& map) {
+  out.BeginArray();
+  for (const auto& [key, value] : map) {
+    out.BeginObject();
+    out.Key("key");
+    out.String(engine::Utf16ToUtf8(key));
+    out.Key("value");
+    out.Int(value);
+    out.EndObject();
+  }
+  out.EndArray();
 }
 
-ordered_json Entries(const OrderedCounts& counts) {
-  ordered_json out = ordered_json::array();
-  for (const auto& [key, value] : counts.entries()) out.push_back({{"key", key}, {"value", value}});
-  return out;
+void Entries(engine::JsonWriter& out, const OrderedCounts& counts) {
+  out.BeginArray();
+  for (const auto& [key, value] : counts.entries()) {
+    out.BeginObject();
+    out.Key("key");
+    out.String(key);
+    out.Key("value");
+    out.Int(value);
+    out.EndObject();
+  }
+  out.EndArray();
 }
 
-ordered_json Board(const levels::BoardData& b) {
-  ordered_json grid = ordered_json::array();
+void Board(engine::JsonWriter& out, const levels::BoardData& b) {
+  out.BeginObject();
+  out.Key("rows");
+  out.Int(b.rows);
+  out.Key("cols");
+  out.Int(b.cols);
+  out.Key("grid");
+  out.BeginArray();
   for (int r = 0; r < b.rows; ++r) {
-    ordered_json row = ordered_json::array();
+    out.BeginArray();
     for (int c = 0; c < b.cols; ++c) {
       char16_t letter = b.At(r, c);
-      row.push_back(letter == levels::kEmptyCell ? std::string("-") : engine::Utf16ToUtf8(std::u16string(1, letter)));
+      out.String(letter == levels::kEmptyCell ? std::string("-") : engine::Utf16ToUtf8(std::u16string(1, letter)));
     }
-    grid.push_back(std::move(row));
+    out.EndArray();
   }
-  return {{"rows", b.rows}, {"cols", b.cols}, {"grid", std::move(grid)}};
+  out.EndArray();
+  out.EndObject();
+}
+
+void LevelRecord(engine::JsonWriter& out, int number, const levels::LevelSaveData& data) {
+  out.BeginObject();
+  out.Key("level_number");
+  out.Int(number);
+  out.Key("found_words");
+  out.String(JoinWords(data.foundLevelWords));
+  out.Key("found_extra_words");
+  out.String(JoinWords(data.foundExtraWords));
+  out.Key("letter_hints");
+  Entries(out, data.letterHints);
+  out.Key("tile_hints");
+  Entries(out, data.tileHints);
+  out.Key("finger_hints");
+  Entries(out, data.fingerHints);
+  if (data.boardData) {
+    out.Key("board_data");
+    Board(out, *data.boardData);
+  }
+  out.EndObject();
+}
+
+// "[1,2,3]": the completed levels, stored as a text of their own.
+std::string ListText(const std::vector<int>& numbers) {
+  std::string text;
+  engine::JsonWriter out(text);
+  out.BeginArray();
+  for (int n : numbers) out.Int(n);
+  out.EndArray();
+  return text;
 }
 
 // Levels and record keys must be exact: a record moved to another level number
@@ -159,26 +212,34 @@ levels::WordOrderSet SplitWords(std::u16string_view text) {
   return out;
 }
 
+void WriteProgress(const ProgressState& s, engine::JsonWriter& out) {
+  out.BeginObject();
+  out.Key("last_level_completed");
+  out.Int(s.LastCompletedLevel);
+  out.Key("num_coins");
+  out.Int(s.NumCoins);
+  out.Key("num_levels_till_next_ad");
+  out.Int(s.NumLevelsTillNextAd);
+  out.Key("extra_letters");
+  out.Int(s.NumExtraWordLettersFound);
+  out.Key("hint_amounts");
+  Entries(out, s.HintAmounts);
+  out.Key("level_save_data");
+  out.BeginArray();
+  for (const auto& [number, data] : s.levelSaveDatas) LevelRecord(out, number, data);
+  out.EndArray();
+  out.Key("CompletedLevels");
+  out.String(ListText(s.CompletedLevels));
+  out.Key("CurrentRandomLevel");
+  out.Int(s.CurrentRandomLevel);
+  out.EndObject();
+}
+
 ordered_json EncodeProgress(const ProgressState& s) {
-  ordered_json records = ordered_json::array();
-  for (const auto& [number, data] : s.levelSaveDatas) {
-    ordered_json r = {{"level_number", number},
-                      {"found_words", JoinWords(data.foundLevelWords)},
-                      {"found_extra_words", JoinWords(data.foundExtraWords)},
-                      {"letter_hints", Entries(data.letterHints)},
-                      {"tile_hints", Entries(data.tileHints)},
-                      {"finger_hints", Entries(data.fingerHints)}};
-    if (data.boardData) r["board_data"] = Board(*data.boardData);
-    records.push_back(std::move(r));
-  }
-  return {{"last_level_completed", s.LastCompletedLevel},
-          {"num_coins", s.NumCoins},
-          {"num_levels_till_next_ad", s.NumLevelsTillNextAd},
-          {"extra_letters", s.NumExtraWordLettersFound},
-          {"hint_amounts", Entries(s.HintAmounts)},
-          {"level_save_data", std::move(records)},
-          {"CompletedLevels", ordered_json(s.CompletedLevels).dump()},
-          {"CurrentRandomLevel", s.CurrentRandomLevel}};
+  std::string text;
+  engine::JsonWriter out(text);
+  WriteProgress(s, out);
+  return ordered_json::parse(text);
 }
 
 ProgressState DecodeProgress(const ordered_json& part, std::vector<std::string>& problems) {

@@ -15,8 +15,16 @@
 
 #include "progress/ProgressState.h"
 
+namespace engine {
+class JsonWriter;
+}
+
 namespace vajeh {
 
+// The part written straight as JSON text, without a tree: it is the largest part
+// of the save and is written whenever progress is made.
+void WriteProgress(const ProgressState& state, engine::JsonWriter& out);
+// The same part as a tree.
 nlohmann::ordered_json EncodeProgress(const ProgressState& state);
 
 // Fills `state` from a saved part; what could not be used is described in `problems`.

@@ -63,6 +63,14 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 }  // namespace
 
+bool IsValidUtf8(std::string_view utf8) {
+  for (size_t i = 0; i < utf8.size();) {
+    char32_t cp = 0;
+    if (!DecodeUtf8(utf8, i, cp)) return false;
+  }
+  return true;
+}
+
 std::optional<std::u16string> TryUtf8ToUtf16(std::string_view utf8) {
   std::u16string out;
   out.reserve(utf8.size());

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+// Whether `utf8` is valid UTF-8 (no overlong forms, surrogates or bytes past U+10FFFF).
+bool IsValidUtf8(std::string_view utf8);
 // Invalid UTF-8 yields nullopt; use this for outside input.
 std::optional<std::u16string> TryUtf8ToUtf16(std::string_view utf8);
 // Invalid sequences become U+FFFD.
