@@ -92,6 +92,8 @@ void GameManager::OnEnable() {
 
 nlohmann::ordered_json GameManager::Save() { return EncodeProgress(progress); }
 
+void GameManager::WriteSave(engine::JsonWriter& out) { WriteProgress(progress, out); }
+
 void GameManager::SaveProgressSoon() {
   if (auto* saves = SaveManager::Of(world())) saves->SaveSoon();
 }

@@ -118,6 +118,7 @@ class GameManager final : public SingletonComponent<GameManager>, public ISaveab
   // --------------------------------------------------------------------------
   std::string SaveId() const override { return "game_manager"; }
   nlohmann::ordered_json Save() override;
+  void WriteSave(engine::JsonWriter& out) override;
   void Awake() override;
   void OnEnable() override;
   void ReportState(nlohmann::ordered_json& state) const override;

@@ -23,7 +23,7 @@ void Entries(engine::JsonWriter& out, const std::map<std::u16string, int>& map) 
   for (const auto& [key, value] : map) {
     out.BeginObject();
     out.Key("key");
-    out.String(engine::Utf16ToUtf8(key));
+    out.String(std::u16string_view(key));
     out.Key("value");
     out.Int(value);
     out.EndObject();
@@ -55,8 +55,8 @@ void Board(engine::JsonWriter& out, const levels::BoardData& b) {
   for (int r = 0; r < b.rows; ++r) {
     out.BeginArray();
     for (int c = 0; c < b.cols; ++c) {
-      char16_t letter = b.At(r, c);
-      out.String(letter == levels::kEmptyCell ? std::string("-") : engine::Utf16ToUtf8(std::u16string(1, letter)));
+      const char16_t letter = b.At(r, c);
+      out.String(letter == levels::kEmptyCell ? std::u16string_view(u"-") : std::u16string_view(&letter, 1));
     }
     out.EndArray();
   }
@@ -64,14 +64,23 @@ void Board(engine::JsonWriter& out, const levels::BoardData& b) {
   out.EndObject();
 }
 
+std::u16string Joined(const levels::WordOrderSet& words) {
+  std::u16string out;
+  for (const auto& w : words) {
+    if (!out.empty()) out += u',';
+    out += w;
+  }
+  return out;
+}
+
 void LevelRecord(engine::JsonWriter& out, int number, const levels::LevelSaveData& data) {
   out.BeginObject();
   out.Key("level_number");
   out.Int(number);
   out.Key("found_words");
-  out.String(JoinWords(data.foundLevelWords));
+  out.String(Joined(data.foundLevelWords));
   out.Key("found_extra_words");
-  out.String(JoinWords(data.foundExtraWords));
+  out.String(Joined(data.foundExtraWords));
   out.Key("letter_hints");
   Entries(out, data.letterHints);
   out.Key("tile_hints");
@@ -191,14 +200,7 @@ void CheckMembers(const ordered_json& part, std::vector<std::string>& problems) 
 
 }  // namespace
 
-std::string JoinWords(const levels::WordOrderSet& words) {
-  std::string out;
-  for (const auto& w : words) {
-    if (!out.empty()) out += ',';
-    out += engine::Utf16ToUtf8(w);
-  }
-  return out;
-}
+std::string JoinWords(const levels::WordOrderSet& words) { return engine::Utf16ToUtf8(Joined(words)); }
 
 levels::WordOrderSet SplitWords(std::u16string_view text) {
   levels::WordOrderSet out;

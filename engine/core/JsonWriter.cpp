@@ -9,9 +9,16 @@ namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
 
+bool NeedsEscape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
+
+// Runs of plain bytes are copied whole; only the few that JSON requires are escaped.
 void Escaped(std::string& out, std::string_view utf8) {
-  for (char ch : utf8) {
-    const auto c = static_cast<unsigned char>(ch);
+  size_t plain = 0;
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if (!NeedsEscape(c)) continue;
+    out.append(utf8.data() + plain, i - plain);
+    plain = i + 1;
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
@@ -21,15 +28,12 @@ void Escaped(std::string& out, std::string_view utf8) {
       case '\r': out += "\\r"; break;
       case '\t': out += "\\t"; break;
       default:
-        if (c < 0x20) {
-          out += "\\u00";
-          out += kHex[c >> 4];
-          out += kHex[c & 0xF];
-        } else {
-          out += ch;
-        }
+        out += "\\u00";
+        out += kHex[c >> 4];
+        out += kHex[c & 0xF];
     }
   }
+  out.append(utf8.data() + plain, utf8.size() - plain);
 }
 
 }  // namespace
@@ -86,6 +90,21 @@ void JsonWriter::Bool(bool value) {
 void JsonWriter::String(std::string_view utf8) {
   BeforeValue();
   Quoted(utf8);
+}
+
+void JsonWriter::String(std::u16string_view text) {
+  BeforeValue();
+  out_ += '"';
+  for (size_t at = 0; at < text.size();) {
+    const char32_t cp = NextCodePoint(text, at);
+    if (cp < 0x80) {
+      const char c = static_cast<char>(cp);
+      Escaped(out_, std::string_view(&c, 1));
+    } else {
+      AppendUtf8(out_, cp);
+    }
+  }
+  out_ += '"';
 }
 
 void JsonWriter::Raw(std::string_view json) {

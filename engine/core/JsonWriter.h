@@ -25,6 +25,9 @@ class JsonWriter {
   void Int(int64_t value);
   void Bool(bool value);
   void String(std::string_view utf8);
+  // Game text, written as UTF-8 (unpaired surrogates as U+FFFD, as the
+  // conversion to UTF-8 everywhere else writes them).
+  void String(std::u16string_view text);
   // A value that is already JSON text.
   void Raw(std::string_view json);
 
@@ -33,7 +36,7 @@ class JsonWriter {
   void Quoted(std::string_view utf8);
 
   std::string& out_;
-  std::vector<bool> first_;  // per open object or array: nothing written in it yet
+  std::vector<char> first_;  // per open object or array: nothing written in it yet
   bool afterKey_ = false;
 };
 

@@ -47,6 +47,9 @@ void AppendUtf16(std::u16string& out, char32_t cp) {
   }
 }
 
+
+}  // namespace
+
 void AppendUtf8(std::string& out, char32_t cp) {
   auto put = [&](char32_t v) { out.push_back(static_cast<char>(v)); };
   if (cp < 0x80) {
@@ -60,8 +63,6 @@ void AppendUtf8(std::string& out, char32_t cp) {
     put(0x80 | ((cp >> 6) & 0x3F)); put(0x80 | (cp & 0x3F));
   }
 }
-
-}  // namespace
 
 bool IsValidUtf8(std::string_view utf8) {
   for (size_t i = 0; i < utf8.size();) {

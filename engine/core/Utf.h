@@ -16,6 +16,8 @@ std::optional<std::u16string> TryUtf8ToUtf16(std::string_view utf8);
 std::u16string Utf8ToUtf16(std::string_view utf8);
 // Unpaired surrogates become U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view utf16);
+// Appends the code point's UTF-8 bytes.
+void AppendUtf8(std::string& out, char32_t cp);
 
 // The code point that starts at `at` (before the end of `utf16`); `at` moves past
 // its one or two code units. An unpaired surrogate is U+FFFD.

@@ -6,6 +6,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+namespace engine {
+class JsonWriter;
+}
+
 namespace vajeh {
 
 class ISaveable {
@@ -13,6 +17,9 @@ class ISaveable {
   virtual ~ISaveable() = default;
   virtual std::string SaveId() const = 0;
   virtual nlohmann::ordered_json Save() = 0;
+  // The part as JSON text, as the save file holds it. A saveable with a large
+  // part writes it straight from its state; the others write what Save gives.
+  virtual void WriteSave(engine::JsonWriter& out);
 };
 
 }  // namespace vajeh

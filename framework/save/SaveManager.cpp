@@ -2,11 +2,29 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/JsonWriter.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace vajeh {
+namespace {
+
+std::string Dump(const nlohmann::ordered_json& part) {
+  return part.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string TextOf(ISaveable& saveable) {
+  std::string text;
+  engine::JsonWriter out(text);
+  saveable.WriteSave(out);
+  return text;
+}
+
+}  // namespace
 
 void SaveManager::Awake() { paths_ = SavePaths::In(world().paths().dataDir); }
 
@@ -40,25 +58,25 @@ void SaveManager::Register(ISaveable& saveable) {
 void SaveManager::Unregister(ISaveable& saveable) {
   for (Entry& e : saveables_) {
     if (e.saveable != &saveable) continue;
-    e.last = saveable.Save();
+    e.last = TextOf(saveable);
     e.saveable = nullptr;
   }
 }
 
 // The part of a saveable that is gone is its last known state, so that tearing the
 // game down never drops a component's part from the file.
-nlohmann::ordered_json SaveManager::PartOf(Entry& e) {
+std::string SaveManager::PartOf(Entry& e) {
   bool alive = e.saveable && (!e.watched || !e.life.expired());
   if (alive) {
-    e.last = e.saveable->Save();
+    e.last = TextOf(*e.saveable);
     return *e.last;
   }
   e.saveable = nullptr;
   if (e.last) return *e.last;
   if (loadedSave_) {
-    if (auto it = loadedSave_->find(e.id); it != loadedSave_->end()) return *it;
+    if (auto it = loadedSave_->find(e.id); it != loadedSave_->end()) return Dump(*it);
   }
-  return nlohmann::ordered_json::object();
+  return "{}";
 }
 
 void SaveManager::EnsureLoaded() {
@@ -115,16 +133,26 @@ std::optional<std::string> SaveManager::Save() {
     toldReadOnly_ = true;
     return std::string("the data folder is in use by another copy");
   }
-  nlohmann::ordered_json root = nlohmann::ordered_json::object();
-  for (Entry& e : saveables_) root[e.id] = PartOf(e);
+  // Written straight as text: the parts are never gathered into one tree.
+  std::string text;
+  engine::JsonWriter root(text);
+  root.BeginObject();
+  std::set<std::string> written;
+  for (Entry& e : saveables_) {
+    root.Key(e.id);
+    root.Raw(PartOf(e));
+    written.insert(e.id);
+  }
   // Parts of the file that nothing registered this run (a feature not opened,
   // a newer version's component) are carried over, never dropped.
   if (loadedSave_) {
     for (const auto& [id, part] : loadedSave_->items()) {
-      if (!root.contains(id)) root[id] = part;
+      if (written.contains(id)) continue;
+      root.Key(id);
+      root.Raw(Dump(part));
     }
   }
-  std::string text = root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  root.EndObject();
   if (auto error = KeepPendingCopy()) return error;
   if (auto error = WriteSave(paths_, text, !leaveBackup_)) {
     engine::Log::Error("[SaveManager] could not write the save: " + *error);

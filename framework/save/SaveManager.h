@@ -55,9 +55,9 @@ class SaveManager final : public SingletonComponent<SaveManager> {
     std::weak_ptr<const bool> life;
     bool watched;  // the saveable is a component whose life can be watched
     std::string id;
-    std::optional<nlohmann::ordered_json> last;
+    std::optional<std::string> last;  // its part as JSON text
   };
-  nlohmann::ordered_json PartOf(Entry& entry);
+  std::string PartOf(Entry& entry);
 
   SavePaths paths_;
   std::vector<Entry> saveables_;
