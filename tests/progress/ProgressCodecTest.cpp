@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/JsonWriter.h"
 #include "levels/BoardData.h"
 
 namespace vajeh {
@@ -43,6 +44,20 @@ TEST(ProgressCodec, WritesTheMembersInOrderAndInTheirForms) {
   EXPECT_EQ(record["found_words"], "سیب,انار");
   EXPECT_EQ(record["found_extra_words"], "باران");
   EXPECT_EQ(record["board_data"].dump(), R"({"rows":2,"cols":2,"grid":[["م","و"],["ز","-"]]})");
+}
+
+// The part is written straight as text: it must be the library's own compact
+// form of itself, or a save written now and read and written again would differ.
+TEST(ProgressCodec, TheWrittenTextIsTheCompactFormOfWhatItHolds) {
+  ProgressState s = SampleProgress();
+  s.LevelRecord(6).foundExtraWords.Insert(u"quote\"back\\slash\ncontrol\x01");
+  s.LevelRecord(6).tileHints[u"\xD800"] = 2;  // an unpaired surrogate
+  s.NumCoins = -12;
+  std::string text;
+  engine::JsonWriter out(text);
+  WriteProgress(s, out);
+  EXPECT_EQ(ordered_json::parse(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), text);
+  EXPECT_NE(text.find(R"("found_extra_words":"quote\"back\\slash\ncontrol\u0001")"), std::string::npos) << text;
 }
 
 TEST(ProgressCodec, ReadsBackEverythingButFoundWordsAndBoards) {
