@@ -35,9 +35,10 @@ class AbsentComebackHelper final : public ComebackHelper {
   void CancelAll() override {}
 };
 
+// A platform with no permission to ask for has nothing to refuse.
 class AbsentNotificationPermission final : public NotificationPermission {
  public:
-  bool IsGranted() const override { return false; }
+  bool IsGranted() const override { return true; }
   void Request() override {}
 };
 
