@@ -25,7 +25,10 @@
 #include "engine/render/Screenshot.h"
 #include "engine/sdl/FrameLoop.h"
 #include "engine/sdl/SdlWindow.h"
+#include "platform/Adverts.h"
 #include "platform/Analytics.h"
+#include "platform/DesktopNotifications.h"
+#include "platform/NotificationPresenter.h"
 #include "scenes/DemoScene.h"
 #include "scenes/SceneSetup.h"
 #include "sounds/SoundBank.h"
@@ -81,12 +84,22 @@ std::optional<int> CheckDataFolder(const CommandLine& cli, const engine::FolderL
   return std::nullopt;
 }
 
+// Scripted runs log every notification instead of showing it: they repeat
+// exactly and leave the desktop they run on alone.
+std::shared_ptr<platform::NotificationPresenter> NotificationPresenter(const engine::World& world, bool headless) {
+  if (headless) return std::make_shared<platform::LogPresenter>();
+  auto icon = world.paths().FindAsset("art/brand/app_icon.svg");
+  return std::make_shared<platform::NotifySendPresenter>(icon ? icon->string() : std::string());
+}
+
 void InstallServices(engine::World& world, bool headless) {
   engine::RegisterRenderServices(world);
   engine::WebClient::Install(world);
   std::shared_ptr<engine::AudioMixer> mixer = headless ? nullptr : engine::OpenSdlMixer();
   engine::AttachMixer(world, mixer ? mixer : engine::MakeNullMixer());
   world.services().Set<ClipLibrary>(std::make_shared<sounds::SoundBank>());
+  platform::InstallDesktopNotifications(world, NotificationPresenter(world, headless));
+  world.services().Set<platform::AdsManager>(std::make_shared<platform::NoNetworkAdsManager>());
   if (!world.paths().dataReadOnly) {
     world.services().Set<platform::Analytics>(
         std::make_shared<platform::FileAnalytics>(world.paths().dataDir / "analytics.jsonl", world.clock()));

@@ -38,6 +38,9 @@ struct GameSceneParts {
 void BuildMenuScreen(engine::GameObject& canvas, GameSceneParts& parts);
 void BuildGameScreen(engine::GameObject& canvas, GameSceneParts& parts);
 void BuildPopups(engine::GameObject& canvas, GameSceneParts& parts);
+// The reminders' and the timed interstitial's managers, and their controls.
+void BuildRemindersAndAdverts(engine::World& world, engine::GameObject& canvas, GameSceneParts& parts,
+                              const GameContent& content);
 // Coins and hearts over every screen; returns the coin counter.
 engine::GameObject& BuildHud(engine::GameObject& canvas, GameSceneParts& parts);
 // A coin counter (coin picture and number "Amount") at (x, y); returns the counter.
