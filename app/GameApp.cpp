@@ -25,8 +25,11 @@
 #include "engine/sdl/audio/SdlMixer.h"
 #include "engine/sdl/render/RenderServices.h"
 #include "engine/sdl/render/Screenshot.h"
+#include "platform/Adverts.h"
 #include "platform/Analytics.h"
+#include "platform/DesktopNotifications.h"
 #include "platform/LinkOpener.h"
+#include "platform/NotificationPresenter.h"
 #include "scenes/DemoScene.h"
 #include "scenes/SceneSetup.h"
 #include "sounds/SoundBank.h"
@@ -82,6 +85,14 @@ std::optional<int> CheckDataFolder(const CommandLine& cli, const engine::FolderL
   return std::nullopt;
 }
 
+// Scripted runs log every notification instead of showing it: they repeat
+// exactly and leave the desktop they run on alone.
+std::shared_ptr<platform::NotificationPresenter> NotificationPresenter(const engine::World& world, bool headless) {
+  if (headless) return std::make_shared<platform::LogPresenter>();
+  auto icon = world.paths().FindAsset("art/brand/app_icon.svg");
+  return std::make_shared<platform::NotifySendPresenter>(icon ? icon->string() : std::string());
+}
+
 void InstallServices(engine::World& world, const CommandLine& cli) {
   const bool headless = cli.headless;
   engine::RegisterRenderServices(world);
@@ -97,6 +108,8 @@ void InstallServices(engine::World& world, const CommandLine& cli) {
   std::shared_ptr<engine::AudioMixer> mixer = headless ? nullptr : engine::OpenSdlMixer();
   engine::AttachMixer(world, mixer ? mixer : engine::MakeNullMixer());
   world.services().Set<ClipLibrary>(std::make_shared<sounds::SoundBank>(world.paths()));
+  platform::InstallDesktopNotifications(world, NotificationPresenter(world, headless));
+  world.services().Set<platform::AdsManager>(std::make_shared<platform::NoNetworkAdsManager>());
   if (!world.paths().dataReadOnly) {
     world.services().Set<platform::Analytics>(
         std::make_shared<platform::FileAnalytics>(world.paths().dataDir / "analytics.jsonl", world.clock()));

@@ -14,7 +14,7 @@ namespace {
 class NullAnalytics final : public Analytics {
  public:
   void DesignEvent(std::string_view) override {}
-  void AdEvent(std::string_view, std::string_view, std::string_view) override {}
+  void AdEvent(std::string_view, std::string_view, std::string_view, std::string_view) override {}
 };
 }  // namespace
 
@@ -40,11 +40,13 @@ void FileAnalytics::DesignEvent(std::string_view name) {
   Append(e.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
-void FileAnalytics::AdEvent(std::string_view action, std::string_view kind, std::string_view placement) {
+void FileAnalytics::AdEvent(std::string_view action, std::string_view kind, std::string_view network,
+                            std::string_view placement) {
   nlohmann::ordered_json e = {{"time", engine::FormatIso8601(clock_.UtcNow())},
                               {"type", "ad"},
                               {"action", std::string(action)},
                               {"kind", std::string(kind)},
+                              {"network", std::string(network)},
                               {"placement", std::string(placement)}};
   Append(e.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }

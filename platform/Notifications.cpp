@@ -1,5 +1,7 @@
 #include "platform/Notifications.h"
 
+#include <memory>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -30,13 +32,63 @@ class AbsentComebackHelper final : public ComebackHelper {
   bool CreateNotification(const std::string&, const std::string&, int64_t, const std::string&) override {
     return false;
   }
+  void CancelAll() override {}
 };
 
+// A platform with no permission to ask for has nothing to refuse.
 class AbsentNotificationPermission final : public NotificationPermission {
  public:
-  bool IsGranted() const override { return false; }
+  bool IsGranted() const override { return true; }
   void Request() override {}
 };
+
+void LogRefused(const std::string& title) {
+  engine::Log::Info("[Notifications] notifications are switched off; not scheduled: " + title);
+}
+
+// The facilities as they answer while the player has switched notifications off:
+// nothing new is taken, cancelling goes through to the real one.
+class MutedCentre final : public NotificationCentre {
+ public:
+  NotificationCentre* real = nullptr;
+  void CancelAll() override { real->CancelAll(); }
+  void RegisterChannel(const NotificationChannel& channel) override { real->RegisterChannel(channel); }
+  int Schedule(const ScheduledNotice& notice) override {
+    LogRefused(notice.title);
+    return 0;
+  }
+};
+
+class MutedNotifier final : public DelayedNotifier {
+ public:
+  DelayedNotifier* real = nullptr;
+  void Send(const DelayedNotice& notice) override { LogRefused(notice.title); }
+  void CancelAll() override { real->CancelAll(); }
+};
+
+class MutedComeback final : public ComebackHelper {
+ public:
+  ComebackHelper* real = nullptr;
+  bool CreateNotification(const std::string& title, const std::string&, int64_t, const std::string&) override {
+    LogRefused(title);
+    return false;
+  }
+  void CancelAll() override { real->CancelAll(); }
+};
+
+// The player's switch, a service of the world once it has been set.
+struct NotificationSwitch {
+  bool allowed = true;
+  MutedCentre centre;
+  MutedNotifier notifier;
+  MutedComeback comeback;
+};
+
+NotificationSwitch* SwitchOf(const engine::World& world) { return world.services().Get<NotificationSwitch>(); }
+bool Muted(const engine::World& world) {
+  const NotificationSwitch* s = SwitchOf(world);
+  return s && !s->allowed;
+}
 
 template <class Service, class Absent>
 Service& Find(engine::World& world) {
@@ -47,13 +99,36 @@ Service& Find(engine::World& world) {
 
 }  // namespace
 
+void AllowNotifications(engine::World& world, bool allowed) {
+  NotificationSwitch* s = SwitchOf(world);
+  if (!s) {
+    auto made = std::make_shared<NotificationSwitch>();
+    s = made.get();
+    world.services().Set<NotificationSwitch>(std::move(made));
+  }
+  s->allowed = allowed;
+}
+
+bool NotificationsAllowed(const engine::World& world) { return !Muted(world); }
+
 NotificationCentre& NotificationCentre::Of(engine::World& world) {
-  return Find<NotificationCentre, AbsentNotificationCentre>(world);
+  NotificationCentre& real = Find<NotificationCentre, AbsentNotificationCentre>(world);
+  if (!Muted(world)) return real;
+  SwitchOf(world)->centre.real = &real;
+  return SwitchOf(world)->centre;
 }
 DelayedNotifier& DelayedNotifier::Of(engine::World& world) {
-  return Find<DelayedNotifier, AbsentDelayedNotifier>(world);
+  DelayedNotifier& real = Find<DelayedNotifier, AbsentDelayedNotifier>(world);
+  if (!Muted(world)) return real;
+  SwitchOf(world)->notifier.real = &real;
+  return SwitchOf(world)->notifier;
 }
-ComebackHelper& ComebackHelper::Of(engine::World& world) { return Find<ComebackHelper, AbsentComebackHelper>(world); }
+ComebackHelper& ComebackHelper::Of(engine::World& world) {
+  ComebackHelper& real = Find<ComebackHelper, AbsentComebackHelper>(world);
+  if (!Muted(world)) return real;
+  SwitchOf(world)->comeback.real = &real;
+  return SwitchOf(world)->comeback;
+}
 NotificationPermission& NotificationPermission::Of(engine::World& world) {
   return Find<NotificationPermission, AbsentNotificationPermission>(world);
 }
@@ -72,7 +147,7 @@ int MemoryNotificationCentre::Schedule(const ScheduledNotice& notice) {
 bool MemoryComebackHelper::CreateNotification(const std::string& title, const std::string& message,
                                               int64_t triggerMillis, const std::string& imageName) {
   if (missing) return false;
-  calls.push_back({title, message, triggerMillis, imageName});
+  pending.push_back({title, message, triggerMillis, imageName});
   return true;
 }
 

@@ -6,7 +6,12 @@
 //   title, a message, a trigger time and an image name;
 // and the runtime permission to post notifications.
 // Each is found on the world (`Of`); with none registered, a form that logs and
-// schedules nothing stands in. Tests register the in-memory forms and read them.
+// schedules nothing stands in. Tests register the in-memory forms and read them;
+// the desktop's forms are in platform/DesktopNotifications.h.
+//
+// The player can switch every local notification off (AllowNotifications). While
+// it is off, the facilities found with `Of` schedule and send nothing, each refusal
+// logged, and cancelling still reaches them.
 
 #include <chrono>
 #include <cstdint>
@@ -75,6 +80,8 @@ class ComebackHelper {
   // False when the platform has no such class or method: the call failed.
   virtual bool CreateNotification(const std::string& title, const std::string& message, int64_t triggerMillis,
                                   const std::string& imageName) = 0;
+  // Withdraws every notification it still holds: a player who is back needs no comeback.
+  virtual void CancelAll() = 0;
   static ComebackHelper& Of(engine::World& world);
 };
 
@@ -84,6 +91,25 @@ class NotificationPermission {
   virtual bool IsGranted() const = 0;
   virtual void Request() = 0;
   static NotificationPermission& Of(engine::World& world);
+};
+
+void AllowNotifications(engine::World& world, bool allowed);
+bool NotificationsAllowed(const engine::World& world);
+
+// What a platform holds pending, facility by facility, for the game's observable
+// state. Registered by platforms that keep a schedule of their own (the desktop).
+enum class NotificationFacility { Centre, Delayed, Comeback };
+
+struct PendingNotice {
+  std::string title;
+  std::string text;
+  engine::UtcTime due;  // UTC
+};
+
+class NotificationSchedule {
+ public:
+  virtual ~NotificationSchedule() = default;
+  virtual std::vector<PendingNotice> Pending(NotificationFacility facility) const = 0;
 };
 
 // In-memory forms for tests: they keep what they were asked to do.
@@ -122,7 +148,12 @@ class MemoryComebackHelper final : public ComebackHelper {
   };
   bool CreateNotification(const std::string& title, const std::string& message, int64_t triggerMillis,
                           const std::string& imageName) override;
-  std::vector<Call> calls;
+  void CancelAll() override {
+    pending.clear();
+    ++cancelAlls;
+  }
+  std::vector<Call> pending;
+  int cancelAlls = 0;
   bool missing = false;  // the platform-side class is not there
 };
 

@@ -1,5 +1,6 @@
 #include "progress/GameConfig.h"
 
+#include <cctype>
 #include <string>
 
 #include "engine/core/Files.h"
@@ -37,6 +38,26 @@ void ReadNumber(const nlohmann::json& root, const char* key, float& out, std::ve
     return;
   }
   out = value->get<float>();
+}
+
+bool IsGuid(const std::string& text) {
+  if (text.size() != 36) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+    if (dash ? text[i] != '-' : !std::isxdigit(static_cast<unsigned char>(text[i]))) return false;
+  }
+  return true;
+}
+
+// Optional: a build without an advertising network account has none.
+void ReadGuid(const nlohmann::json& root, const char* key, std::string& out, std::vector<std::string>& problems) {
+  auto value = root.find(key);
+  if (value == root.end()) return;
+  if (!value->is_string() || !IsGuid(value->get<std::string>())) {
+    problems.push_back(std::string(key) + " must be a GUID (8-4-4-4-12 hexadecimal digits)");
+    return;
+  }
+  out = value->get<std::string>();
 }
 
 void ReadHints(const nlohmann::json& root, GameConfig& config, std::vector<std::string>& problems) {
@@ -103,6 +124,8 @@ GameConfig ParseGameConfig(const nlohmann::json& root, std::vector<std::string>&
   ReadInt(ads, "timeBetweenAds", c.timeBetweenAds, problems);
   ReadInt(ads, "minLevelsTillNextAd", c.minLevelsTillNextAd, problems);
   ReadInt(ads, "numLevelsTillFirstAd", c.numLevelsTillFirstAd, problems);
+  ReadGuid(ads, "applicationId", c.advertApplicationId, problems);
+  ReadGuid(ads, "interstitialPlacement", c.interstitialPlacement, problems);
   ReadHints(root, c, problems);
   c.themes = Section(root, "themes");
   ReadInt(Section(root, "hearts"), "waitTimeInMinute", c.hearts.waitTimeInMinute, problems, 1);

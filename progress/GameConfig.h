@@ -41,6 +41,10 @@ struct GameConfig {
   int timeBetweenAds = 0;
   int minLevelsTillNextAd = 0;
   int numLevelsTillFirstAd = 0;
+  // The advertising network's identifiers of the game and of its interstitial
+  // placement: GUIDs in the 8-4-4-4-12 hexadecimal form; empty when not given.
+  std::string advertApplicationId;
+  std::string interstitialPlacement;
   std::vector<levels::HintInfo> hintInfos;
   nlohmann::json themes;  // read by the theme registry
   HeartConfig hearts;

@@ -8,7 +8,10 @@
 #include "engine/ui/Graphic.h"
 #include "levels/LevelPlayability.h"
 #include "levels/LevelTypes.h"
+#include "platform/Adverts.h"
 #include "platform/Analytics.h"
+#include "platform/Notifications.h"
+#include "progress/AdPacing.h"
 #include "progress/CoinCounter.h"
 #include "progress/Economy.h"
 #include "progress/ProgressCodec.h"
@@ -42,6 +45,7 @@ void GameManager::Initialize() {
   LoadExtraWords();
   CreateLevelDatas();
   NextAdAt = static_cast<double>(world().clock().UtcNowMillis()) + config.timeBetweenAds * 1000.0;
+  WatchAdverts();
   if (developmentBuild) {
     if (startOnLevel > 0) progress.LastCompletedLevel = startOnLevel - 1;
     if (startWithCoins > 0) progress.NumCoins = startWithCoins;
@@ -88,6 +92,18 @@ void GameManager::OnEnable() {
     for (int i = 0; i < progress.LastCompletedLevel; ++i) progress.CompletedLevels.push_back(i);
     progress.CurrentRandomLevel = progress.LastCompletedLevel + 1;
   }
+}
+
+// Once every object of the scene is awake: the popup manager wakes after the managers.
+void GameManager::Start() { ShowNotificationPermition(); }
+
+void GameManager::OnDestroy() {
+  auto* ads = platform::AdsManager::Of(world());
+  if (ads && advertConnections_.size() == 2) {
+    ads->OnInterstitialShowing.Disconnect(advertConnections_[0]);
+    ads->OnInterstitialShown.Disconnect(advertConnections_[1]);
+  }
+  advertConnections_.clear();
 }
 
 nlohmann::ordered_json GameManager::Save() { return EncodeProgress(progress); }
@@ -149,7 +165,7 @@ void GameManager::StartLevel(PackInfo& packInfo, LevelData& levelData) {
   if (auto* screens = ScreenManager::Of(world())) screens->Show("game");
   progress.CurrentRandomLevel = level->LevelNumber();
   platform::Analytics::Of(world()).DesignEvent("levelNumberComplection:" + std::to_string(level->LevelNumber()));
-  progress.NumLevelsTillNextAd -= 1;
+  progress.NumLevelsTillNextAd = economy::LevelsTillNextAdAfterStart(progress.NumLevelsTillNextAd);
   if (progress.LastCompletedLevel == 0) StartRoutine(FirstLevelHint());
 }
 
@@ -364,6 +380,52 @@ void GameManager::ShowExtraWords() {
 }
 
 void GameManager::RefreshHintButtons() { OnRefreshHintButtons(std::string()); }
+
+// ---------------------------------------------------------------------------
+// Notification permission and adverts
+// ---------------------------------------------------------------------------
+void GameManager::ShowNotificationPermition() {
+  engine::Settings& settings = world().settings();
+  if (settings.GetInt(kPermissionPromptKey) != 0) return;
+  if (!platform::NotificationPermission::Of(world()).IsGranted()) {
+    if (auto* popups = PopupManager::Of(world())) popups->Show(notificationPopup);
+  }
+  settings.SetInt(kPermissionPromptKey, -2);
+}
+
+void GameManager::AutorizedNotifa() {
+  if (auto* popups = PopupManager::Of(world())) {
+    if (Popup* popup = popups->GetPopupById(notificationPopup)) popup->Hide(true);
+  }
+  RequestNotificationPermission();
+  if (!platform::NotificationPermission::Of(world()).IsGranted()) RequestNotificationPermission();
+}
+
+// The phone's "android.permission.POST_NOTIFICATIONS".
+void GameManager::RequestNotificationPermission() { platform::NotificationPermission::Of(world()).Request(); }
+
+void GameManager::WatchAdverts() {
+  auto* ads = platform::AdsManager::Of(world());
+  if (!ads || !advertConnections_.empty()) return;
+  auto intercept = [self = engine::Handle<GameManager>(this)](bool show) {
+    GameManager* gm = self.get();
+    if (gm && gm->adShowingIntercept) gm->adShowingIntercept->SetActive(show);
+  };
+  advertConnections_.push_back(ads->OnInterstitialShowing.Connect([intercept] { intercept(true); }));
+  advertConnections_.push_back(ads->OnInterstitialShown.Connect([intercept] { intercept(false); }));
+}
+
+bool GameManager::TryShowInterstitialAd(std::function<void()> onAdFinished) {
+  double now = static_cast<double>(world().clock().UtcNowMillis());
+  if (!economy::InterstitialDue({progress.NumLevelsTillNextAd, NextAdAt}, now)) return false;
+  auto* ads = platform::AdsManager::Of(world());
+  if (!ads || !ads->ShowInterstitial(std::move(onAdFinished))) return false;
+  economy::AdPacing next = economy::AfterInterstitial(now, config.minLevelsTillNextAd, config.timeBetweenAds);
+  progress.NumLevelsTillNextAd = next.levelsTillNextAd;
+  NextAdAt = next.nextAdAtMillis;
+  SaveProgressSoon();
+  return true;
+}
 
 void GameManager::ReportState(nlohmann::ordered_json& state) const {
   nlohmann::ordered_json hints = nlohmann::ordered_json::object();

@@ -5,7 +5,9 @@
 // [SECTION] Configuration and references
 // [SECTION] Levels: finding, starting, completing
 // [SECTION] Economy: coins, hints, extra words
+// [SECTION] Notification permission and adverts
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "framework/SingletonComponent.h"
 
 namespace engine {
+class GameObject;
 class Text;
 class RectTransform;
 }  // namespace engine
@@ -54,6 +57,11 @@ class GameManager final : public SingletonComponent<GameManager>, public ISaveab
   engine::Handle<engine::Text> defaultLevelNumberText;
   engine::Handle<engine::Text> deafultSubjectText;
   engine::Handle<engine::Text> deafultQuestionText;
+  std::string notificationPopup = "notification_permission";  // the popup that asks for the permission
+  engine::Handle<engine::GameObject> adShowingIntercept;        // takes every touch while an advert shows
+
+  // Stored setting: 0 or absent until the permission prompt has been considered, then -2.
+  static constexpr const char* kPermissionPromptKey = "_DN";
 
   // --------------------------------------------------------------------------
   // State
@@ -114,6 +122,19 @@ class GameManager final : public SingletonComponent<GameManager>, public ISaveab
   void RefreshHintButtons();
 
   // --------------------------------------------------------------------------
+  // [SECTION] Notification permission and adverts
+  // --------------------------------------------------------------------------
+  // Offers the permission popup once, at the first start that finds the prompt
+  // not yet considered, and only when the permission is missing.
+  void ShowNotificationPermition();
+  // The popup's confirm button: asks for the permission, twice when the first
+  // answer has not granted it.
+  void AutorizedNotifa();
+  void RequestNotificationPermission();
+  // True when an interstitial was shown; `onAdFinished` runs when it ends.
+  bool TryShowInterstitialAd(std::function<void()> onAdFinished);
+
+  // --------------------------------------------------------------------------
   // Engine and save file
   // --------------------------------------------------------------------------
   std::string SaveId() const override { return "game_manager"; }
@@ -121,6 +142,8 @@ class GameManager final : public SingletonComponent<GameManager>, public ISaveab
   void WriteSave(engine::JsonWriter& out) override;
   void Awake() override;
   void OnEnable() override;
+  void Start() override;
+  void OnDestroy() override;
   void ReportState(nlohmann::ordered_json& state) const override;
 
  private:
@@ -137,7 +160,10 @@ class GameManager final : public SingletonComponent<GameManager>, public ISaveab
   engine::Routine FirstLevelHint();
   void PointNewPlayerAtAWord();
 
+  void WatchAdverts();
+
   bool firstEnabled_ = false;
+  std::vector<int> advertConnections_;  // on the ads manager: showing, shown
 };
 
 }  // namespace vajeh

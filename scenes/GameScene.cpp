@@ -87,6 +87,7 @@ void BuildGameScene(engine::World& world, GameContent& content, const SceneSetup
   coinAnimation.animateToMarker = coinCounter.Find("Coin");
   BuildPopups(canvas, parts);
   GameObject& versionCheck = BuildUpdatePrompts(canvas, parts, content);
+  BuildRemindersAndAdverts(world, canvas, parts, content);
 
   // Coins fly over everything.
   GameObject& flights = kit::Fill(canvas, "CoinFlights");

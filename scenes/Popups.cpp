@@ -13,6 +13,7 @@
 #include "scenes/Scenes.h"
 #include "framework/ui/PopupManager.h"
 #include "framework/kit/Kit.h"
+#include "notifications/NotificationButtons.h"
 #include "shell/menu/MenuButtons.h"
 
 namespace vajeh {
@@ -202,6 +203,22 @@ void Poets(GameObject& canvas, GameSceneParts& parts) {
   PanelButton<ContinueGameButton>(*panel, "Close", {0, -480}, {400, 140}, u"بستن", "button_primary", "#2BA89A");
 }
 
+// Asks once, at the first start, whether the game may send reminders.
+void NotificationPermission(GameObject& canvas, GameSceneParts& parts) {
+  GameObject* panel = nullptr;
+  PopupShell(canvas, parts, parts.gameManager->notificationPopup.c_str(), {920, 1180}, panel);
+  GameObject& picture = kit::Node(*panel, "Picture", {0, 330}, {760, 380});
+  kit::Art(picture, "features/notification_picture").raycastTarget = false;
+  Line(*panel, "Title", {0, 60}, {820, 100}, ShapeRtl(u"یادآوری‌های واژه"), 64, "title_text", "bold");
+  auto& body = Line(*panel, "Body", {0, -80}, {800, 170},
+                    ShapeRtl(u"بگذار واژه گاهی یادت بیندازد که مرحله‌ی تازه‌ای منتظر توست."), 44, "body_text");
+  body.wrap = true;
+  PanelButton<FindOutButton>(*panel, "Allow", {0, -290}, {560, 150}, u"باشه، یادم بینداز", "button_primary", "#2BA89A");
+  auto& later = Line(*panel, "Later", {0, -440}, {400, 90}, ShapeRtl(u"حالا نه"), 46, "muted_text");
+  later.raycastTarget = true;
+  later.gameObject().AddComponent<ContinueGameButton>();
+}
+
 }  // namespace
 
 void BuildPopups(GameObject& canvas, GameSceneParts& parts) {
@@ -210,6 +227,7 @@ void BuildPopups(GameObject& canvas, GameSceneParts& parts) {
   ExtraWords(canvas, parts);
   NoHeart(canvas, parts);
   Poets(canvas, parts);
+  NotificationPermission(canvas, parts);
 }
 
 }  // namespace vajeh

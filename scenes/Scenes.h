@@ -40,6 +40,9 @@ void BuildGameScreen(engine::GameObject& canvas, GameSceneParts& parts);
 void BuildPopups(engine::GameObject& canvas, GameSceneParts& parts);
 // The two update prompts, and the version check that shows them, built asleep.
 engine::GameObject& BuildUpdatePrompts(engine::GameObject& canvas, GameSceneParts& parts, const GameContent& content);
+// The reminders' and the timed interstitial's managers, and their controls.
+void BuildRemindersAndAdverts(engine::World& world, engine::GameObject& canvas, GameSceneParts& parts,
+                              const GameContent& content);
 // Coins and hearts over every screen; returns the coin counter.
 engine::GameObject& BuildHud(engine::GameObject& canvas, GameSceneParts& parts);
 // A coin counter (coin picture and number "Amount") at (x, y); returns the counter.

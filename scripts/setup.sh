@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev openssl
   clang libclang-rt-14-dev
   myspell-fa fonts-noto-core vorbis-tools xvfb
+  libnotify-bin  # notify-send: the game's reminders on the desktop (without it they go to the log)
 )
 
 missing=()

@@ -30,6 +30,32 @@ TEST(GameConfig, TheShippedConfigurationReadsWithoutProblems) {
   EXPECT_EQ(themes.ids[43].id, "hint_button_c2");
 }
 
+TEST(GameConfig, TheAdvertIdentifiersMustBeGuids) {
+  struct Case {
+    nlohmann::json value;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"8d4f0c62-5f37-4e0b-9a51-3c2d7b9e1f04", true}, {"8D4F0C62-5F37-4E0B-9A51-3C2D7B9E1F04", true},
+      {"8d4f0c62-5f37-4e0b-9a51-3c2d7b9e1f0", false}, {"8d4f0c62-5f37-4e0b-9a51-3c2d7b9e1f0g", false},
+      {"8d4f0c625f374e0b9a513c2d7b9e1f04abcd", false}, {12345, false}, {nullptr, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value.dump());
+    nlohmann::json root = {{"adverts",
+                            {{"timeBetweenAds", 1}, {"minLevelsTillNextAd", 1}, {"numLevelsTillFirstAd", 1},
+                             {"applicationId", c.value}, {"interstitialPlacement", "c1a7e3d9-2b64-4f85-8e0a-6d9c4b3f2a17"}}}};
+    if (c.value.is_null()) root["adverts"].erase("applicationId");  // none given: no network account
+    std::vector<std::string> problems;
+    GameConfig config = ParseGameConfig(root, problems);
+    bool reported = std::find(problems.begin(), problems.end(),
+                              "applicationId must be a GUID (8-4-4-4-12 hexadecimal digits)") != problems.end();
+    EXPECT_EQ(reported, !c.ok);
+    EXPECT_EQ(config.advertApplicationId, c.ok && c.value.is_string() ? c.value.get<std::string>() : "");
+    EXPECT_EQ(config.interstitialPlacement, "c1a7e3d9-2b64-4f85-8e0a-6d9c4b3f2a17");
+  }
+}
+
 TEST(GameConfig, MissingAndBadValuesAreReported) {
   std::vector<std::string> problems;
   GameConfig c = ParseGameConfig(nlohmann::json::parse(R"({"economy": {"startingCoins": -4},

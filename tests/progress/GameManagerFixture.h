@@ -3,6 +3,7 @@
 // game controller, and packs made from short level texts.
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,7 +70,7 @@ inline levels::PackInfo Pack(int levels, int type = 0) {
 
 class GameManagerFixture : public ::testing::Test {
  protected:
-  GameConfig Config() {
+  virtual GameConfig Config() {
     GameConfig c;
     c.startingCoins = 100;
     c.extraWordsAmount = 20;
@@ -88,6 +89,7 @@ class GameManagerFixture : public ::testing::Test {
     options.clock = clock;
     world = std::make_unique<engine::World>(options);
     world->services().Set<platform::Analytics>(analytics);
+    if (services) services(*world);
     coins.calls.clear();
     world->services().Provide<CoinCounter>(&coins);
     world->CreateObject("save").AddComponent<SaveManager>();
@@ -101,7 +103,7 @@ class GameManagerFixture : public ::testing::Test {
       screens.screens.emplace_back(&s);
     }
     auto& popups = canvas.AddComponent<PopupManager>();
-    for (const char* id : {"start_hint", "not_enough_coins", "extra_words"}) {
+    for (const char* id : {"start_hint", "not_enough_coins", "extra_words", "notification_permission"}) {
       engine::GameObject& o = world->CreateObject(id, &canvas);
       o.SetActive(false);
       popups.popups.push_back({id, &o.AddComponent<Popup>()});
@@ -135,6 +137,7 @@ class GameManagerFixture : public ::testing::Test {
   TempDir dir;
   std::shared_ptr<engine::Clock> clock;  // none: the system clock
   bool dataReadOnly = false;
+  std::function<void(engine::World&)> services;  // registers more services before anything wakes
   FakeController controller;
   FakeCoinCounter coins;
   std::shared_ptr<platform::MemoryAnalytics> analytics = std::make_shared<platform::MemoryAnalytics>();

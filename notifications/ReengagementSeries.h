@@ -1,0 +1,25 @@
+#pragma once
+// The re-engagement series: nine reminders on a channel of the game's own,
+// scheduled afresh from the moment the game starts. The texts are the
+// notification's own, in reading order: the phone shapes them itself.
+
+#include <string>
+#include <vector>
+
+#include "platform/Notifications.h"
+
+namespace vajeh::notifications {
+
+struct ScheduledNotification {
+  std::string Title;
+  std::string Body;
+  int ScheduleTime = 0;  // minutes after the moment of scheduling
+};
+
+inline constexpr const char* kReengagementChannelId = "scheduled_notifications_channel";
+
+// In the order they are scheduled, the earliest first.
+const std::vector<ScheduledNotification>& ReengagementRows();
+platform::NotificationChannel ReengagementChannel();
+
+}  // namespace vajeh::notifications
