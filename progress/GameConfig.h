@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "levels/HintInfo.h"
+#include "progress/RewardConfig.h"
 
 namespace vajeh {
 
@@ -39,6 +40,7 @@ struct GameConfig {
   nlohmann::json themes;  // read by the theme registry
   HeartConfig hearts;
   CoinAnimationConfig coins;
+  RewardConfig rewards;
 };
 
 // Problems are returned one per line; a bad value keeps its default.
