@@ -7,6 +7,7 @@
 #include "features/hearts/HeartManager.h"
 #include "progress/GameManager.h"
 #include "progress/ui/CoinAnimationManager.h"
+#include "scenes/RewardScenes.h"
 #include "scenes/Scenes.h"
 #include "framework/ui/PopupManager.h"
 #include "framework/ui/ScreenManager.h"
@@ -71,6 +72,7 @@ void BuildGameScene(engine::World& world, GameContent& content, const SceneSetup
   parts.controller = &managers.AddComponent<GameController>();
   parts.gameManager->gameController = parts.controller;
   if (content.config) parts.hearts->waitTimeInMinute = content.config->hearts.waitTimeInMinute;
+  const RewardParts rewards = AddRewardManagers(managers, content, setup);
 
   GameObject& canvas = world.CreateObject("Canvas");
   canvas.SetActive(false);
@@ -88,6 +90,7 @@ void BuildGameScene(engine::World& world, GameContent& content, const SceneSetup
   coinAnimation.coinsText = coinCounter.Find("Amount")->GetComponent<engine::Text>();
   coinAnimation.animateToMarker = coinCounter.Find("Coin");
   BuildPopups(canvas, parts);
+  BuildRewardPopups(canvas, parts, rewards);
 
   // Coins fly over everything.
   GameObject& flights = kit::Fill(canvas, "CoinFlights");

@@ -9,6 +9,7 @@
 #include "progress/GameManager.h"
 #include "progress/ui/ExtraWordsPopup.h"
 #include "progress/ui/StartHintText.h"
+#include "scenes/PopupParts.h"
 #include "scenes/Scenes.h"
 #include "framework/ui/PopupManager.h"
 #include "framework/kit/Kit.h"
@@ -22,42 +23,6 @@ using engine::ShapeRtl;
 using engine::Vec2;
 
 namespace {
-
-// A popup: a dim veil that takes every touch, and a panel that pops in.
-template <class P = Popup>
-P& PopupShell(GameObject& canvas, GameSceneParts& parts, const char* id, Vec2 panelSize, GameObject*& panel) {
-  GameObject& root = kit::Fill(canvas, id);
-  root.SetActive(false);
-  kit::Solid(root, {0.05f, 0.07f, 0.12f, 0.55f});
-  auto& popup = root.AddComponent<P>();
-  GameObject& frame = kit::Node(root, "Panel", {0, 40}, panelSize);
-  kit::Art(frame, "ui/panel", Color::Hex("#FFF8EC"));
-  kit::Themed(frame, "popup_bg");
-  popup.animContainer = &frame;
-  parts.popups->popups.push_back({id, &popup});
-  panel = &frame;
-  return popup;
-}
-
-engine::Text& Line(GameObject& panel, const char* name, Vec2 pos, Vec2 size, std::u16string text, float fontSize,
-                   const char* slot, const char* font = "regular") {
-  GameObject& o = kit::Node(panel, name, pos, size);
-  auto& t = kit::Label(o, std::move(text), fontSize, Color::Hex("#3B2F2F"), font);
-  kit::Themed(o, slot);
-  return t;
-}
-
-template <class B>
-B& PanelButton(GameObject& panel, const char* name, Vec2 pos, Vec2 size, std::u16string caption, const char* colourSlot,
-               const char* fallback) {
-  GameObject& o = kit::Node(panel, name, pos, size);
-  kit::Art(o, "ui/button", Color::Hex(fallback));
-  kit::Themed(o, colourSlot);
-  auto& button = o.AddComponent<B>();
-  GameObject& label = kit::Node(o, "Label", {0, 6}, {size.x - 40, size.y - 30});
-  kit::Label(label, ShapeRtl(caption), 54, engine::Color::White(), "bold");
-  return button;
-}
 
 void StartHint(GameObject& canvas, GameSceneParts& parts) {
   GameObject* panel = nullptr;
