@@ -51,7 +51,8 @@ GameObject& CloseCross(GameObject& panel, Vec2 position) {
   return close;
 }
 
-// Light rays that turn slowly behind a reward.
+// Light rays that turn slowly behind a reward. Drawn turned, the rays art keeps
+// its beams clean up to about the size of its own picture.
 void TurningRays(GameObject& parent, Vec2 position, float size, float secondsPerTurn) {
   GameObject& rays = kit::Node(parent, "Rays", position, {size, size});
   auto& image = kit::Art(rays, "fx/light_rays", Color::Hex("#FFE29A").WithAlpha(0.55f));
@@ -135,7 +136,6 @@ void LuckyWheelPopupOf(GameObject& canvas, GameSceneParts& parts) {
   auto& popup = PopupShell<LuckyWheelPopup>(canvas, parts, "lucky_wheel", {980, 1560}, panel);
   const LuckyWheelConfig& config = Rewards(parts).luckyWheel;
   Ribbon(*panel, {0, 740}, u"گردونه‌ی شانس");
-  TurningRays(*panel, {0, 200}, 1000, 40);
 
   GameObject& shadow = kit::Node(*panel, "Shadow", {0, -190}, {640, 80});
   kit::Art(shadow, "fx/shadow", Color::White().WithAlpha(0.5f)).raycastTarget = false;
@@ -174,12 +174,13 @@ void LuckyWheelPopupOf(GameObject& canvas, GameSceneParts& parts) {
   auto& again = PanelButton<StopLuckyWheelBtn>(*panel, "SpinAgain", {0, -620}, {560, 150}, u"دفعه سوم.",
                                                "button_primary", "#2BA89A");
   again.isStop = false;
+  again.gameObject().AddComponent<kit::PressFeedback>();
   again.firstColourGraphics.emplace_back(again.GetComponent<engine::Image>());
   again.activeColor1 = Color::Hex("#2BA89A");
   wheel.reStartButton = &again.gameObject();
   wheel.reStartButtonText = again.gameObject().Find("Label")->GetComponent<engine::Text>();
   again.btntext = wheel.reStartButtonText;
-  wheel.closeButton = &CloseCross(*panel, {420, 700});
+  wheel.closeButton = &CloseCross(*panel, {430, 610});
 }
 
 // ---------------------------------------------------------------------------
@@ -201,7 +202,8 @@ GiftBox& GiftBoxOf(GameObject& row, int index, float x) {
   box.giftImage = &kit::Art(picture, "icons/coin");
   box.giftImage->preserveAspect = true;
   GameObject& amount = kit::Node(rising, "Amount", {0, 100}, {240, 80});
-  box.giftAmountText = &kit::Label(amount, u"", 56, Color::Hex("#FFF4C2"), "bold");
+  box.giftAmountText = &kit::Label(amount, u"", 60, Color::Hex("#C98A12"), "bold");
+  kit::Themed(amount, "title_text");
   box.giftContainer = &rising;
   GameObject& base = kit::Fill(o, "Base");
   kit::Art(base, "features/gift_base");
@@ -220,22 +222,22 @@ void DailyGiftPopupOf(GameObject& canvas, GameSceneParts& parts) {
   content.AddComponent<engine::CanvasGroup>();
   popup.content = &content;
   Ribbon(content, {0, 560}, u"هدیه‌ی روزانه");
-  auto& tip = Line(content, "Tip", {0, 380}, {860, 120}, ShapeRtl(u"یکی از جعبه‌ها را باز کن؛ هدیه‌ی امروز مال توست."),
-                   46, "body_text");
-  tip.wrap = true;
+  Line(content, "Tip", {0, 400}, {860, 80}, ShapeRtl(u"یک جعبه را باز کن؛ هدیه‌ی امروز مال توست."), 46,
+       "body_text");
 
-  TurningRays(*panel, {0, 20}, 1100, 30);
-  GameObject& shadow = kit::Node(content, "Shadow", {0, -200}, {920, 90});
+  TurningRays(*panel, {0, -190}, 640, 30);
+  GameObject& shadow = kit::Node(content, "Shadow", {0, -80}, {920, 90});
   kit::Art(shadow, "fx/shadow", Color::White().WithAlpha(0.6f)).raycastTarget = false;
   popup.giftShadow = &shadow;
-  GameObject& row = kit::Node(content, "Boxes", {0, -40}, {960, 300});
+  GameObject& row = kit::Node(content, "Boxes", {0, 80}, {960, 300});
   // Box 0 on the right, where a Persian reader starts.
   for (int i = 0; i < 3; ++i) popup.giftBoxes.emplace_back(&GiftBoxOf(row, i, 300.0f - 300.0f * static_cast<float>(i)));
 
-  GameObject& marker = kit::Node(*panel, "Marker", {0, -60}, {260, 260});
-  marker.rect().localScale = {1.7f, 1.7f};
+  // The chosen box opens low in the panel, so that its gift has room to rise.
+  GameObject& marker = kit::Node(*panel, "Marker", {0, -300}, {260, 260});
+  marker.rect().localScale = {1.45f, 1.45f};
   popup.giftAnimMarker = &marker;
-  popup.coinBurst = &CoinBurst(*panel, "CoinBurst", {0, 40});
+  popup.coinBurst = &CoinBurst(*panel, "CoinBurst", {0, -240});
 }
 
 // ---------------------------------------------------------------------------
@@ -255,8 +257,8 @@ HintLook LookOf(const std::string& hintId) {
 
 GameObject& Card(GameObject& parent, const std::string& name, Vec2 position, Vec2 size) {
   GameObject& card = kit::Node(parent, name, position, size);
-  kit::Art(card, "ui/panel_plain", Color::Hex("#F3E6CC"));
-  kit::Themed(card, "panel_bg");
+  kit::Art(card, "ui/panel_plain", Color::Hex("#EADCC0"));
+  kit::Themed(card, "header_bg");
   return card;
 }
 
@@ -264,6 +266,7 @@ void BundleCard(GameObject& panel, const StoreBundleConfig& bundle, Vec2 positio
   HintLook look = LookOf(bundle.hintId);
   GameObject& card = Card(panel, "Bundle_" + bundle.hintId, position, {430, 220});
   auto& button = card.AddComponent<StoreBundleButton>();
+  card.AddComponent<kit::PressFeedback>();
   button.bundle = bundle;
   GameObject& icon = kit::Node(card, "Icon", {140, 30}, {110, 110});
   kit::Art(icon, "ui/button_round", Color::Hex("#2BA89A")).raycastTarget = false;
@@ -271,6 +274,7 @@ void BundleCard(GameObject& panel, const StoreBundleConfig& bundle, Vec2 positio
   kit::Art(kit::Node(icon, "Sign", {}, {64, 64}), look.icon).raycastTarget = false;
   auto& name = Line(card, "Name", {-60, 30}, {270, 110},
                     ShapeRtl(engine::DecimalText(bundle.amount) + u" راهنمای " + look.name), 40, "body_text", "bold");
+  name.wrap = false;
   name.bestFit = true;
   name.minSize = 28;
   GameObject& price = kit::Node(card, "Price", {0, -62}, {300, 76});
@@ -287,11 +291,15 @@ void LinkCard(GameObject& panel, const char* name, Vec2 position, StoreLink::Tar
               std::u16string title) {
   GameObject& card = Card(panel, name, position, {430, 170});
   auto& link = card.AddComponent<StoreLink>();
+  card.AddComponent<kit::PressFeedback>();
   link.target = target;
   GameObject& mark = kit::Node(card, "Icon", {150, 0}, {96, 96});
   kit::Art(mark, icon).raycastTarget = false;
-  Line(card, "Title", {-50, 26}, {290, 64}, ShapeRtl(title), 40, "title_text", "bold").bestFit = true;
+  auto& heading = Line(card, "Title", {-50, 26}, {290, 64}, ShapeRtl(title), 40, "title_text", "bold");
+  heading.wrap = false;
+  heading.bestFit = true;
   auto& status = Line(card, "Status", {-50, -34}, {290, 56}, u"", 32, "muted_text");
+  status.wrap = false;
   status.bestFit = true;
   status.minSize = 22;
   link.status = &status;
@@ -304,8 +312,8 @@ void StorePopupOf(GameObject& canvas, GameSceneParts& parts) {
   GameObject& gold = kit::Node(*panel, "Gold", {0, 600}, {230, 230});
   kit::Art(gold, "features/coin_pile").raycastTarget = false;
   gold.AddComponent<StoreGoldShine>();
-  auto& note = Line(*panel, "NoRealPayment", {0, 430}, {880, 110},
-                    ShapeRtl(u"بدون پرداخت واقعی: همه‌چیز این فروشگاه با سکه‌های خود بازی است."), 38, "muted_text");
+  auto& note = Line(*panel, "NoRealPayment", {0, 440}, {880, 80},
+                    ShapeRtl(u"بدون پرداخت واقعی؛ همه‌چیز با سکه‌های خود بازی"), 40, "muted_text");
   note.wrap = true;
 
   Line(*panel, "BundlesTitle", {0, 330}, {860, 70}, ShapeRtl(u"بسته‌های راهنما"), 48, "title_text", "bold");
@@ -332,7 +340,7 @@ void StorePopupOf(GameObject& canvas, GameSceneParts& parts) {
   popup.adsBanner = panel->Find("AdsBanner");
   popup.noAdsBanner = panel->Find("NoAdsBanner");
   PanelButton<ContinueGameButton>(*panel, "Done", {0, -720}, {400, 130}, u"بستن", "button_primary", "#2BA89A");
-  CloseCross(*panel, {420, 780});
+  CloseCross(*panel, {430, 690});
 }
 
 // ---------------------------------------------------------------------------

@@ -47,7 +47,7 @@ void LuckyWheelRotater::SetUp() {
   SetText(roundPayAmountText, engine::ShapeRtl(u"هدیه"));
   ShowStartText(false);
   Show(closeButton, false);
-  if (auto* popup = lotteryPopup.get()) popup->canAndroidBackClose = true;
+  GuardBackKey();
 }
 
 engine::Text* LuckyWheelRotater::Record(int index) const {
@@ -63,7 +63,11 @@ void LuckyWheelRotater::Update() {
   }
   engine::RectTransform& rt = rectTransform();
   rt.localRotationZ = std::fmod(rt.localRotationZ + turn, 360.0f);
-  // Coins paid for a spin are not left behind by the back key.
+  GuardBackKey();
+}
+
+// Coins paid for a spin are not left behind by the back key.
+void LuckyWheelRotater::GuardBackKey() {
   if (auto* popup = lotteryPopup.get()) popup->canAndroidBackClose = !spin_.PaidSpinRunning();
 }
 
@@ -130,6 +134,7 @@ void LuckyWheelRotater::StartRotate() {
   Show(reStartButton, false);
   // Leaving now would throw the paid spin away.
   Show(closeButton, false);
+  GuardBackKey();
 }
 
 engine::Routine LuckyWheelRotater::CloseAfter(float seconds) {
@@ -143,7 +148,7 @@ void LuckyWheelRotater::ReportState(nlohmann::ordered_json& state) const {
   for (const auto& r : spin_.records) records.push_back(r ? nlohmann::ordered_json(*r) : nlohmann::ordered_json());
   state["luckyWheel"]["spin"] = {{"spinsLeft", spin_.priods},
                                  {"records", records},
-                                 {"speed", std::round(spin_.currentSpeed * 100) / 100},
+                                 {"speed", std::round(static_cast<double>(spin_.currentSpeed) * 100) / 100},
                                  {"touchCounts", CanActiveBtn()},
                                  {"braking", spin_.isStop},
                                  {"offeredPrice", spin_.offeredPrice ? nlohmann::ordered_json(*spin_.offeredPrice)
@@ -171,11 +176,7 @@ void StopLuckyWheelBtn::Update() {
   auto* wheel = LuckyWheelRotater::Of(world());
   bool active = !isStop || (wheel && wheel->CanActiveBtn());
   if (active != active_ || !shown_) ShowActive(active);
-  if (active) {
-    HeartPopupButton::Update();
-  } else {
-    rectTransform().localScale = {1, 1};
-  }
+  if (!active) rectTransform().localScale = {1, 1};
 }
 
 void StopLuckyWheelBtn::ShowActive(bool active) {

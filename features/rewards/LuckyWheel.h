@@ -61,6 +61,7 @@ class LuckyWheelRotater final : public SingletonComponent<LuckyWheelRotater>, pu
   engine::Text* Record(int index) const;
   void ShowStartText(bool shown);
   void OfferNextSpin(int price);
+  void GuardBackKey();
   engine::Routine CloseAfter(float seconds);
 
   rewards::WheelSpin spin_;
@@ -80,9 +81,11 @@ class RotaterSelector final : public engine::Component, public engine::IPointerD
 
 // The wheel's start button (a spin on offer) or stop button (brakes without a
 // prize, only while a touch counts), tinted active or inactive like the buy-heart
-// button.
+// button, and held at its resting scale while inactive.
 class StopLuckyWheelBtn final : public HeartPopupButton {
  public:
+  // The scene gives it the press feedback, which follows the pointer.
+  StopLuckyWheelBtn() { shrinks = false; }
   bool isStop = false;
   std::vector<engine::Handle<engine::Graphic>> firstColourGraphics, secondColourGraphics;
   engine::Color activeColor1 = engine::Color::White(), activeColor2 = engine::Color::White();

@@ -41,6 +41,7 @@ class StorePopup final : public Popup, public engine::IStateReporter {
 // One bundle of the store: dimmed while the coins do not reach its price.
 class StoreBundleButton final : public HeartPopupButton {
  public:
+  StoreBundleButton() { shrinks = false; }
   StoreBundleConfig bundle;
   engine::Handle<engine::Graphic> face;
   engine::Color activeColor = engine::Color::White(), inactiveColor{0.6f, 0.6f, 0.6f, 1};
@@ -58,6 +59,7 @@ class StoreBundleButton final : public HeartPopupButton {
 // A way to earn coins: leaves the store for it, and says when it is ready.
 class StoreLink final : public HeartPopupButton {
  public:
+  StoreLink() { shrinks = false; }
   enum class Target { LuckyWheel, DailyGift, ExtraWords, Packs };
   Target target = Target::LuckyWheel;
   engine::Handle<engine::Text> status;
