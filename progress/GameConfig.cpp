@@ -111,6 +111,8 @@ void ReadLuckyWheel(const nlohmann::json& section, LuckyWheelConfig& wheel, std:
   ReadNumber(section, "centerRotationSpeed", wheel.centerRotationSpeed, problems);
   if (wheel.lowSpeed <= 0.1f || wheel.lowSpeed >= wheel.maxSpeed) {
     problems.push_back("the wheel's lowSpeed must lie between 0.1 and maxSpeed");
+    wheel.lowSpeed = LuckyWheelConfig{}.lowSpeed;
+    wheel.maxSpeed = LuckyWheelConfig{}.maxSpeed;
   }
   const nlohmann::json* sectors = Find(section, "sectorValues", problems);
   if (!sectors) return;

@@ -15,7 +15,7 @@ struct LuckyWheelConfig {
   int round3Coins = 60;
   float maxSpeed = 14;  // degrees per frame
   float lowSpeed = 7;
-  float stopAmount = 12;  // degrees per frame, per second of braking
+  float stopAmount = 12;             // degrees per frame, per second of braking
   float centerRotationSpeed = 1.5f;  // degrees per physics step
 };
 

@@ -16,7 +16,8 @@ namespace vajeh {
 
 // A popup: a dim veil that takes every touch, and a panel that pops in.
 template <class P = Popup>
-P& PopupShell(engine::GameObject& canvas, GameSceneParts& parts, const char* id, engine::Vec2 panelSize, engine::GameObject*& panel) {
+P& PopupShell(engine::GameObject& canvas, GameSceneParts& parts, const char* id, engine::Vec2 panelSize,
+              engine::GameObject*& panel) {
   engine::GameObject& root = kit::Fill(canvas, id);
   root.SetActive(false);
   kit::Solid(root, {0.05f, 0.07f, 0.12f, 0.55f});
@@ -30,8 +31,8 @@ P& PopupShell(engine::GameObject& canvas, GameSceneParts& parts, const char* id,
   return popup;
 }
 
-inline engine::Text& Line(engine::GameObject& panel, const char* name, engine::Vec2 pos, engine::Vec2 size, std::u16string text, float fontSize,
-                   const char* slot, const char* font = "regular") {
+inline engine::Text& Line(engine::GameObject& panel, const char* name, engine::Vec2 pos, engine::Vec2 size,
+                          std::u16string text, float fontSize, const char* slot, const char* font = "regular") {
   engine::GameObject& o = kit::Node(panel, name, pos, size);
   auto& t = kit::Label(o, std::move(text), fontSize, engine::Color::Hex("#3B2F2F"), font);
   kit::Themed(o, slot);
@@ -39,8 +40,8 @@ inline engine::Text& Line(engine::GameObject& panel, const char* name, engine::V
 }
 
 template <class B>
-B& PanelButton(engine::GameObject& panel, const char* name, engine::Vec2 pos, engine::Vec2 size, std::u16string caption, const char* colourSlot,
-               const char* fallback) {
+B& PanelButton(engine::GameObject& panel, const char* name, engine::Vec2 pos, engine::Vec2 size, std::u16string caption,
+               const char* colourSlot, const char* fallback) {
   engine::GameObject& o = kit::Node(panel, name, pos, size);
   kit::Art(o, "ui/button", engine::Color::Hex(fallback));
   kit::Themed(o, colourSlot);

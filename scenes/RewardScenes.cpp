@@ -2,6 +2,8 @@
 // the popups of the lucky wheel, the daily gift, the store and the update
 // reward, and the managers that keep their times.
 
+#include "scenes/RewardScenes.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -18,7 +20,6 @@
 #include "framework/ui/UIAnimation.h"
 #include "progress/GameManager.h"
 #include "scenes/PopupParts.h"
-#include "scenes/RewardScenes.h"
 #include "shell/menu/MenuButtons.h"
 
 namespace vajeh {
@@ -101,8 +102,8 @@ void WheelSectors(GameObject& wheel, const std::vector<int>& values) {
     float degrees = 360.0f * static_cast<float>(i) / static_cast<float>(values.size());
     float radians = degrees * std::numbers::pi_v<float> / 180;
     std::string name = "Sector" + std::to_string(i);
-    GameObject& sector = kit::Node(wheel, name, {std::sin(radians) * kSectorRadius, std::cos(radians) * kSectorRadius},
-                                   kSectorArea);
+    GameObject& sector =
+        kit::Node(wheel, name, {std::sin(radians) * kSectorRadius, std::cos(radians) * kSectorRadius}, kSectorArea);
     sector.rect().localRotationZ = -degrees;
     kit::Solid(sector, Color::Clear());
     auto& selector = sector.AddComponent<RotaterSelector>();
@@ -222,8 +223,8 @@ void DailyGiftPopupOf(GameObject& canvas, GameSceneParts& parts) {
   content.AddComponent<engine::CanvasGroup>();
   popup.content = &content;
   Ribbon(content, {0, 560}, u"هدیه‌ی روزانه");
-  Line(content, "Tip", {0, 400}, {860, 80}, ShapeRtl(u"یک جعبه را باز کن؛ هدیه‌ی امروز مال توست."), 46,
-       "body_text");
+  Line(content, "Tip", {0, 400}, {860, 80},
+       ShapeRtl(u"یک جعبه را باز کن؛ هدیه‌ی امروز مال توست."), 46, "body_text");
 
   TurningRays(*panel, {0, -190}, 640, 30);
   GameObject& shadow = kit::Node(content, "Shadow", {0, -80}, {920, 90});
@@ -312,11 +313,14 @@ void StorePopupOf(GameObject& canvas, GameSceneParts& parts) {
   GameObject& gold = kit::Node(*panel, "Gold", {0, 600}, {230, 230});
   kit::Art(gold, "features/coin_pile").raycastTarget = false;
   gold.AddComponent<StoreGoldShine>();
-  auto& note = Line(*panel, "NoRealPayment", {0, 440}, {880, 80},
-                    ShapeRtl(u"بدون پرداخت واقعی؛ همه‌چیز با سکه‌های خود بازی"), 40, "muted_text");
+  auto& note =
+      Line(*panel, "NoRealPayment", {0, 440}, {880, 80},
+           ShapeRtl(u"بدون پرداخت واقعی؛ همه‌چیز با سکه‌های خود بازی"), 40,
+           "muted_text");
   note.wrap = true;
 
-  Line(*panel, "BundlesTitle", {0, 330}, {860, 70}, ShapeRtl(u"بسته‌های راهنما"), 48, "title_text", "bold");
+  Line(*panel, "BundlesTitle", {0, 330}, {860, 70}, ShapeRtl(u"بسته‌های راهنما"), 48, "title_text",
+       "bold");
   const auto& bundles = Rewards(parts).storeBundles;
   for (size_t i = 0; i < bundles.size() && i < 4; ++i) {
     float x = i % 2 == 0 ? 222.0f : -222.0f;  // right first
@@ -324,7 +328,8 @@ void StorePopupOf(GameObject& canvas, GameSceneParts& parts) {
     BundleCard(*panel, bundles[i], {x, y});
   }
 
-  Line(*panel, "EarnTitle", {0, -215}, {860, 70}, ShapeRtl(u"راه‌های گرفتن سکه"), 48, "title_text", "bold");
+  Line(*panel, "EarnTitle", {0, -215}, {860, 70}, ShapeRtl(u"راه‌های گرفتن سکه"), 48, "title_text",
+       "bold");
   using Target = StoreLink::Target;
   LinkCard(*panel, "LuckyWheel", {222, -345}, Target::LuckyWheel, "features/wheel_icon", u"گردونه‌ی شانس");
   LinkCard(*panel, "DailyGift", {-222, -345}, Target::DailyGift, "features/gift_closed", u"هدیه‌ی روزانه");
@@ -355,8 +360,8 @@ void UpdateRewardPopupOf(GameObject& canvas, GameSceneParts& parts, UpdateReward
   kit::Art(pile, "features/coin_pile").raycastTarget = false;
   reward.popup = &pile;
   auto& text = Line(*panel, "Text", {0, -60}, {780, 150},
-                    ShapeRtl(u"برای نصب نسخه‌ی تازه، " + engine::DecimalText(UpdateReward::kRewardCoins) +
-                             u" سکه هدیه بگیر."),
+                    ShapeRtl(u"برای نصب نسخه‌ی تازه، " +
+                             engine::DecimalText(UpdateReward::kRewardCoins) + u" سکه هدیه بگیر."),
                     48, "body_text", "bold");
   text.wrap = true;
   PanelButton<ClaimUpdateRewardButton>(*panel, "Claim", {0, -290}, {480, 150}, u"دریافت هدیه", "button_primary",

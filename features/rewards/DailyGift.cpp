@@ -104,9 +104,13 @@ void DailyGiftManager::ReportState(nlohmann::ordered_json& state) const {
 // ---------------------------------------------------------------------------
 void GiftBox::Awake() {
   engine::RectTransform& rt = rectTransform();
-  resting_ = {gameObject().parent(), gameObject().siblingIndex(), rt.anchoredPosition, rt.localScale,
+  resting_ = {gameObject().parent(),
+              gameObject().siblingIndex(),
+              rt.anchoredPosition,
+              rt.localScale,
               giftTop ? giftTop->rect().anchoredPosition.y : 0,
-              giftContainer ? giftContainer->rect().anchoredPosition.y : 0, {}};
+              giftContainer ? giftContainer->rect().anchoredPosition.y : 0,
+              {}};
   if (auto* light = giftLight ? giftLight->GetComponent<engine::Image>() : nullptr) resting_.lightColor = light->color;
 }
 
@@ -121,7 +125,8 @@ void GiftBox::ResetBox() {
     part->SetActive(true);
   }
   UIAnimation::DestroyAllAnimations(gameObject());
-  if (resting_.parent && gameObject().parent() != resting_.parent) gameObject().SetParent(resting_.parent, resting_.siblingIndex);
+  if (resting_.parent && gameObject().parent() != resting_.parent)
+    gameObject().SetParent(resting_.parent, resting_.siblingIndex);
   engine::RectTransform& rt = rectTransform();
   rt.anchoredPosition = resting_.position;
   rt.localScale = resting_.scale;

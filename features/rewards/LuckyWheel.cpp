@@ -146,14 +146,14 @@ engine::Routine LuckyWheelRotater::CloseAfter(float seconds) {
 void LuckyWheelRotater::ReportState(nlohmann::ordered_json& state) const {
   nlohmann::ordered_json records = nlohmann::ordered_json::array();
   for (const auto& r : spin_.records) records.push_back(r ? nlohmann::ordered_json(*r) : nlohmann::ordered_json());
-  state["luckyWheel"]["spin"] = {{"spinsLeft", spin_.priods},
-                                 {"records", records},
-                                 {"speed", std::round(static_cast<double>(spin_.currentSpeed) * 100) / 100},
-                                 {"touchCounts", CanActiveBtn()},
-                                 {"braking", spin_.isStop},
-                                 {"offeredPrice", spin_.offeredPrice ? nlohmann::ordered_json(*spin_.offeredPrice)
-                                                                     : nlohmann::ordered_json()},
-                                 {"closing", spin_.closing}};
+  state["luckyWheel"]["spin"] = {
+      {"spinsLeft", spin_.priods},
+      {"records", records},
+      {"speed", std::round(static_cast<double>(spin_.currentSpeed) * 100) / 100},
+      {"touchCounts", CanActiveBtn()},
+      {"braking", spin_.isStop},
+      {"offeredPrice", spin_.offeredPrice ? nlohmann::ordered_json(*spin_.offeredPrice) : nlohmann::ordered_json()},
+      {"closing", spin_.closing}};
 }
 
 // ---------------------------------------------------------------------------

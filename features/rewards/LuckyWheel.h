@@ -38,7 +38,7 @@ class LuckyWheelRotater final : public SingletonComponent<LuckyWheelRotater>, pu
   engine::Handle<engine::Text> rec1, rec2, rec3;
   engine::Handle<Popup> lotteryPopup;
   engine::Handle<engine::GameObject> startText;  // shown, pulsing, while a touch counts
-  engine::Handle<ParticleBurst> prizeBurst;       // coins and sparkles at each prize
+  engine::Handle<ParticleBurst> prizeBurst;      // coins and sparkles at each prize
 
   // A new opening: three spins, empty records, the wheel speeding up from rest.
   void SetUp();

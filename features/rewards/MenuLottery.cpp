@@ -50,9 +50,7 @@ void MenuLottery::Start() {
   }
 }
 
-void MenuLottery::CheckTimestamp() {
-  rewards::CheckLotteryWait(state_, WaitSeconds(), world().clock().UtcNow());
-}
+void MenuLottery::CheckTimestamp() { rewards::CheckLotteryWait(state_, WaitSeconds(), world().clock().UtcNow()); }
 
 void MenuLottery::ResetTimer() {
   rewards::ResetLotteryWait(state_, WaitSeconds(), world().clock().UtcNow());

@@ -5,10 +5,9 @@
 // "daily_gift_manager": {"timestamp": the UTC day of the last gift, "20261223"}.
 // Reading keeps what it can and describes every problem.
 
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "features/rewards/DailyGiftRules.h"
 #include "features/rewards/LotteryTimer.h"

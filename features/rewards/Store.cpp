@@ -42,7 +42,8 @@ void StorePopup::ReportState(nlohmann::ordered_json& state) const {
   }
   nlohmann::ordered_json links = nlohmann::ordered_json::object();
   static constexpr const char* kNames[] = {"luckyWheel", "dailyGift", "extraWords", "packs"};
-  for (auto* l : gameObject().GetComponentsInChildren<StoreLink>()) links[kNames[static_cast<int>(l->target)]] = l->ready();
+  for (auto* l : gameObject().GetComponentsInChildren<StoreLink>())
+    links[kNames[static_cast<int>(l->target)]] = l->ready();
   state["store"] = {{"bundles", bundles}, {"ready", links}};
 }
 

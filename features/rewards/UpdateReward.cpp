@@ -27,9 +27,7 @@ namespace {
 constexpr float kRewardCoinsDelay = 0.3f;
 }  // namespace
 
-int64_t UpdateReward::storedVersion() const {
-  return world().settings().GetInt(kVersionKey, 0);
-}
+int64_t UpdateReward::storedVersion() const { return world().settings().GetInt(kVersionKey, 0); }
 
 // At the first frame rather than on waking: the popups wake after the managers.
 void UpdateReward::Start() {
@@ -62,9 +60,8 @@ bool UpdateReward::ClaimReward() {
 
 void UpdateReward::ReportState(nlohmann::ordered_json& state) const {
   int64_t stored = storedVersion();
-  state["updateReward"] = {{"__V", stored},
-                           {"nextVersion", nextVersion},
-                           {"owed", rewards::UpdateRewardOwed(stored, nextVersion)}};
+  state["updateReward"] = {
+      {"__V", stored}, {"nextVersion", nextVersion}, {"owed", rewards::UpdateRewardOwed(stored, nextVersion)}};
 }
 
 void ClaimUpdateRewardButton::Clicked() {

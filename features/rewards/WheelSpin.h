@@ -26,12 +26,12 @@ class WheelSpin {
   static constexpr int kSpins = 3;
 
   float currentSpeed = 0;
-  bool isDecrease = false;  // the speed grows in magnitude
-  bool isStop = false;      // braking or stopped
-  int priods = kSpins;      // spins left, counting the one under way
+  bool isDecrease = false;                         // the speed grows in magnitude
+  bool isStop = false;                             // braking or stopped
+  int priods = kSpins;                             // spins left, counting the one under way
   std::array<std::optional<int>, kSpins> records;  // the prizes so far
-  std::optional<int> offeredPrice;  // the next spin is on offer at this price
-  bool closing = false;             // nothing more to spin: the popup closes
+  std::optional<int> offeredPrice;                 // the next spin is on offer at this price
+  bool closing = false;                            // nothing more to spin: the popup closes
 
   // A new opening: three spins, no prizes, the wheel speeding up from rest.
   void SetUp();

@@ -310,8 +310,8 @@ TEST_F(RewardsTest, TheChosenBoxRevealsTheAmountCreditedAndTheBoxesAreClosedAgai
   EXPECT_TRUE(ShowingPopups().empty());
   EXPECT_EQ(box.giftAmountText->text, engine::ShapeRtl(u"+ " + engine::DecimalText(credited)));
   EXPECT_FALSE(box.giftTop->activeSelf());
-  EXPECT_EQ(coins.calls.back(), "fly " + std::to_string(before) + ">" + std::to_string(before + credited) +
-                                    " force 200 after 0/10");
+  EXPECT_EQ(coins.calls.back(),
+            "fly " + std::to_string(before) + ">" + std::to_string(before + credited) + " force 200 after 0/10");
 
   Wait(1);
   PopupManager::Of(*world)->Show("daily_gift");

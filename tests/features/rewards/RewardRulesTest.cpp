@@ -48,15 +48,14 @@ TEST(LotteryTimerTest, TheDeviceClockMovedEitherWayNeverGivesANegativeOrLongerWa
     double left;
   };
   const Case cases[] = {
-      {"2026-12-23T07:00:00Z", 12, true, 9 * 3600},    // set back three hours
-      {"2026-12-22T10:00:01Z", 12, false, 0},          // set back a day
-      {"2026-12-20T10:00:00Z", 12, false, 0},          // set back days
-      {"2026-12-23T16:00:00Z", 12, true, 6 * 3600},    // forward six hours
-      {"2026-12-24T10:00:00Z", 12, false, 0},          // forward a day
-      {"2027-03-01T00:00:00Z", 12, false, 0},          // forward months
-      {"2026-12-24T09:00:00Z", 30, true, 3600},        // a wait of more than a day ends with the day
-      {"2026-12-24T10:00:00Z", 30, false, 0},
-      {"2026-12-23T10:00:00Z", 30, true, 24 * 3600},
+      {"2026-12-23T07:00:00Z", 12, true, 9 * 3600},  // set back three hours
+      {"2026-12-22T10:00:01Z", 12, false, 0},        // set back a day
+      {"2026-12-20T10:00:00Z", 12, false, 0},        // set back days
+      {"2026-12-23T16:00:00Z", 12, true, 6 * 3600},  // forward six hours
+      {"2026-12-24T10:00:00Z", 12, false, 0},        // forward a day
+      {"2027-03-01T00:00:00Z", 12, false, 0},        // forward months
+      {"2026-12-24T09:00:00Z", 30, true, 3600},      // a wait of more than a day ends with the day
+      {"2026-12-24T10:00:00Z", 30, false, 0},       {"2026-12-23T10:00:00Z", 30, true, 24 * 3600},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.now) + " waiting " + std::to_string(c.waitHours) + " h");
@@ -84,8 +83,11 @@ TEST(LotteryTimerTest, TheCountdownStopsAtZeroAndThenEndsTheWait) {
     double left;
     const char16_t* shown;
   };
-  const Case texts[] = {{-5, u"00:00:00"}, {0, u"00:00:00"}, {59.9, u"00:00:59"},
-                        {3 * 3600 + 25 * 60 + 7, u"03:25:07"}, {1e12, u"24:00:00"}};
+  const Case texts[] = {{-5, u"00:00:00"},
+                        {0, u"00:00:00"},
+                        {59.9, u"00:00:59"},
+                        {3 * 3600 + 25 * 60 + 7, u"03:25:07"},
+                        {1e12, u"24:00:00"}};
   for (const Case& c : texts) {
     EXPECT_EQ(LotteryCountdownText(c.left), engine::ShapeRtl(c.shown)) << c.left;
   }
@@ -231,10 +233,10 @@ TEST(DailyGiftRulesTest, AGiftIsDueFromTheNextUtcDayOnAndNeverWhileTheClockReads
     bool due;
   };
   const Case cases[] = {
-      {"20261223", "2026-12-23T00:00:00Z", false}, {"20261223", "2026-12-23T23:59:59.999Z", false},
-      {"20261223", "2026-12-24T00:00:00Z", true},  {"20261223", "2027-02-01T08:00:00Z", true},
-      {"20261231", "2026-12-31T23:30:00Z", false}, {"20261231", "2027-01-01T00:00:00Z", true},
-      {"20261223", "2026-12-20T12:00:00Z", false},  // the clock set back
+      {"20261223", "2026-12-23T00:00:00Z", false},     {"20261223", "2026-12-23T23:59:59.999Z", false},
+      {"20261223", "2026-12-24T00:00:00Z", true},      {"20261223", "2027-02-01T08:00:00Z", true},
+      {"20261231", "2026-12-31T23:30:00Z", false},     {"20261231", "2027-01-01T00:00:00Z", true},
+      {"20261223", "2026-12-20T12:00:00Z", false},      // the clock set back
       {"20261223", "2026-12-23T20:30:00-04:00", true},  // 00:30 UTC next day: the device's time zone does not count
   };
   for (const Case& c : cases) {
