@@ -106,6 +106,89 @@ void ReadUpdate(const nlohmann::json& section, UpdateConfig& update, std::vector
   update.downloadLink = link->get<std::string>();
 }
 
+// --- The rewards: wheel, daily gift, store bundles, update reward -----------
+
+bool IsHintId(const GameConfig& c, const std::string& id) {
+  for (const auto& h : c.hintInfos) {
+    if (h.id == id) return true;
+  }
+  return false;
+}
+
+// A list of objects at `key`, each handed to `read` with a prefix for its problems.
+template <class Read>
+void ReadList(const nlohmann::json& section, const char* key, std::vector<std::string>& problems, Read read) {
+  const nlohmann::json* list = Find(section, key, problems);
+  if (!list) return;
+  if (!list->is_array()) {
+    problems.push_back(std::string(key) + " must be a list");
+    return;
+  }
+  for (const auto& item : *list) {
+    if (!item.is_object()) {
+      problems.push_back(std::string(key) + ": an entry is not an object: " + item.dump());
+      continue;
+    }
+    read(item, std::string(key) + " " + item.dump() + ": ");
+  }
+}
+
+void ReadLuckyWheel(const nlohmann::json& section, LuckyWheelConfig& wheel, std::vector<std::string>& problems) {
+  ReadNumber(section, "waitTimeHours", wheel.waitTimeHours, problems);
+  ReadInt(section, "round2Coins", wheel.round2Coins, problems);
+  ReadInt(section, "round3Coins", wheel.round3Coins, problems);
+  ReadNumber(section, "maxSpeed", wheel.maxSpeed, problems);
+  ReadNumber(section, "lowSpeed", wheel.lowSpeed, problems);
+  ReadNumber(section, "stopAmount", wheel.stopAmount, problems);
+  ReadNumber(section, "centerRotationSpeed", wheel.centerRotationSpeed, problems);
+  if (wheel.lowSpeed <= 0.1f || wheel.lowSpeed >= wheel.maxSpeed) {
+    problems.push_back("the wheel's lowSpeed must lie between 0.1 and maxSpeed");
+    wheel.lowSpeed = LuckyWheelConfig{}.lowSpeed;
+    wheel.maxSpeed = LuckyWheelConfig{}.maxSpeed;
+  }
+  const nlohmann::json* sectors = Find(section, "sectorValues", problems);
+  if (!sectors) return;
+  bool ok = sectors->is_array() && sectors->size() == RewardConfig::kWheelSectors;
+  std::vector<int> values;
+  for (const auto& v : ok ? *sectors : nlohmann::json::array()) {
+    ok = ok && v.is_number_integer() && v.get<int64_t>() >= 1 && v.get<int64_t>() <= 1'000'000;
+    if (ok) values.push_back(static_cast<int>(v.get<int64_t>()));
+  }
+  if (!ok) {
+    problems.push_back("sectorValues must be " + std::to_string(RewardConfig::kWheelSectors) +
+                       " whole numbers from 1 to 1000000");
+    return;
+  }
+  wheel.sectorValues = values;
+}
+
+void ReadRewards(const nlohmann::json& root, GameConfig& c, std::vector<std::string>& problems) {
+  RewardConfig& r = c.rewards;
+  ReadLuckyWheel(Section(root, "luckyWheel"), r.luckyWheel, problems);
+  ReadList(Section(root, "dailyGift"), "gifts", problems, [&](const nlohmann::json& item, const std::string& where) {
+    GiftConfig gift;
+    std::vector<std::string> own;
+    if (item.contains("id") && item["id"].is_string()) gift.id = item["id"].get<std::string>();
+    if (gift.id != "coin" && !IsHintId(c, gift.id)) own.push_back("id must be \"coin\" or a hint id");
+    ReadInt(item, "amount", gift.amount, own, 1);
+    if (item.contains("image") && item["image"].is_string()) gift.image = item["image"].get<std::string>();
+    if (gift.image.empty()) own.push_back("image must name the gift's art");
+    for (const auto& p : own) problems.push_back(where + p);
+    if (own.empty()) r.dailyGifts.push_back(gift);
+  });
+  ReadList(Section(root, "store"), "bundles", problems, [&](const nlohmann::json& item, const std::string& where) {
+    StoreBundleConfig bundle;
+    std::vector<std::string> own;
+    if (item.contains("hint") && item["hint"].is_string()) bundle.hintId = item["hint"].get<std::string>();
+    if (!IsHintId(c, bundle.hintId)) own.push_back("hint must be a hint id");
+    ReadInt(item, "amount", bundle.amount, own, 1);
+    ReadInt(item, "price", bundle.price, own, 1);
+    for (const auto& p : own) problems.push_back(where + p);
+    if (own.empty()) r.storeBundles.push_back(bundle);
+  });
+  ReadInt(Section(root, "updateReward"), "nextVersion", r.updateRewardVersion, problems, 1);
+}
+
 }  // namespace
 
 GameConfig ParseGameConfig(const nlohmann::json& root, std::vector<std::string>& problems) {
@@ -131,6 +214,7 @@ GameConfig ParseGameConfig(const nlohmann::json& root, std::vector<std::string>&
   ReadInt(Section(root, "hearts"), "waitTimeInMinute", c.hearts.waitTimeInMinute, problems, 1);
   ReadCoinAnimation(Section(root, "coinAnimation"), c.coins, problems);
   ReadUpdate(Section(root, "update"), c.update, problems);
+  ReadRewards(root, c, problems);
   return c;
 }
 

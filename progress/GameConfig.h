@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "levels/HintInfo.h"
+#include "progress/RewardConfig.h"
 
 namespace vajeh {
 
@@ -50,6 +51,7 @@ struct GameConfig {
   HeartConfig hearts;
   CoinAnimationConfig coins;
   UpdateConfig update;
+  RewardConfig rewards;
 };
 
 // Problems are returned one per line; a bad value keeps its default.

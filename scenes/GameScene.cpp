@@ -7,6 +7,7 @@
 #include "features/hearts/HeartManager.h"
 #include "progress/GameManager.h"
 #include "progress/ui/CoinAnimationManager.h"
+#include "scenes/RewardScenes.h"
 #include "scenes/Scenes.h"
 #include "framework/ui/PopupManager.h"
 #include "framework/ui/ScreenManager.h"
@@ -69,6 +70,7 @@ void BuildGameScene(engine::World& world, GameContent& content, const SceneSetup
   parts.controller = &managers.AddComponent<GameController>();
   parts.gameManager->gameController = parts.controller;
   if (content.config) parts.hearts->waitTimeInMinute = content.config->hearts.waitTimeInMinute;
+  const RewardParts rewards = AddRewardManagers(managers, content, setup);
 
   GameObject& canvas = world.CreateObject("Canvas");
   canvas.SetActive(false);
@@ -88,6 +90,7 @@ void BuildGameScene(engine::World& world, GameContent& content, const SceneSetup
   BuildPopups(canvas, parts);
   GameObject& versionCheck = BuildUpdatePrompts(canvas, parts, content);
   BuildRemindersAndAdverts(world, canvas, parts, content);
+  BuildRewardPopups(canvas, parts, rewards);
 
   // Coins fly over everything.
   GameObject& flights = kit::Fill(canvas, "CoinFlights");

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "features/hearts/HeartManager.h"
 #include "progress/ui/CoinAnimationManager.h"
+#include "scenes/RewardScenes.h"
 #include "scenes/Scenes.h"
 #include "framework/ui/ScreenManager.h"
 #include "framework/kit/Kit.h"
@@ -79,6 +80,7 @@ void BuildMenuScreen(GameObject& canvas, GameSceneParts& parts) {
   auto& caption = main.AddComponent<NextLevelCaption>();
   caption.levelText = &levelText;
   caption.packText = &packText;
+  BuildRewardButtons(main, parts);
 }
 
 }  // namespace vajeh

@@ -47,6 +47,7 @@ ORDER = [
     "board/wordlist",
     "board/complete",
     "board/controller",
+    "features/rewards",
     "notifications",
     "ads",
     ("shell/menu", "shell/startup"),

@@ -7,6 +7,7 @@
 #include "features/hearts/HeartPurchase.h"
 #include "progress/GameManager.h"
 #include "framework/ui/Popup.h"
+#include "framework/ui/PopupManager.h"
 #include "framework/ui/ScreenManager.h"
 #include "framework/ui/SoundManager.h"
 
@@ -132,7 +133,7 @@ void AddHeartByAdsButton::Clicked() {
     engine::Log::Info("[AddHeartByAdsButton] No advert is available");
     return;
   }
-  engine::Log::Info("[AddHeartByAdsButton] The store is not open yet; the no-heart popup stays");
+  if (auto* popups = PopupManager::Of(world())) popups->Show("store");
 }
 
 }  // namespace vajeh

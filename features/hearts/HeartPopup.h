@@ -84,8 +84,8 @@ class HeartPopupCloseBtn final : public HeartPopupButton {
 
 // A heart for watching an advert. It is offered (opaque) when the player has
 // six hearts or fewer the first time the popup opens. The game shows no adverts
-// yet, and the store it would point to otherwise is not built: a click gives its
-// feedback and says so in the log, and the popup stays.
+// yet: an offered one gives its feedback and says so in the log, and the popup
+// stays; one not offered opens the store over the popup.
 class AddHeartByAdsButton final : public HeartPopupButton {
  public:
   static constexpr int kMostHeartsForAnAdvert = 6;

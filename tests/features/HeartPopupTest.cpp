@@ -57,6 +57,9 @@ class AdvertHeartButtonTest : public ::testing::Test {
     popupObject.rect().StretchToParent();
     popupObject.SetActive(false);
     popups->popups.push_back({"NoHeartPopup", &popupObject.AddComponent<Popup>()});
+    GameObject& store = world->CreateObject("store", &canvas);
+    store.SetActive(false);
+    popups->popups.push_back({"store", &store.AddComponent<Popup>()});
     GameObject& buttonObject = world->CreateObject("AddHeartByAds", &popupObject);
     buttonObject.rect().sizeDelta = {560, 150};
     buttonObject.AddComponent<engine::Image>();
@@ -79,17 +82,18 @@ class AdvertHeartButtonTest : public ::testing::Test {
   AddHeartByAdsButton* button = nullptr;
 };
 
-TEST_F(AdvertHeartButtonTest, OfferedUpToSixHeartsAndEitherWayAClickGivesFeedbackLogsAndKeepsThePopup) {
+TEST_F(AdvertHeartButtonTest, OfferedUpToSixHeartsItSaysNoAdvertIsAvailableAndOtherwiseItOpensTheStore) {
   struct Case {
     int hearts;
     bool offered;
     float alpha;
-    const char* logged;
+    std::vector<std::pair<LogLevel, std::string>> logged;
+    std::vector<std::string> popups;
   };
   const Case cases[] = {
-      {0, true, 1, "[AddHeartByAdsButton] No advert is available"},
-      {6, true, 1, "[AddHeartByAdsButton] No advert is available"},
-      {7, false, 0.5f, "[AddHeartByAdsButton] The store is not open yet; the no-heart popup stays"},
+      {0, true, 1, {{LogLevel::Info, "[AddHeartByAdsButton] No advert is available"}}, {"NoHeartPopup"}},
+      {6, true, 1, {{LogLevel::Info, "[AddHeartByAdsButton] No advert is available"}}, {"NoHeartPopup"}},
+      {7, false, 0.5f, {}, {"NoHeartPopup", "store"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.hearts) + " hearts");
@@ -107,11 +111,10 @@ TEST_F(AdvertHeartButtonTest, OfferedUpToSixHeartsAndEitherWayAClickGivesFeedbac
     Step();
     engine::Log::Unsubscribe(subscription);
 
-    EXPECT_EQ(lines, (std::vector<std::pair<LogLevel, std::string>>{{LogLevel::Info, c.logged}}))
-        << "and nothing else is asked for: no popup that does not exist";
+    EXPECT_EQ(lines, c.logged) << "and no error: no popup is asked for that does not exist";
     auto playing = sounds->PlayingIds();
     EXPECT_NE(std::find(playing.begin(), playing.end(), "btn-click"), playing.end());
-    EXPECT_EQ(popups->ShowingIds(), std::vector<std::string>{"NoHeartPopup"});
+    EXPECT_EQ(popups->ShowingIds(), c.popups);
   }
 }
 

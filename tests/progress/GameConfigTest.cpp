@@ -116,5 +116,44 @@ TEST(GameConfig, HeartCoinAndUpdateValuesOfTheWrongKindAreReportedAndKeepTheirDe
   }
 }
 
+TEST(GameConfig, TheRewardsAreReadAndBadEntriesAreReportedAndLeftOut) {
+  auto text = engine::ReadFile(ShippedConfig());
+  ASSERT_TRUE(text);
+  const nlohmann::json shipped = nlohmann::json::parse(*text, nullptr, true, true);
+  std::vector<std::string> none;
+  const RewardConfig read = ParseGameConfig(shipped, none).rewards;
+  EXPECT_EQ(read.luckyWheel.sectorValues.size(), 8u);
+  EXPECT_EQ(read.dailyGifts.size(), 6u);
+  EXPECT_EQ(read.storeBundles.size(), 4u);
+  EXPECT_EQ(read.updateRewardVersion, 2);
+  struct Case {
+    const char* pointer;
+    nlohmann::json value;
+    const char* problem;
+    size_t entries;  // gifts and bundles read
+  };
+  const Case cases[] = {
+      {"/luckyWheel/sectorValues", {50, 20}, "sectorValues must be 8 whole numbers from 1 to 1000000", 10},
+      {"/luckyWheel/sectorValues/3", 0, "sectorValues must be 8 whole numbers from 1 to 1000000", 10},
+      {"/luckyWheel/lowSpeed", 20, "the wheel's lowSpeed must lie between 0.1 and maxSpeed", 10},
+      {"/dailyGift/gifts/2/id", "hearts",
+       R"(gifts {"amount":2,"id":"hearts","image":"icons/hint_letter"}: id must be "coin" or a hint id)", 9},
+      {"/store/bundles/0/price", 0,
+       R"(bundles {"amount":5,"hint":"letter","price":0}: price must be a whole number >= 1)", 9},
+      {"/updateReward/nextVersion", 0, "nextVersion must be a whole number >= 1", 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pointer);
+    nlohmann::json root = shipped;
+    root[nlohmann::json::json_pointer(c.pointer)] = c.value;
+    std::vector<std::string> problems;
+    const RewardConfig rewards = ParseGameConfig(root, problems).rewards;
+    EXPECT_EQ(problems, std::vector<std::string>{c.problem});
+    EXPECT_EQ(rewards.luckyWheel.sectorValues.size(), 8u) << "a bad list keeps the default";
+    EXPECT_LT(rewards.luckyWheel.lowSpeed, rewards.luckyWheel.maxSpeed);
+    EXPECT_EQ(rewards.dailyGifts.size() + rewards.storeBundles.size(), c.entries) << "a bad entry is left out";
+  }
+}
+
 }  // namespace
 }  // namespace vajeh
