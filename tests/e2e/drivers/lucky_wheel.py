@@ -98,11 +98,10 @@ def three_spins(program, shots):
             check(0 <= w["leftTime"] <= 12 * 3600, f"the countdown stays within the wait: {w}")
             check(w["playable"] == (w["countdown"] == ""), f"a countdown only while waiting: {w}")
 
-        game.run("log")
         game.run("app pause")
-        logged = game.run("log")
-        check(any("not sent: 'سلام؛گردونه آمادست" in line for line in logged),
-              f"the reminder is sent to the phone on pause: {logged}")
+        delayed = game.state()["notifications"]["delayed"]
+        check([n["title"] for n in delayed] == ["'سلام؛گردونه آمادست"],
+              f"one wheel reminder waits while the game is away: {delayed}")
         game.run("app resume")
         game.quit()
 
