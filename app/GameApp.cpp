@@ -23,6 +23,7 @@
 #include "engine/net/WebClient.h"
 #include "engine/render/RenderServices.h"
 #include "engine/render/Screenshot.h"
+#include "engine/sdl/DeveloperGuiOffscreen.h"
 #include "engine/sdl/FrameLoop.h"
 #include "engine/sdl/SdlWindow.h"
 #include "platform/Analytics.h"
@@ -125,8 +126,12 @@ int RunHeadless(const CommandLine& cli) {
   engine::AdvanceClockWithGameTime(world, clock);
   InstallServices(world, true);
   LoadFirstScene(world, cli);
+  // The developer console draws with it, and its screenshots show the console.
+  engine::OffscreenDeveloperGui gui(world);
+  ScriptHooks hooks = ScriptHooksOfTheGame();
+  hooks.screenshot = [&gui](engine::World&, const std::string& file) { return gui.SaveScreenshot(file); };
   engine::FixedStepDriver driver(world);
-  ScriptRunner runner(world, driver, std::cout, std::cerr, ScriptHooksOfTheGame());
+  ScriptRunner runner(world, driver, std::cout, std::cerr, hooks);
   int status = 0;
   if (cli.script == "-") {
     status = runner.RunInteractive(std::cin);
@@ -151,9 +156,8 @@ int RunWindow(const CommandLine& cli) {
   engine::World world(options);
   InstallServices(world, false);
   LoadFirstScene(world, cli);
-  engine::FrameLoopOptions loop;
-  loop.developerGui = cli.dev;
-  engine::RunFrameLoop(world, *window, loop);
+  // The developer GUI runs in every build: the console waits behind a hidden control.
+  engine::RunFrameLoop(world, *window);
   return 0;
 }
 

@@ -88,6 +88,7 @@ void BuildGameScene(engine::World& world, GameContent& content, const SceneSetup
   coinAnimation.coinsText = coinCounter.Find("Amount")->GetComponent<engine::Text>();
   coinAnimation.animateToMarker = coinCounter.Find("Coin");
   BuildPopups(canvas, parts);
+  BuildDeveloperConsole(world);
 
   // Coins fly over everything.
   GameObject& flights = kit::Fill(canvas, "CoinFlights");

@@ -49,8 +49,9 @@ void BuildMenuScreen(GameObject& canvas, GameSceneParts& parts) {
   Decorate(main);
 
   GameObject& emblem = kit::Node(main, "Emblem", {0, 540}, {280, 280});
-  kit::Art(emblem, "brand/emblem").raycastTarget = false;
+  kit::Art(emblem, "brand/emblem");
   emblem.AddComponent<InTheNameOfTheGOD>();
+  AddHiddenConsoleControl(emblem);
 
   GameObject& title = kit::Node(main, "Title", {0, 300}, {900, 220});
   kit::Label(title, ShapeRtl(u"واژه"), 180, Color::Hex("#2B3A55"), "bold");

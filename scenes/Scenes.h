@@ -36,6 +36,9 @@ struct GameSceneParts {
 };
 
 void BuildMenuScreen(engine::GameObject& canvas, GameSceneParts& parts);
+// The developer console, asleep, and the control no player is told of that wakes it.
+void BuildDeveloperConsole(engine::World& world);
+void AddHiddenConsoleControl(engine::GameObject& control);
 void BuildGameScreen(engine::GameObject& canvas, GameSceneParts& parts);
 void BuildPopups(engine::GameObject& canvas, GameSceneParts& parts);
 // Coins and hearts over every screen; returns the coin counter.

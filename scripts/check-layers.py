@@ -49,7 +49,7 @@ ORDER = [
     "board/controller",
     "notifications",
     "ads",
-    ("shell/menu", "shell/startup"),
+    ("shell/menu", "shell/startup", "shell/console", "shell/levels"),
     "scenes",
     "app",
     "tools",
