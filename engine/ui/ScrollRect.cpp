@@ -56,15 +56,12 @@ void ScrollRect::OnDisable() {
 void ScrollRect::LateUpdate() {
   GameObject* c = content.get();
   if (!c) return;
-  float dt = world().time().dt();
-  float y = c->rect().anchoredPosition.y;
   if (!dragging_ && inertia && velocity_ != 0) {
-    y += velocity_ * dt;
-    velocity_ *= std::pow(decelerationRate, dt);
-    if (std::abs(velocity_) < 1) velocity_ = 0;
+    float y = c->rect().anchoredPosition.y + velocity_ * world().time().dt();
+    velocity_ *= std::pow(decelerationRate, world().time().dt());
+    if (std::abs(velocity_) < 1 || y <= 0 || y >= MaxScroll()) velocity_ = 0;
+    MoveTo(y);
   }
-  if (y <= 0 || y >= MaxScroll()) velocity_ = dragging_ ? velocity_ : 0;
-  MoveTo(y);
   float now = c->rect().anchoredPosition.y;
   if (now != lastY_) {
     lastY_ = now;

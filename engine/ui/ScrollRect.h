@@ -1,6 +1,7 @@
 #pragma once
 // A vertical scroll view: its content (anchored at the top of the viewport)
-// follows drags and glides on after them, held between its top and its end.
+// follows drags and glides on after them, held between its top and its end as
+// it moves so; what moves the content otherwise keeps it within those ends itself.
 // Y, the content's anchored y, is 0 at the top and grows as the list scrolls down.
 
 #include "engine/core/Handle.h"
