@@ -49,7 +49,6 @@ LevelListItem& BuildLevelTemplate(GameObject& screen) {
   kit::Themed(row, "panel_bg");
   auto& item = row.AddComponent<LevelListItem>();
   item.itemButton = &row.AddComponent<engine::Button>();
-  row.AddComponent<kit::PressFeedback>();
   GameObject& number = kit::Node(row, "Number", {330, 0}, {220, 80});
   item.levelNumberText = &kit::Label(number, u"", 44, Color::Hex("#2B3A55"), "bold");
   kit::Themed(number, "title_text");

@@ -43,6 +43,12 @@ void LevelListScreen::Show(bool back, bool immediate) {
   expandableListHandler->Reset();
 }
 
+// The centre of an object where a script presses it: canvas units, y down.
+nlohmann::ordered_json LevelListScreen::ScriptPoint(const engine::GameObject& object) const {
+  const engine::Vec2 centre = object.rect().WorldBounds().center();
+  return {centre.x, world().canvasSize().y - centre.y};
+}
+
 void LevelListScreen::ReportState(nlohmann::ordered_json& state) const {
   auto& out = state["levelList"] = nlohmann::ordered_json::object();
   const auto* list = expandableListHandler.get();
@@ -56,15 +62,16 @@ void LevelListScreen::ReportState(nlohmann::ordered_json& state) const {
       const LevelListItem* level = active.item.get();
       if (!level || !level->levelData) continue;
       const engine::GameObject* lock = level->lockedIcon.get();
-      levels.push_back({{"number", level->levelData->LevelNumber()}, {"locked", lock && lock->activeSelf()}});
+      levels.push_back({{"number", level->levelData->LevelNumber()},
+                        {"locked", lock && lock->activeSelf()},
+                        {"at", ScriptPoint(level->gameObject())}});
     }
     const engine::GameObject* lock = pack->lockedIcon.get();
     const engine::GameObject* done = pack->completedIcon.get();
     // Where a press opens it, in the script's canvas units (y down): the pack's control.
     const engine::GameObject* control = pack->packButton ? &pack->packButton->gameObject() : &pack->gameObject();
-    const engine::Vec2 centre = control->rect().WorldBounds().center();
     rows.push_back({{"row", row},
-                    {"at", {centre.x, world().canvasSize().y - centre.y}},
+                    {"at", ScriptPoint(*control)},
                     {"locked", lock && lock->activeSelf()},
                     {"completed", done && done->activeSelf()},
                     {"expanded", pack->IsExpanded},

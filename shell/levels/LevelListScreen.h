@@ -39,6 +39,9 @@ class LevelListScreen final : public Screen, public engine::IStateReporter {
 
   void Awake() override;
   void ReportState(nlohmann::ordered_json& state) const override;
+
+ private:
+  nlohmann::ordered_json ScriptPoint(const engine::GameObject& object) const;
 };
 
 }  // namespace vajeh
