@@ -20,6 +20,7 @@
 #include "engine/headless/FixedStepDriver.h"
 #include "engine/headless/GameTimeClock.h"
 #include "engine/net/WebClient.h"
+#include "engine/sdl/DeveloperGuiOffscreen.h"
 #include "engine/sdl/FrameLoop.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/audio/SdlMixer.h"
@@ -148,8 +149,12 @@ int RunHeadless(const CommandLine& cli) {
   engine::AdvanceClockWithGameTime(world, clock);
   InstallServices(world, cli);
   LoadFirstScene(world, cli);
+  // The developer console draws with it, and its screenshots show the console.
+  engine::OffscreenDeveloperGui gui(world);
+  ScriptHooks hooks = ScriptHooksOfTheGame();
+  hooks.screenshot = [&gui](engine::World&, const std::string& file) { return gui.SaveScreenshot(file); };
   engine::FixedStepDriver driver(world);
-  ScriptRunner runner(world, driver, std::cout, std::cerr, ScriptHooksOfTheGame());
+  ScriptRunner runner(world, driver, std::cout, std::cerr, hooks);
   int status = 0;
   if (cli.script == "-") {
     status = runner.RunInteractive(std::cin);
@@ -174,8 +179,9 @@ int RunWindow(const CommandLine& cli) {
   engine::World world(options);
   InstallServices(world, cli);
   LoadFirstScene(world, cli);
+  // The developer GUI runs in every build: the console waits behind a hidden control.
   engine::FrameLoopOptions loop;
-  loop.developerGui = cli.dev;
+  loop.developerGui = true;
   loop.maxFrames = cli.frames;
   engine::RunFrameLoop(world, *window, loop);
   return 0;

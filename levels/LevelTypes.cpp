@@ -67,4 +67,6 @@ std::u16string WriterForDisplay(std::u16string_view writer) { return engine::Sha
 
 std::u16string LevelNumberCaption(int levelNumber) { return engine::PersianNumber(levelNumber) + u" ﻪﻠﺣﺮﻣ"; }
 
+std::u16string EveryLevelDoneCaption() { return engine::ShapeRtl(u"همه‌ی مرحله‌ها را حل کرده‌ای!"); }
+
 }  // namespace vajeh::levels

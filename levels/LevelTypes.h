@@ -45,5 +45,7 @@ std::u16string AnswerForDisplay(int levelNumber, std::u16string_view answer);
 std::u16string WriterForDisplay(std::u16string_view writer);
 // "N ﻪﻠﺣﺮﻣ": the level number in Persian digits before the stored word "level".
 std::u16string LevelNumberCaption(int levelNumber);
+// What the controls that name the next level show once every level is done.
+std::u16string EveryLevelDoneCaption();
 
 }  // namespace vajeh::levels

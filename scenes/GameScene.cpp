@@ -83,6 +83,7 @@ void BuildGameScene(engine::World& world, GameContent& content, const SceneSetup
   kit::Themed(background, "background");
 
   BuildMenuScreen(canvas, parts);
+  BuildLevelListScreen(canvas, parts);
   BuildGameScreen(canvas, parts);
   GameObject& coinCounter = BuildHud(canvas, parts);
   coinAnimation.coinsText = coinCounter.Find("Amount")->GetComponent<engine::Text>();
@@ -91,6 +92,7 @@ void BuildGameScene(engine::World& world, GameContent& content, const SceneSetup
   GameObject& versionCheck = BuildUpdatePrompts(canvas, parts, content);
   BuildRemindersAndAdverts(world, canvas, parts, content);
   BuildRewardPopups(canvas, parts, rewards);
+  BuildDeveloperConsole(world);
 
   // Coins fly over everything.
   GameObject& flights = kit::Fill(canvas, "CoinFlights");

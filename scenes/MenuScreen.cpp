@@ -2,13 +2,15 @@
 #include "engine/text/Shaping.h"
 #include "engine/ui/Button.h"
 #include "features/hearts/HeartManager.h"
+#include "progress/GameManager.h"
 #include "progress/ui/CoinAnimationManager.h"
 #include "scenes/RewardScenes.h"
 #include "scenes/Scenes.h"
 #include "framework/ui/ScreenManager.h"
 #include "framework/kit/Kit.h"
 #include "shell/menu/MenuButtons.h"
-#include "shell/menu/NextLevelCaption.h"
+#include "shell/levels/PlayTester.h"
+#include "shell/menu/MainScreen.h"
 #include "shell/startup/LoadingScreenController.h"
 
 namespace vajeh {
@@ -44,14 +46,59 @@ GameObject& BuildCoinCounter(GameObject& parent, const char* name, float x, floa
   return pill;
 }
 
+namespace {
+
+// Development builds only: two controls that step through the first pack, forward from its first
+// level and back from its last.
+void AddPlayTesters(GameObject& main) {
+  for (auto [name, x, caption, isBack] : {std::tuple{"PlayTesterNext", 300.0f, u"آزمون: بعدی", false},
+                                          std::tuple{"PlayTesterBack", -300.0f, u"آزمون: قبلی", true}}) {
+    GameObject& o = kit::Node(main, name, {x, -860}, {380, 100});
+    kit::Art(o, "ui/button", Color::Hex("#8A7A66"));
+    kit::LabelChild(o, "Label", ShapeRtl(caption), 40);
+    auto& tester = o.AddComponent<PlayTester>();
+    tester.pack = 0;
+    tester.level = isBack ? 10 : 0;
+    tester.isBack = isBack;
+  }
+}
+
+GameObject& AddLevelsButton(GameObject& main) {
+  GameObject& levels = kit::Node(main, "Levels", {0, -560}, {460, 130});
+  kit::Art(levels, "ui/button", Color::Hex("#E9B949"));
+  kit::Themed(levels, "button_secondary");
+  GameObject& icon = kit::Node(levels, "Icon", {150, 8}, {72, 72});
+  kit::Art(icon, "icons/levels").raycastTarget = false;
+  GameObject& label = kit::Node(levels, "Label", {-40, 8}, {300, 90});
+  kit::Label(label, ShapeRtl(u"مرحله‌ها"), 54, Color::Hex("#3B2F2F"), "bold");
+  kit::Themed(label, "button_secondary_text");
+  AddScreenButton(levels, "levels");
+  return levels;
+}
+
+// The update control stays hidden until the version check has news to give.
+GameObject& AddUpdateButton(GameObject& main) {
+  GameObject& update = kit::Node(main, "Update", {430, -860}, {130, 130});
+  kit::Art(update, "ui/button_round", Color::Hex("#2BA89A"));
+  kit::Themed(update, "button_primary");
+  GameObject& icon = kit::Node(update, "Icon", {}, {80, 80});
+  kit::Art(icon, "icons/download").raycastTarget = false;
+  update.SetActive(false);
+  return update;
+}
+
+}  // namespace
+
 void BuildMenuScreen(GameObject& canvas, GameSceneParts& parts) {
-  Screen& screen = AddScreen(canvas, parts, "Main", "main");
+  auto& screen = kit::Fill(canvas, "Main").AddComponent<MainScreen>();
+  RegisterScreen(screen, parts, "main");
   GameObject& main = screen.gameObject();
   Decorate(main);
 
   GameObject& emblem = kit::Node(main, "Emblem", {0, 540}, {280, 280});
-  kit::Art(emblem, "brand/emblem").raycastTarget = false;
+  kit::Art(emblem, "brand/emblem");
   emblem.AddComponent<InTheNameOfTheGOD>();
+  AddHiddenConsoleControl(emblem);
 
   GameObject& title = kit::Node(main, "Title", {0, 300}, {900, 220});
   kit::Label(title, ShapeRtl(u"واژه"), 180, Color::Hex("#2B3A55"), "bold");
@@ -77,9 +124,12 @@ void BuildMenuScreen(GameObject& canvas, GameSceneParts& parts) {
   GameObject& packCaption = kit::Node(main, "Pack", {0, -400}, {900, 70});
   auto& packText = kit::Label(packCaption, u"", 46, Color::Hex("#8A7A66"));
   kit::Themed(packCaption, "muted_text");
-  auto& caption = main.AddComponent<NextLevelCaption>();
-  caption.levelText = &levelText;
-  caption.packText = &packText;
+  screen.playButton = &play;
+  screen.playButtonText = &levelText;
+  screen.packText = &packText;
+  AddLevelsButton(main);
+  screen.updateButton = &AddUpdateButton(main);
+  if (parts.gameManager->developmentBuild) AddPlayTesters(main);
   BuildRewardButtons(main, parts);
 }
 

@@ -36,6 +36,9 @@ struct GameSceneParts {
 };
 
 void BuildMenuScreen(engine::GameObject& canvas, GameSceneParts& parts);
+// The developer console, asleep, and the control no player is told of that wakes it.
+void BuildDeveloperConsole(engine::World& world);
+void AddHiddenConsoleControl(engine::GameObject& control);
 void BuildGameScreen(engine::GameObject& canvas, GameSceneParts& parts);
 void BuildPopups(engine::GameObject& canvas, GameSceneParts& parts);
 // The two update prompts, and the version check that shows them, built asleep.
@@ -50,6 +53,11 @@ engine::GameObject& BuildCoinCounter(engine::GameObject& parent, const char* nam
 
 // A screen filling the canvas that fades in and out, known to the screen manager.
 Screen& AddScreen(engine::GameObject& canvas, GameSceneParts& parts, const char* name, const char* id);
+// The same for a screen of its own kind, already on its object.
+void RegisterScreen(Screen& screen, GameSceneParts& parts, const char* id);
+void BuildLevelListScreen(engine::GameObject& canvas, GameSceneParts& parts);
+// A button that plays the click sound, shrinks while pressed and shows the screen `screenId`.
+void AddScreenButton(engine::GameObject& control, const char* screenId);
 // A track and a fill that grows from its left end, driven by the returned slider.
 // The level-complete screen builds the same bar (board/complete); a shared builder
 // for all three would live in ui/kit.

@@ -1,7 +1,9 @@
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "scenes/Scenes.h"
 #include "framework/ui/ScreenManager.h"
+#include "framework/ui/SoundManager.h"
 #include "framework/kit/Kit.h"
 
 namespace vajeh {
@@ -10,8 +12,12 @@ using engine::Color;
 using engine::GameObject;
 
 Screen& AddScreen(GameObject& canvas, GameSceneParts& parts, const char* name, const char* id) {
-  GameObject& o = kit::Fill(canvas, name);
-  auto& screen = o.AddComponent<Screen>();
+  auto& screen = kit::Fill(canvas, name).AddComponent<Screen>();
+  RegisterScreen(screen, parts, id);
+  return screen;
+}
+
+void RegisterScreen(Screen& screen, GameSceneParts& parts, const char* id) {
   screen.id = id;
   for (TransitionInfo* t : {&screen.showTransition, &screen.hideTransition}) {
     t->animate = true;
@@ -19,7 +25,16 @@ Screen& AddScreen(GameObject& canvas, GameSceneParts& parts, const char* name, c
     t->animationDuration = 0.25f;
   }
   parts.screens->screens.emplace_back(&screen);
-  return screen;
+}
+
+void AddScreenButton(GameObject& control, const char* screenId) {
+  auto& button = control.AddComponent<engine::Button>();
+  control.AddComponent<kit::PressFeedback>();
+  engine::World& world = control.world();
+  button.onClick.Connect([&world, id = std::string(screenId)] {
+    if (auto* sounds = SoundManager::Of(world)) sounds->Play("btn-click");
+    if (auto* screens = ScreenManager::Of(world)) screens->Show(id);
+  });
 }
 
 engine::Slider& BuildProgressBar(GameObject& parent, const char* name, engine::Vec2 position, engine::Vec2 size,

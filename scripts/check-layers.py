@@ -50,7 +50,7 @@ ORDER = [
     "features/rewards",
     "notifications",
     "ads",
-    ("shell/menu", "shell/startup"),
+    ("shell/menu", "shell/startup", "shell/console", "shell/levels"),
     "scenes",
     "app",
     "tools",

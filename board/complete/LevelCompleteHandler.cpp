@@ -64,7 +64,12 @@ void LevelCompleteHandler::ShowLevelComplete(bool nextLevelCompleted) {
     if (burst) burst->Play();
   }
   StartStamp();
-  SetText(nextLevelText, engine::ShapeRtl(engine::DecimalText(gm->progress.LastCompletedLevel + 1)) + u" ﯼﺪﻌﺑ ﻪﻠﺣﺮﻣ");
+  levels::PackInfo* nextPack = nullptr;
+  levels::LevelData* next = nullptr;
+  // After the last level the control names no level that does not exist.
+  SetText(nextLevelText, gm->GetPackAndLevel0(gm->progress.LastCompletedLevel + 1, nextPack, next)
+                             ? engine::ShapeRtl(engine::DecimalText(gm->progress.LastCompletedLevel + 1)) + u" ﯼﺪﻌﺑ ﻪﻠﺣﺮﻣ"
+                             : levels::EveryLevelDoneCaption());
 
   progressShown_ = nextLevelCompleted;
   rewardPaid_ = false;

@@ -8,6 +8,7 @@
 // on the same click handler, and the end of a drag. Enter and exit follow the
 // object under the pointer.
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -26,9 +27,18 @@ class EventSystem {
   explicit EventSystem(World& world) : world_(world) {}
 
   enum class RawKind { Press, Move, Release };
+  struct Raw {
+    RawKind kind;
+    int pointerId;
+    Vec2 position;
+  };
   // Backends queue input; the world delivers it at the start of the next frame.
   void Queue(RawKind kind, int pointerId, Vec2 canvasPosition);
   void ProcessQueued();
+  // The input waiting for delivery. A developer GUI drawn over the canvas in a
+  // run without a window reads it first and keeps back what lands on its windows.
+  const std::vector<Raw>& queued() const { return queue_; }
+  void KeepQueuedOnly(const std::function<bool(const Raw&)>& keep) { std::erase_if(queue_, std::not_fn(keep)); }
   // Ends every held press as a release that chooses nothing (no click), with
   // `cancelled` set: the application is paused or lost its focus mid-gesture.
   void CancelHeldPointers();
@@ -41,11 +51,6 @@ class EventSystem {
   bool enabled = true;
 
  private:
-  struct Raw {
-    RawKind kind;
-    int pointerId;
-    Vec2 position;
-  };
   struct PointerState {
     PointerEventData event;
     bool held = false;  // pressed and not yet released

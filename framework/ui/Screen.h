@@ -26,8 +26,9 @@ class Screen : public UIComponentBase {
   TransitionInfo showTransition;
   TransitionInfo hideTransition;
 
-  void Show(bool back, bool immediate);
-  void Hide(bool back, bool immediate);
+  // Screens with contents of their own fill them as they show.
+  virtual void Show(bool back, bool immediate);
+  virtual void Hide(bool back, bool immediate);
   bool isShown() const { return shown_; }
 
  private:

@@ -5,6 +5,7 @@
 #include "progress/GameManager.h"
 #include "framework/ui/PopupManager.h"
 #include "framework/ui/SoundManager.h"
+#include "shell/menu/MainScreen.h"
 
 namespace vajeh {
 
@@ -54,7 +55,12 @@ void PlayButton::Clicked() {
   auto* gm = GameManager::Of(world());
   if (!gm) return;
   int next = gm->progress.LastCompletedLevel + 1;
-  gm->NextLevel();
+  // On the main screen the screen starts it, asking for an interstitial first.
+  if (auto* screen = gameObject().GetComponentInParent<MainScreen>()) {
+    screen->OnPlayButtonClicked();
+  } else {
+    gm->NextLevel();
+  }
   // Only a later start gives the button its resting scale back; the very first keeps it pressed.
   bool started = gm->ActiveLevelData && gm->ActiveLevelData->LevelNumber() == next;
   if (started && next > 1) Reset();
