@@ -4,6 +4,7 @@
 #include "features/hearts/HeartManager.h"
 #include "progress/ui/CoinAnimationManager.h"
 #include "scenes/Scenes.h"
+#include "scenes/ThemeParts.h"
 #include "framework/ui/ScreenManager.h"
 #include "framework/kit/Kit.h"
 #include "shell/menu/MenuButtons.h"
@@ -79,6 +80,8 @@ void BuildMenuScreen(GameObject& canvas, GameSceneParts& parts) {
   auto& caption = main.AddComponent<NextLevelCaption>();
   caption.levelText = &levelText;
   caption.packText = &packText;
+  BuildThemeStrip(main, parts);
+  AddScreenDecoration(main, "main", 1);
 }
 
 }  // namespace vajeh
