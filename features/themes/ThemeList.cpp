@@ -46,6 +46,7 @@ void ThemeList::Refresh() {
   for (int i = 0; i < count; ++i) {
     auto* item = pool_->GetObject(*container).GetComponent<ThemeListItem>();
     if (!item) continue;
+    item->gameObject().SetName("Theme" + std::to_string(i));  // the path scripted runs tap
     item->Setup(i);
     item->SetSelected(i == keeper->ActiveThemeIndex());
     item->Index = i;

@@ -1,6 +1,7 @@
 #include "features/themes/ThemeScrollManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vajeh {
 
@@ -34,6 +35,17 @@ void ThemeScrollManager::ScrollToActiveFocus() {
       }
     }
   }
+}
+
+}  // namespace vajeh
+
+namespace vajeh {
+
+void ThemeScrollManager::ReportState(nlohmann::ordered_json& state) const {
+  const HorizontalScrollView* view = scrollView.get();
+  const engine::GameObject* item = activeItem_.get();
+  state["themeStrip"] = {{"position", view ? std::round(view->horizontalNormalizedPosition() * 1000) / 1000 : 0.0f},
+                         {"activeItem", item ? item->name() : ""}};
 }
 
 }  // namespace vajeh

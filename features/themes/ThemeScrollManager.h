@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Handle.h"
+#include "engine/core/StateReporter.h"
 #include "features/themes/HorizontalScrollView.h"
 #include "framework/SingletonComponent.h"
 
@@ -14,7 +15,7 @@ namespace vajeh {
 // 0..1; none while the panel has no width yet (before its first layout).
 std::optional<float> ScrollPositionFor(float itemX, float offset, float panelWidth);
 
-class ThemeScrollManager final : public SingletonComponent<ThemeScrollManager> {
+class ThemeScrollManager final : public SingletonComponent<ThemeScrollManager>, public engine::IStateReporter {
  public:
   engine::Handle<HorizontalScrollView> scrollView;
   engine::Handle<engine::GameObject> mainPanel;  // the row of items
@@ -25,6 +26,8 @@ class ThemeScrollManager final : public SingletonComponent<ThemeScrollManager> {
   // Scrolls to the item whose "FocusePoint" marker is showing.
   void ScrollToActiveFocus();
   engine::GameObject* activeItem() const { return activeItem_.get(); }
+  // "themeStrip": the view's normalised position and the active item's name.
+  void ReportState(nlohmann::ordered_json& state) const override;
 
  private:
   engine::Handle<engine::GameObject> activeItem_;

@@ -24,13 +24,14 @@ float BreathStep(bool moveRight, bool& isup, float& countDown, float fixedStep) 
 }
 
 void SettingThemeButton::OnEnable() {
-  if (enabledOnce_) return;
+  if (enabledOnce_ || !isPulsing) return;  // only a breathing button draws its phase
   enabledOnce_ = true;
   moveRight_ = world().random().Range(0, 10) < 6;
 }
 
 void SettingThemeButton::Update() {
   if (!isPulsing) return;
+  if (!enabledOnce_) OnEnable();
   const float step = BreathStep(moveRight_, isup_, countDown_, static_cast<float>(world().time().fixedDeltaTime));
   RectT().localScale += engine::Vec2{step, step};
 }
