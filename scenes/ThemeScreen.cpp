@@ -213,7 +213,9 @@ void BuildThemeScreen(GameObject& canvas, GameSceneParts& parts) {
     kit::Themed(contrast, "button_primary");
     contrast.AddComponent<kit::PressFeedback>();
     contrast.AddComponent<SettingThemeButton>().themeIndex = index;
-    kit::Art(kit::Node(contrast, "Icon", {300, 4}, {76, 76}), "icons/contrast").raycastTarget = false;
+    GameObject& icon = kit::Node(contrast, "Icon", {300, 4}, {76, 76});
+    kit::Art(icon, "icons/contrast").raycastTarget = false;
+    kit::Themed(icon, "button_primary_text");
     GameObject& label = kit::Node(contrast, "Label", {-40, 6}, {600, 100});
     kit::Label(label, ShapeRtl(u"پوسته‌ی پرتضاد برای دید بهتر"), 44, Color::White(), "bold");
     kit::Themed(label, "button_primary_text");
@@ -233,33 +235,33 @@ void BuildUnlockThemePopup(GameObject& canvas, GameSceneParts& parts) {
   root.SetActive(false);
   kit::Solid(root, {0.05f, 0.07f, 0.12f, 0.55f});
   auto& popup = root.AddComponent<UnlockThemePopup>();
-  GameObject& panel = kit::Node(root, "Panel", {0, 40}, {860, 1120});
+  GameObject& panel = kit::Node(root, "Panel", {0, 40}, {860, 940});
   kit::Art(panel, "ui/panel", Color::Hex("#FFF8EC"));
   kit::Themed(panel, "popup_bg");
   popup.animContainer = &panel;
   parts.popups->popups.push_back({"unlock_theme", &popup});
 
-  GameObject& title = kit::Node(panel, "Title", {0, 470}, {780, 100});
+  GameObject& title = kit::Node(panel, "Title", {0, 380}, {700, 100});
   kit::Label(title, ShapeRtl(u"این پوسته قفل است"), 62, Color::Hex("#2B3A55"), "bold");
   kit::Themed(title, "popup_title");
-  GameObject& picture = kit::Node(panel, "Picture", {0, 140}, {320, 480});
+  GameObject& picture = kit::Node(panel, "Picture", {0, 100}, {280, 420});
   popup.picture = &kit::Art(picture, "features/theme_preview_day");
   popup.picture->preserveAspect = true;
 
-  GameObject& cost = kit::Node(panel, "Cost", {0, -170}, {400, 90});
+  GameObject& cost = kit::Node(panel, "Cost", {0, -175}, {400, 90});
   GameObject& coin = kit::Node(cost, "Coin", {80, 0}, {84, 84});
   kit::Art(coin, "icons/coin");
   GameObject& amount = kit::Node(cost, "Amount", {-60, 0}, {220, 90});
   popup.costText = &kit::Label(amount, u"", 64, Color::Hex("#3B2F2F"), "bold");
   kit::Themed(amount, "body_text");
 
-  GameObject& buy = kit::Node(panel, "Buy", {0, -330}, {520, 150});
+  GameObject& buy = kit::Node(panel, "Buy", {0, -320}, {520, 150});
   kit::Art(buy, "ui/button", Color::Hex("#2BA89A"));
   kit::Themed(buy, "button_primary");
   buy.AddComponent<kit::PressFeedback>();
   kit::Label(kit::Node(buy, "Label", {0, 6}, {460, 110}), ShapeRtl(u"خرید"), 60, Color::White(), "bold");
   kit::Themed(*buy.Find("Label"), "button_primary_text");
-  GameObject& close = kit::Node(panel, "Close", {360, 490}, {110, 110});
+  GameObject& close = kit::Node(panel, "Close", {370, 410}, {110, 110});
   kit::Art(close, "ui/button_round", Color::Hex("#C45A3B"));
   kit::Art(kit::Node(close, "X", {}, {60, 60}), "icons/close");
   close.AddComponent<kit::PressFeedback>();
