@@ -80,7 +80,7 @@ void BuildMenuScreen(GameObject& canvas, GameSceneParts& parts) {
   auto& caption = main.AddComponent<NextLevelCaption>();
   caption.levelText = &levelText;
   caption.packText = &packText;
-  BuildThemeStrip(main, parts);
+  BuildThemeStrip(main);
   AddScreenDecoration(main, "main", 1);
 }
 

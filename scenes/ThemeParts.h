@@ -22,7 +22,7 @@ std::vector<std::string> DecorationTemplateNames();
 // the screen `screenId` shows.
 void AddScreenDecoration(engine::GameObject& screen, const char* screenId, float opacity);
 
-void BuildThemeStrip(engine::GameObject& main, GameSceneParts& parts);
+void BuildThemeStrip(engine::GameObject& main);
 void BuildThemeScreen(engine::GameObject& canvas, GameSceneParts& parts);
 void BuildUnlockThemePopup(engine::GameObject& canvas, GameSceneParts& parts);
 

@@ -3,8 +3,6 @@
 // every theme, the day and night switch and the high-contrast button, and the
 // popup that tells what a locked theme costs.
 
-#include <memory>
-
 #include "engine/core/Utf.h"
 #include "engine/core/World.h"
 #include "engine/text/Shaping.h"
@@ -161,8 +159,7 @@ void DayNightSwitch(GameObject& screen, float y) {
 
 }  // namespace
 
-void BuildThemeStrip(GameObject& main, GameSceneParts& parts) {
-  (void)parts;
+void BuildThemeStrip(GameObject& main) {
   const int count = ThemeCount(main.world());
   constexpr float kItemWidth = 200, kGap = 30, kHeight = 380;
   GameObject& strip = kit::Node(main, "ThemeStrip", {0, -700}, {1080, kHeight});

@@ -41,6 +41,16 @@ def main(program):
         check(s["theme"] == {"active": 2, "unlocked": [AUTUMN]}, s["theme"])
         check(s["coins"] == 1001, s["coins"])
 
+        # Dragged to the right, the strip shows the themes further on.
+        before = s["themeStrip"]["position"]
+        game.run("press 540 1660")
+        for x in (600, 700, 800):
+            game.run(f"move {x} 1660")
+        game.run("release 800 1660")
+        s = game.state()
+        check(s["themeStrip"]["position"] < before, (before, s["themeStrip"]))
+        check(s["theme"]["active"] == 2, "a drag is not a tap")
+
         # The theme screen: a locked theme opens the unlock popup; its buy answer pays 1000.
         game.run("tap Canvas/Main/Themes")
         game.run("wait 0.5")
