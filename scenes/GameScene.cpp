@@ -9,6 +9,7 @@
 #include "progress/ui/CoinAnimationManager.h"
 #include "scenes/RewardScenes.h"
 #include "scenes/Scenes.h"
+#include "scenes/ThemeParts.h"
 #include "framework/ui/PopupManager.h"
 #include "framework/ui/ScreenManager.h"
 #include "framework/ui/SoundManager.h"
@@ -49,6 +50,7 @@ void ConfigureGameManager(GameManager& gm, const GameContent& content, const Sce
 
 void BuildGameScene(engine::World& world, GameContent& content, const SceneSetup& setup) {
   content.Load(world);
+  RegisterDecorationTemplates(world);
   if (!content.ok()) engine::Log::Error("[GameScene] the game's content could not be read: " + content.error);
 
   // Everything is built asleep and woken in an order: sounds, coins, the
@@ -85,6 +87,7 @@ void BuildGameScene(engine::World& world, GameContent& content, const SceneSetup
   BuildMenuScreen(canvas, parts);
   BuildLevelListScreen(canvas, parts);
   BuildGameScreen(canvas, parts);
+  BuildThemeScreen(canvas, parts);
   GameObject& coinCounter = BuildHud(canvas, parts);
   coinAnimation.coinsText = coinCounter.Find("Amount")->GetComponent<engine::Text>();
   coinAnimation.animateToMarker = coinCounter.Find("Coin");
@@ -93,6 +96,7 @@ void BuildGameScene(engine::World& world, GameContent& content, const SceneSetup
   BuildRemindersAndAdverts(world, canvas, parts, content);
   BuildRewardPopups(canvas, parts, rewards);
   BuildDeveloperConsole(world);
+  BuildUnlockThemePopup(canvas, parts);
 
   // Coins fly over everything.
   GameObject& flights = kit::Fill(canvas, "CoinFlights");

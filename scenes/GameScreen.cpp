@@ -16,6 +16,7 @@
 #include "progress/ui/ExtraWordsButton.h"
 #include "progress/ui/HintButtonNew.h"
 #include "scenes/Scenes.h"
+#include "scenes/ThemeParts.h"
 #include "framework/ui/ScreenBackButton.h"
 #include "framework/ui/ScreenManager.h"
 #include "framework/kit/Kit.h"
@@ -82,6 +83,7 @@ void BuildGameScreen(GameObject& canvas, GameSceneParts& parts) {
   // The home screen stays underneath, so this screen covers it.
   kit::Solid(o, Color::Hex("#F6EEDD"));
   kit::Themed(o, "background");
+  AddScreenDecoration(o, "game", 0.7f);
   GameManager& gm = *parts.gameManager;
 
   GameObject& back = kit::Node(o, "Back", {-470, 860}, {110, 110});

@@ -6,6 +6,7 @@
 #include "progress/ui/CoinAnimationManager.h"
 #include "scenes/RewardScenes.h"
 #include "scenes/Scenes.h"
+#include "scenes/ThemeParts.h"
 #include "framework/ui/ScreenManager.h"
 #include "framework/kit/Kit.h"
 #include "shell/menu/MenuButtons.h"
@@ -53,7 +54,7 @@ namespace {
 void AddPlayTesters(GameObject& main) {
   for (auto [name, x, caption, isBack] : {std::tuple{"PlayTesterNext", 300.0f, u"آزمون: بعدی", false},
                                           std::tuple{"PlayTesterBack", -300.0f, u"آزمون: قبلی", true}}) {
-    GameObject& o = kit::Node(main, name, {x, -860}, {380, 100});
+    GameObject& o = kit::Node(main, name, {x, 740}, {300, 100});
     kit::Art(o, "ui/button", Color::Hex("#8A7A66"));
     kit::LabelChild(o, "Label", ShapeRtl(caption), 40);
     auto& tester = o.AddComponent<PlayTester>();
@@ -64,7 +65,7 @@ void AddPlayTesters(GameObject& main) {
 }
 
 GameObject& AddLevelsButton(GameObject& main) {
-  GameObject& levels = kit::Node(main, "Levels", {0, -560}, {460, 130});
+  GameObject& levels = kit::Node(main, "Levels", {0, -205}, {460, 120});
   kit::Art(levels, "ui/button", Color::Hex("#E9B949"));
   kit::Themed(levels, "button_secondary");
   GameObject& icon = kit::Node(levels, "Icon", {150, 8}, {72, 72});
@@ -78,7 +79,7 @@ GameObject& AddLevelsButton(GameObject& main) {
 
 // The update control stays hidden until the version check has news to give.
 GameObject& AddUpdateButton(GameObject& main) {
-  GameObject& update = kit::Node(main, "Update", {430, -860}, {130, 130});
+  GameObject& update = kit::Node(main, "Update", {-470, 720}, {130, 130});
   kit::Art(update, "ui/button_round", Color::Hex("#2BA89A"));
   kit::Themed(update, "button_primary");
   GameObject& icon = kit::Node(update, "Icon", {}, {80, 80});
@@ -95,21 +96,21 @@ void BuildMenuScreen(GameObject& canvas, GameSceneParts& parts) {
   GameObject& main = screen.gameObject();
   Decorate(main);
 
-  GameObject& emblem = kit::Node(main, "Emblem", {0, 540}, {280, 280});
+  GameObject& emblem = kit::Node(main, "Emblem", {0, 660}, {240, 240});
   kit::Art(emblem, "brand/emblem");
   emblem.AddComponent<InTheNameOfTheGOD>();
   AddHiddenConsoleControl(emblem);
 
-  GameObject& title = kit::Node(main, "Title", {0, 300}, {900, 220});
+  GameObject& title = kit::Node(main, "Title", {0, 430}, {900, 200});
   kit::Label(title, ShapeRtl(u"واژه"), 180, Color::Hex("#2B3A55"), "bold");
   kit::Themed(title, "title_text");
-  GameObject& subtitle = kit::Node(main, "Subtitle", {0, 160}, {900, 80});
+  GameObject& subtitle = kit::Node(main, "Subtitle", {0, 290}, {900, 80});
   kit::Label(subtitle, ShapeRtl(u"بازی با واژه‌های فارسی"), 50, Color::Hex("#8A7A66"));
   kit::Themed(subtitle, "muted_text");
-  GameObject& divider = kit::Node(main, "Divider", {0, 90}, {520, 40});
+  GameObject& divider = kit::Node(main, "Divider", {0, 225}, {520, 40});
   kit::Art(divider, "deco/divider", Color::Hex("#C98A12")).raycastTarget = false;
 
-  GameObject& play = kit::Node(main, "Play", {0, -220}, {620, 230});
+  GameObject& play = kit::Node(main, "Play", {0, 60}, {620, 230});
   kit::Art(play, "ui/button", Color::Hex("#2BA89A"));
   kit::Themed(play, "button_primary");
   play.AddComponent<PlayButton>();
@@ -121,7 +122,7 @@ void BuildMenuScreen(GameObject& canvas, GameSceneParts& parts) {
   auto& levelText = kit::Label(levelCaption, u"", 44, engine::Color::White());
   kit::Themed(levelCaption, "button_primary_text");
 
-  GameObject& packCaption = kit::Node(main, "Pack", {0, -400}, {900, 70});
+  GameObject& packCaption = kit::Node(main, "Pack", {0, -95}, {900, 70});
   auto& packText = kit::Label(packCaption, u"", 46, Color::Hex("#8A7A66"));
   kit::Themed(packCaption, "muted_text");
   screen.playButton = &play;
@@ -131,6 +132,8 @@ void BuildMenuScreen(GameObject& canvas, GameSceneParts& parts) {
   screen.updateButton = &AddUpdateButton(main);
   if (parts.gameManager->developmentBuild) AddPlayTesters(main);
   BuildRewardButtons(main, parts);
+  BuildThemeStrip(main);
+  AddScreenDecoration(main, "main", 1);
 }
 
 }  // namespace vajeh

@@ -26,18 +26,18 @@ namespace {
 // A bell in the home screen's corner: it rings while reminders are on; off, it
 // hides and uncovers the silent bell beneath.
 GameObject& NotificationToggle(GameObject& menu) {
-  GameObject& toggle = kit::Node(menu, "NotificationToggle", {410, -790}, {150, 150});
+  GameObject& toggle = kit::Node(menu, "NotificationToggle", {300, -400}, {190, 190});
   kit::Art(toggle, "ui/button_round", Color::Hex("#8A7A66"));
   kit::Themed(toggle, "muted_text");
   toggle.AddComponent<kit::PressFeedback>();
   toggle.AddComponent<NotificationToggleButton>();
-  kit::Art(kit::Node(toggle, "Off", {0, 6}, {84, 84}), "icons/bell_off").raycastTarget = false;
+  kit::Art(kit::Node(toggle, "Off", {0, 6}, {110, 110}), "icons/bell_off").raycastTarget = false;
   GameObject& on = kit::Fill(toggle, "On");
   kit::Art(on, "ui/button_round", Color::Hex("#2BA89A")).raycastTarget = false;
   kit::Themed(on, "accent");
-  kit::Art(kit::Node(on, "Bell", {0, 6}, {84, 84}), "icons/bell_on").raycastTarget = false;
-  GameObject& caption = kit::Node(toggle, "Caption", {0, -112}, {220, 60});
-  kit::Label(caption, engine::ShapeRtl(u"یادآوری"), 36, Color::Hex("#8A7A66"));
+  kit::Art(kit::Node(on, "Bell", {0, 6}, {110, 110}), "icons/bell_on").raycastTarget = false;
+  GameObject& caption = kit::Node(toggle, "Caption", {0, -145}, {240, 60});
+  kit::Label(caption, engine::ShapeRtl(u"یادآوری"), 42, Color::Hex("#8A7A66"), "bold");
   kit::Themed(caption, "muted_text");
   return on;
 }

@@ -382,7 +382,7 @@ RewardParts AddRewardManagers(GameObject& managers, const GameContent& content, 
 }
 
 void BuildRewardButtons(GameObject& main, GameSceneParts& parts) {
-  GameObject& wheel = kit::Node(main, "LuckyWheel", {230, -650}, {240, 300});
+  GameObject& wheel = kit::Node(main, "LuckyWheel", {0, -430}, {240, 300});
   GameObject& icon = kit::Node(wheel, "Icon", {0, 30}, {210, 210});
   auto& lottery = icon.AddComponent<MenuLottery>();
   lottery.lotteryImage = &kit::Art(icon, "features/wheel_icon");
@@ -395,7 +395,7 @@ void BuildRewardButtons(GameObject& main, GameSceneParts& parts) {
   kit::Themed(caption, "muted_text");
   parts.screens->resetOnBack.push_back(&lottery);
 
-  GameObject& store = kit::Node(main, "Store", {-230, -650}, {240, 300});
+  GameObject& store = kit::Node(main, "Store", {-300, -430}, {240, 300});
   GameObject& button = kit::Node(store, "Button", {0, 30}, {190, 190});
   kit::Art(button, "ui/button_round", Color::Hex("#E9B949"));
   kit::Themed(button, "button_secondary");

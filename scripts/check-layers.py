@@ -41,6 +41,8 @@ ORDER = [
     "progress",
     "progress/ui",
     "features/hearts",
+    "features/decorations",
+    "features/themes",
     "board/rules",
     "board/tiles",
     "board/grid",

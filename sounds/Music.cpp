@@ -237,6 +237,11 @@ const std::vector<MusicTheme>& MusicThemes() {
   static const std::vector<MusicTheme> themes = {
       {"light", Mode::Mahur(), 261.63, 88, Instrument::Santur, 0.8f, 0.22f, 0.10f},
       {"dark", Mode::Shur(), 196.00, 76, Instrument::Tar, 0.5f, 0.3f, 0.16f},
+      {"autumn", Mode::Segah(), 207.65, 74, Instrument::Tar, 0.45f, 0.28f, 0.14f},
+      {"winter", Mode::Homayun(), 220.00, 80, Instrument::Santur, 0.9f, 0.36f, 0.08f},
+      {"rain", Mode::Shur(), 233.08, 84, Instrument::Santur, 0.6f, 0.3f, 0.12f},
+      {"sea", Mode::Mahur(), 174.61, 76, Instrument::Marimba, 0.6f, 0.38f, 0.12f},
+      {"contrast", Mode::Chahargah(), 261.63, 92, Instrument::Tar, 0.7f, 0.2f, 0.1f},
   };
   return themes;
 }

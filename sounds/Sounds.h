@@ -34,7 +34,9 @@ struct MusicTheme {
   float drone;            // level of the held drone under the music
 };
 
-// Theme 0 light (Mahur on C, santur), theme 1 dark (Shur on G, tar).
+// Theme 0 light (Mahur on C, santur), theme 1 dark (Shur on G, tar), then autumn
+// (Segah, tar), winter (Homayun, santur), rain (Shur on B flat, santur), sea
+// (Mahur on F, marimba) and high contrast (Chahargah on C, tar).
 const std::vector<MusicTheme>& MusicThemes();
 
 struct ThemeMusic {

@@ -36,7 +36,7 @@ engine::Text& LabelChild(engine::GameObject& parent, std::string name, std::u16s
 void Themed(engine::GameObject& o, std::string slot);
 
 // Shrinks a control a little while it is pressed.
-class PressFeedback final : public engine::Component,
+class PressFeedback final : public engine::Clonable<PressFeedback>,
                             public engine::IPointerDownHandler,
                             public engine::IPointerUpHandler,
                             public engine::IPointerExitHandler {

@@ -149,7 +149,7 @@ TEST_F(Music, SameBytesEveryTime) {
 }
 
 TEST_F(Music, UnknownThemesGiveNoMusic) {
-  for (int index : {-1, 2, 1000}) {
+  for (int index : {-1, static_cast<int>(MusicThemes().size()), 1000}) {
     const ThemeMusic m = MakeThemeMusic(index);
     EXPECT_EQ(m.menu, nullptr) << index;
     EXPECT_EQ(m.game, nullptr) << index;
