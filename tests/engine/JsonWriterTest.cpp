@@ -14,12 +14,13 @@ std::string Dump(const ordered_json& j) { return j.dump(-1, ' ', false, nlohmann
 // Every text the save can hold is written byte for byte as the library dumps it:
 // escapes, Persian, controls, and invalid UTF-8 replaced the same way.
 TEST(JsonWriter, TextIsWrittenAsTheLibraryDumpsIt) {
+  static constexpr char kControls[] = "nul \0 and \x01 \x1f \x7f";
   const std::string texts[] = {
       "",
       "plain",
       "quote \" and backslash \\",
       "\b\f\n\r\t",
-      std::string("nul \0 and \x01 \x1f \x7f", 17),
+      std::string(kControls, sizeof kControls - 1),
       "واژه‌ها",
       "\xF0\x9F\x8E\x81",          // a character outside the first plane
       "\xC0\xAF",                  // an overlong slash
