@@ -54,6 +54,30 @@ TEST(LinkOpener, HandsOnAcceptedLinksAndTellsWhetherTheyWereTaken) {
   EXPECT_EQ(opener.opened, std::vector<std::string>{"https://vajeh.example/download"});
 }
 
+TEST(LinkOpener, ASchemeWithoutAHandlerIsLoggedAndNotHandedOn) {
+  struct Case {
+    const char* link;
+    bool opened;
+  };
+  const Case cases[] = {
+      {"https://vajeh.example/channel", true},
+      {"HTTP://vajeh.example/", true},  // schemes are compared in lower case
+      {"mailto:team@vajeh.example", true},
+      {"myket://comment?id=ir.vajeh.game", false},
+      {"bazaar://details?id=ir.vajeh.game", false},
+      {"sms:+989000000001?body=%D8%B3", false},
+  };
+  for (const Case& c : cases) {
+    MemoryLinkOpener opener;
+    EXPECT_EQ(opener.Open(c.link), c.opened) << c.link;
+    EXPECT_EQ(opener.opened.size(), c.opened ? 1u : 0u) << c.link;
+  }
+  MemoryLinkOpener phone;
+  phone.handledSchemes.insert("sms");
+  EXPECT_TRUE(phone.Open("sms:+989000000001?body=%D8%B3")) << "a platform that has one hands it on";
+  EXPECT_EQ(LinkScheme("Sms:+98"), "sms");
+}
+
 TEST(LinkOpener, AWorldWithoutOneOpensNothing) {
   engine::World world{engine::WorldOptions::Seeded(1)};
   EXPECT_FALSE(LinkOpener::Of(world).Open("https://vajeh.example/download"));
