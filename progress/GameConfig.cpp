@@ -267,7 +267,8 @@ GameConfig ParseGameConfig(const nlohmann::json& root, std::vector<std::string>&
   ReadCoinAnimation(Section(root, "coinAnimation"), c.coins, problems);
   ReadUpdate(Section(root, "update"), c.update, problems);
   ReadRewards(root, c, problems);
-  ReadShare(Section(root, "share"), c.share, problems);
+  // A configuration without the section shares nothing and links nowhere.
+  if (root.contains("share")) ReadShare(Section(root, "share"), c.share, problems);
   return c;
 }
 

@@ -52,6 +52,7 @@ class FeedbackButton : public UIComponentBase,
   virtual void Clicked() = 0;
   void PlaySound();
   void Press() { isTouch_ = true; }
+  void SetTouch(bool touch) { isTouch_ = touch; }
   // Not pressed, at the first scale, the breathing counter at 0.
   void Release();
 
