@@ -104,6 +104,10 @@ void ShareButton::Clicked() {
   if (auto* sender = SendSMS::Of(world())) sender->Pressed();
 }
 
+void SmsButton::Clicked() {
+  if (auto* sender = SendSMS::Of(world())) sender->sendMultipleSMS();
+}
+
 // ---------------------------------------------------------------------------
 // InviteFriends
 // ---------------------------------------------------------------------------

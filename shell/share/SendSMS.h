@@ -88,6 +88,12 @@ class ShareButton final : public FeedbackButton {
   void Clicked() override;
 };
 
+// Opens the SMS composer with the recommendation to both configured numbers.
+class SmsButton final : public FeedbackButton {
+ protected:
+  void Clicked() override;
+};
+
 // A share tab at the screen's edge, present in about half of the runs. It waits,
 // slides 70 units out and back, and waits again; held, it stays out; a click
 // shares (no coins).
