@@ -60,7 +60,7 @@ GameObject& SettingRow(GameObject& panel, const char* name, float y, const char*
   GameObject& picture = kit::Node(row, "Icon", {310, 0}, {84, 84});
   kit::Art(picture, icon, Color::Hex("#2BA89A")).raycastTarget = false;
   kit::Themed(picture, "accent");
-  GameObject& label = kit::Node(row, "Label", {110, 4}, {300, 90});
+  GameObject& label = kit::Node(row, "Label", {100, 4}, {300, 90});
   kit::Label(label, ShapeRtl(caption), 46, kText, "bold", engine::TextAnchor::MiddleRight);
   kit::Themed(label, "body_text");
   return row;
@@ -120,10 +120,10 @@ void BuildSettingsPopup(GameObject& canvas, GameSceneParts& parts, const ShareCo
                                             "Toggle", {-200, 0}, u"روشن", u"خاموش");
   GameObject& reminders = SettingRow(*panel, "Notifications", rowY(2), "icons/bell_off", u"یادآوری‌ها");
   // While reminders are on (the setting shows it), a ringing bell on a disc covers the silent one.
-  GameObject& ringing = kit::Node(*reminders.Find("Icon"), "On", {}, {100, 100});
+  GameObject& ringing = kit::Node(*reminders.Find("Icon"), "On", {}, {88, 88});
   kit::Art(ringing, "ui/button_round", Color::Hex("#2BA89A")).raycastTarget = false;
   kit::Themed(ringing, "accent");
-  kit::Art(kit::Node(ringing, "Bell", {0, 5}, {62, 62}), "icons/bell_on").raycastTarget = false;
+  kit::Art(kit::Node(ringing, "Bell", {0, 4}, {54, 54}), "icons/bell_on").raycastTarget = false;
   popup.notificationToggle = &Switch<ToggleSlider>(reminders, "Toggle", {-200, 0}, u"روشن", u"خاموش");
   auto& day = Switch<ThemToggleSlider>(SettingRow(*panel, "Theme", rowY(3), "icons/sun", u"پوسته‌ی روز"), "Toggle",
                                        {-200, 0}, u"روز", u"شب");
@@ -220,21 +220,22 @@ SendSMS& ShareControl(GameObject& main, const ShareConfig& share, const GameCont
 // A tab at the home screen's right edge: a little of it shows; now and then it
 // slides out and back.
 InviteFriends& InviteTab(GameObject& main) {
-  GameObject& tab = kit::Node(main, "InviteTab", {}, {320, 120});
+  GameObject& tab = kit::Node(main, "InviteTab", {}, {320, 150});
   tab.rect().anchorMin = tab.rect().anchorMax = {1, 0.5f};
-  tab.rect().pivot = {0.28f, 0.5f};
+  tab.rect().pivot = {130.0f / 320, 0.5f};  // 130 units show at rest, 200 when out
   tab.rect().anchoredPosition = {0, 560};
   kit::Art(tab, "ui/badge", Color::Hex("#C45A3B"));
   kit::Themed(tab, "accent");
-  GameObject& icon = kit::Node(tab, "Icon", {-110, 0}, {72, 72});
+  GameObject& icon = kit::Node(tab, "Icon", {-95, 20}, {62, 62});
   kit::Art(icon, "icons/share").raycastTarget = false;
-  GameObject& label = kit::Node(tab, "Label", {-10, 2}, {110, 70});
-  kit::Label(label, ShapeRtl(u"دعوت"), 40, Color::White(), "bold");
+  GameObject& label = kit::Node(tab, "Label", {-95, -38}, {120, 50});
+  kit::Label(label, ShapeRtl(u"دعوت"), 34, Color::White(), "bold");
   return tab.AddComponent<InviteFriends>();
 }
 
 ShareConfirmation& Confirmation(GameObject& canvas) {
-  GameObject& note = kit::Node(canvas, "ShareConfirmation", {0, -250}, {900, 120});
+  // Low on the screen, clear of every popup's panel.
+  GameObject& note = kit::Node(canvas, "ShareConfirmation", {0, -760}, {900, 120});
   kit::Art(note, "ui/badge", Color::Hex("#2B3A55EE")).raycastTarget = false;
   GameObject& text = kit::Node(note, "Text", {0, 2}, {840, 90});
   auto& label = kit::Label(text, ShapeRtl(u"دعوت‌نامه کپی شد؛ آن را برای دوستانت بفرست"), 42, Color::White(), "bold");
