@@ -11,6 +11,8 @@
 #include <thread>
 
 #include "engine/core/World.h"
+#include "platform/Vibration.h"
+#include "tests/support/LogLines.h"
 
 namespace vajeh::platform {
 namespace {
@@ -68,9 +70,12 @@ TEST(LinkOpener, ASchemeWithoutAHandlerIsLoggedAndNotHandedOn) {
       {"sms:+989000000001?body=%D8%B3", false},
   };
   for (const Case& c : cases) {
+    testing::LogLines log;
     MemoryLinkOpener opener;
     EXPECT_EQ(opener.Open(c.link), c.opened) << c.link;
     EXPECT_EQ(opener.opened.size(), c.opened ? 1u : 0u) << c.link;
+    EXPECT_EQ(log.Count("[LinkOpener] no handler for " + LinkScheme(c.link) + ": links here"), c.opened ? 0u : 1u)
+        << c.link;
   }
   MemoryLinkOpener phone;
   phone.handledSchemes.insert("sms");
@@ -141,6 +146,16 @@ TEST_F(DesktopLinkOpenerTest, SaysNoWhenTheOpenerCannotRun) {
   DesktopLinkOpener opener(program_.string());
   EXPECT_FALSE(opener.Open("-h"));
   EXPECT_EQ(opener.running(), 0u);
+}
+
+TEST(Vibrator, ADesktopHasNoVibratorAndSaysSoForEveryBuzz) {
+  testing::LogLines log;
+  engine::World world{engine::WorldOptions::Seeded(1)};
+  Vibrator& vibrator = Vibrator::Of(world);
+  vibrator.Vibrate(50);
+  vibrator.VibratePattern({0, 50});
+  vibrator.Stop();
+  EXPECT_EQ(log.Count("Vibrator service not found."), 2u);
 }
 
 }  // namespace
