@@ -3,11 +3,14 @@
 #include "board/controller/GameController.h"
 #include "engine/core/World.h"
 #include "engine/text/Shaping.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
 #include "features/themes/ThemeSwitches.h"
 #include "framework/kit/Kit.h"
-#include "framework/ui/FeedbackButton.h"
+#include "framework/ui/ButtonPressAnimation.h"
+#include "framework/ui/ButtonSound.h"
+#include "framework/ui/PopupManager.h"
 #include "framework/ui/ToggleSlider.h"
 #include "framework/ui/TypeWriterEffect.h"
 #include "progress/GameConfig.h"
@@ -177,10 +180,12 @@ void BuildContactPopup(GameObject& canvas, GameSceneParts& parts, const ShareCon
     GameObject& label = kit::Node(o, "Label", {-40, 6}, {480, 90});
     kit::Label(label, ShapeRtl(link.caption), 48, Color::White(), "bold");
     kit::Themed(label, "button_primary_text");
-    auto& button = o.AddComponent<ActionButton>();
-    button.action = [shown, open = link.open] {
+    // A plain button that clicks and gives a little when pressed.
+    o.AddComponent<kit::PressFeedback>();
+    o.AddComponent<engine::Button>().onClick.Connect([shown, open = link.open] {
       if (ContactUsPopup* p = shown.get()) (p->*open)();
-    };
+    });
+    o.AddComponent<ButtonSound>();
     y -= 160;
   }
 }
@@ -248,7 +253,12 @@ GameObject& SettingsButton(GameObject& main) {
   kit::Art(button, "ui/button_round", Color::Hex("#2B3A55"));
   kit::Themed(button, "button_secondary");
   kit::Art(kit::Node(button, "Icon", {}, {70, 70}), "icons/gear").raycastTarget = false;
-  button.AddComponent<ShowPopupButton>().popupId = "settings";
+  // Pressed it gives a little and clicks; released it clicks again and opens the settings.
+  button.AddComponent<ButtonPressAnimation>().pressPower = 0.9f;
+  engine::World& world = main.world();
+  button.AddComponent<engine::Button>().onClick.Connect([&world] {
+    if (auto* popups = PopupManager::Of(world)) popups->Show("settings");
+  });
   return button;
 }
 

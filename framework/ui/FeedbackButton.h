@@ -12,7 +12,6 @@
 // A click keeps the control pressed until the pointer leaves it, which gives the
 // scale it had when first enabled back.
 
-#include <functional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -84,17 +83,6 @@ class StoreButton final : public FeedbackButton {
 
  protected:
   void Clicked() override {}
-};
-
-// A control whose action the scene gives.
-class ActionButton final : public FeedbackButton {
- public:
-  std::function<void()> action;
-
- protected:
-  void Clicked() override {
-    if (action) action();
-  }
 };
 
 }  // namespace vajeh
