@@ -22,12 +22,14 @@
 #include "engine/net/WebClient.h"
 #include "engine/sdl/DeveloperGuiOffscreen.h"
 #include "engine/sdl/FrameLoop.h"
+#include "engine/sdl/SdlClipboard.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/audio/SdlMixer.h"
 #include "engine/sdl/render/RenderServices.h"
 #include "engine/sdl/render/Screenshot.h"
 #include "platform/Adverts.h"
 #include "platform/Analytics.h"
+#include "platform/Clipboard.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/LinkOpener.h"
 #include "platform/NotificationPresenter.h"
@@ -94,6 +96,12 @@ std::shared_ptr<platform::NotificationPresenter> NotificationPresenter(const eng
   return std::make_shared<platform::NotifySendPresenter>(icon ? icon->string() : std::string());
 }
 
+// The window's clipboard is SDL's.
+class SdlClipboard final : public platform::Clipboard {
+ public:
+  bool SetText(const std::string& text) override { return engine::SetSdlClipboardText(text); }
+};
+
 void InstallServices(engine::World& world, const CommandLine& cli) {
   const bool headless = cli.headless;
   engine::RegisterRenderServices(world);
@@ -101,10 +109,13 @@ void InstallServices(engine::World& world, const CommandLine& cli) {
   web.caBundle = cli.caBundle;
   engine::WebClient::Install(world, web);
   // A scripted run keeps the links it is asked to open: it must not start a browser.
+  // So does its clipboard: it leaves the desktop's alone.
   if (headless) {
     world.services().Set<platform::LinkOpener>(std::make_shared<platform::MemoryLinkOpener>());
+    world.services().Set<platform::Clipboard>(std::make_shared<platform::MemoryClipboard>());
   } else {
     world.services().Set<platform::LinkOpener>(std::make_shared<platform::DesktopLinkOpener>());
+    world.services().Set<platform::Clipboard>(std::make_shared<SdlClipboard>());
   }
   std::shared_ptr<engine::AudioMixer> mixer = headless ? nullptr : engine::OpenSdlMixer();
   engine::AttachMixer(world, mixer ? mixer : engine::MakeNullMixer());

@@ -14,8 +14,7 @@ void PlaySound(engine::World& world, const std::string& id) {
 }
 }  // namespace
 
-void FindOutButton::OnPointerClick(engine::PointerEventData&) {
-  PlaySound(world(), soundId);
+void FindOutButton::Clicked() {
   if (auto* gm = GameManager::Of(world())) gm->AutorizedNotifa();
   if (auto* popup = gameObject().GetComponentInParent<Popup>()) popup->Hide(true);
 }

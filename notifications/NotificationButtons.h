@@ -5,16 +5,19 @@
 #include <string>
 
 #include "engine/ui/Pointer.h"
+#include "framework/ui/FeedbackButton.h"
 #include "framework/ui/UIComponentBase.h"
 
 namespace vajeh {
 
-// Confirms the permission popup: plays its sound, asks for the permission and
-// hides the popup it belongs to.
-class FindOutButton final : public UIComponentBase, public engine::IPointerClickHandler {
+// Confirms the permission popup: breathes to draw the eye, plays its sound, asks
+// for the permission and hides the popup it belongs to, as cancelled.
+class FindOutButton final : public FeedbackButton {
  public:
-  std::string soundId = "btn-click";
-  void OnPointerClick(engine::PointerEventData& e) override;
+  FindOutButton() { feedback = Feedback::Breathe; }
+
+ protected:
+  void Clicked() override;
 };
 
 // Turns the notification setting over. What it shows follows the setting: the

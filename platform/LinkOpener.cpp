@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -54,9 +55,25 @@ bool IsOpenableLink(std::string_view url) {
   return std::none_of(url.begin(), url.end(), IsSpaceOrControl);
 }
 
+std::string LinkScheme(std::string_view url) {
+  std::string scheme(url.substr(0, url.find(':')));
+  for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return scheme;
+}
+
+const std::set<std::string>& DesktopSchemes() {
+  static const std::set<std::string> schemes = {"http", "https", "mailto"};
+  return schemes;
+}
+
 bool LinkOpener::Open(std::string_view url) {
   if (!IsOpenableLink(url)) {
     engine::Log::Warning("[LinkOpener] refused a link that is not an absolute address without spaces");
+    return false;
+  }
+  const std::string scheme = LinkScheme(url);
+  if (!handledSchemes.contains(scheme)) {
+    engine::Log::Warning("[LinkOpener] no handler for " + scheme + ": links here; not opened: " + std::string(url));
     return false;
   }
   return Hand(std::string(url));

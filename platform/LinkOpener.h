@@ -11,7 +11,12 @@
 // and line breaks in a link's parts are percent-encoded by whoever builds it.
 // The desktop form hands the link to `xdg-open` as one argument of a direct
 // program call, never through a shell.
+//
+// A link whose scheme has no handler on the platform (an app store's own scheme,
+// "sms:" on a desktop) is not handed on: the opener logs that nothing handles it
+// and answers false, as a phone does when no application takes an intent.
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -25,13 +30,20 @@ namespace vajeh::platform {
 
 // Whether `url` is a link the openers accept (see above).
 bool IsOpenableLink(std::string_view url);
+// The scheme of an openable link, in lower case ("https").
+std::string LinkScheme(std::string_view url);
+
+// The schemes a desktop has handlers for: the browser's and the mail program's.
+const std::set<std::string>& DesktopSchemes();
 
 class LinkOpener {
  public:
   virtual ~LinkOpener() = default;
   // True when a handler took the link; false, with a log line, when the link is
-  // refused or nothing could take it.
+  // refused, no handler exists for its scheme, or nothing could take it.
   bool Open(std::string_view url);
+  // The schemes (lower case) that have a handler here.
+  std::set<std::string> handledSchemes = DesktopSchemes();
 
   // The opener registered on the world, or the stand-in that opens nothing.
   static LinkOpener& Of(engine::World& world);

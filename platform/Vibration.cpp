@@ -11,6 +11,8 @@ Vibrator& Vibrator::Of(engine::World& world) {
   return desktop;
 }
 
-void DesktopVibrator::Vibrate(int) { engine::Log::Info("Vibrator service not found."); }
+void DesktopVibrator::Vibrate(int) { engine::Log::Warning("Vibrator service not found."); }
+
+void DesktopVibrator::VibratePattern(const std::vector<int64_t>&) { engine::Log::Warning("Vibrator service not found."); }
 
 }  // namespace vajeh::platform

@@ -1,5 +1,6 @@
 #include "progress/GameConfig.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -104,6 +105,57 @@ void ReadUpdate(const nlohmann::json& section, UpdateConfig& update, std::vector
     return;
   }
   update.downloadLink = link->get<std::string>();
+}
+
+// A link read from `key`; a problem when it is not one the link openers accept.
+void ReadLink(const nlohmann::json& section, const char* key, std::string& out, std::vector<std::string>& problems) {
+  const nlohmann::json* link = Find(section, key, problems);
+  if (!link) return;
+  if (!link->is_string() || !platform::IsOpenableLink(link->get<std::string>())) {
+    problems.push_back(std::string(key) + " must be an absolute address without spaces");
+    return;
+  }
+  out = link->get<std::string>();
+}
+
+// Digits after an optional "+": the number goes into an "sms:" address as it stands.
+bool IsPhoneNumber(const std::string& text) {
+  const size_t first = !text.empty() && text[0] == '+' ? 1 : 0;
+  if (text.size() <= first || text.size() > 20) return false;
+  return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(first), text.end(),
+                     [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void ReadShare(const nlohmann::json& section, ShareConfig& share, std::vector<std::string>& problems) {
+  ReadInt(section, "giftPriceAmount", share.giftPriceAmount, problems);
+  ReadLink(section, "telegramChannel", share.telegramChannel, problems);
+  ReadLink(section, "telegramGroup", share.telegramGroup, problems);
+  ReadLink(section, "baleChannel", share.baleChannel, problems);
+  if (section.contains("baleGroup")) {
+    ReadLink(section, "baleGroup", share.baleGroup, problems);
+  } else {
+    share.baleGroup = share.telegramChannel;
+  }
+  ReadLink(section, "reviewComment", share.reviewComment, problems);
+  ReadLink(section, "reviewDetails", share.reviewDetails, problems);
+  if (const nlohmann::json* numbers = Find(section, "smsNumbers", problems)) {
+    bool ok = numbers->is_array() && numbers->size() == 2;
+    for (const auto& n : ok ? *numbers : nlohmann::json::array()) {
+      ok = ok && n.is_string() && IsPhoneNumber(n.get<std::string>());
+    }
+    if (ok) {
+      share.smsNumbers = numbers->get<std::vector<std::string>>();
+    } else {
+      problems.push_back("smsNumbers must be two phone numbers (digits after an optional +)");
+    }
+  }
+  if (const nlohmann::json* body = Find(section, "smsBody", problems)) {
+    if (body->is_string() && !body->get<std::string>().empty()) {
+      share.smsBody = body->get<std::string>();
+    } else {
+      problems.push_back("smsBody must be a text");
+    }
+  }
 }
 
 // --- The rewards: wheel, daily gift, store bundles, update reward -----------
@@ -215,6 +267,8 @@ GameConfig ParseGameConfig(const nlohmann::json& root, std::vector<std::string>&
   ReadCoinAnimation(Section(root, "coinAnimation"), c.coins, problems);
   ReadUpdate(Section(root, "update"), c.update, problems);
   ReadRewards(root, c, problems);
+  // A configuration without the section shares nothing and links nowhere.
+  if (root.contains("share")) ReadShare(Section(root, "share"), c.share, problems);
   return c;
 }
 

@@ -33,6 +33,18 @@ struct UpdateConfig {
   std::string downloadLink;  // the game's page in the store
 };
 
+// Sharing, review and contact: the coins a share pays, the game's channels and
+// group in the two messengers, the store pages a review opens, the SMS
+// recommendation and its two recipients.
+struct ShareConfig {
+  int giftPriceAmount = 0;
+  std::string telegramChannel, telegramGroup, baleChannel;
+  std::string baleGroup;  // the Telegram channel unless configured
+  std::string reviewComment, reviewDetails;
+  std::vector<std::string> smsNumbers;
+  std::string smsBody;  // in reading order
+};
+
 struct GameConfig {
   int startingCoins = 0;
   int packCompleteReward = 0;
@@ -52,6 +64,7 @@ struct GameConfig {
   CoinAnimationConfig coins;
   UpdateConfig update;
   RewardConfig rewards;
+  ShareConfig share;
 };
 
 // Problems are returned one per line; a bad value keeps its default.

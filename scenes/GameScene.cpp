@@ -9,6 +9,7 @@
 #include "progress/ui/CoinAnimationManager.h"
 #include "scenes/RewardScenes.h"
 #include "scenes/Scenes.h"
+#include "scenes/SettingsParts.h"
 #include "scenes/ThemeParts.h"
 #include "framework/ui/PopupManager.h"
 #include "framework/ui/ScreenManager.h"
@@ -92,6 +93,7 @@ void BuildGameScene(engine::World& world, GameContent& content, const SceneSetup
   coinAnimation.coinsText = coinCounter.Find("Amount")->GetComponent<engine::Text>();
   coinAnimation.animateToMarker = coinCounter.Find("Coin");
   BuildPopups(canvas, parts);
+  BuildSettingsAndSharing(canvas, parts, content);
   GameObject& versionCheck = BuildUpdatePrompts(canvas, parts, content);
   BuildRemindersAndAdverts(world, canvas, parts, content);
   BuildRewardPopups(canvas, parts, rewards);

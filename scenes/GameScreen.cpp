@@ -140,7 +140,6 @@ void BuildGameScreen(GameObject& canvas, GameSceneParts& parts) {
   HintButton(bar, "Shuffle", "shuffle", "icons/hint_shuffle", 400);
 
   GameObject& extra = kit::Node(bar, "ExtraWords", {-400, 0}, {170, 170});
-  extra.AddComponent<kit::PressFeedback>();
   kit::Art(extra, "ui/button_round", Color::Hex("#E9B949"));
   kit::Themed(extra, "button_secondary");
   GameObject& book = kit::Node(extra, "Icon", {0, 6}, {100, 100});

@@ -52,9 +52,9 @@ namespace {
 // Development builds only: two controls that step through the first pack, forward from its first
 // level and back from its last.
 void AddPlayTesters(GameObject& main) {
-  for (auto [name, x, caption, isBack] : {std::tuple{"PlayTesterNext", 300.0f, u"آزمون: بعدی", false},
-                                          std::tuple{"PlayTesterBack", -300.0f, u"آزمون: قبلی", true}}) {
-    GameObject& o = kit::Node(main, name, {x, 740}, {300, 100});
+  for (auto [name, x, caption, isBack] : {std::tuple{"PlayTesterNext", 265.0f, u"آزمون: بعدی", false},
+                                          std::tuple{"PlayTesterBack", -265.0f, u"آزمون: قبلی", true}}) {
+    GameObject& o = kit::Node(main, name, {x, 740}, {260, 100});
     kit::Art(o, "ui/button", Color::Hex("#8A7A66"));
     kit::LabelChild(o, "Label", ShapeRtl(caption), 40);
     auto& tester = o.AddComponent<PlayTester>();

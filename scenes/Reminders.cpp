@@ -1,14 +1,12 @@
 // The reminders and the timed interstitial in the game scene: their managers,
-// the notification switch on the home screen and the cover that takes every
-// touch while an advert shows.
+// and the cover that takes every touch while an advert shows; the reminders'
+// switch is in the settings popup.
 
 #include "ads/RewardedVideoAds.h"
 #include "ads/VideoAdss.h"
 #include "ads/ZokAdivery.h"
 #include "engine/core/World.h"
-#include "engine/text/Shaping.h"
 #include "framework/kit/Kit.h"
-#include "notifications/NotificationButtons.h"
 #include "notifications/NotificationPicture.h"
 #include "notifications/NotificationScheduler.h"
 #include "notifications/QMNotificationManager.h"
@@ -18,29 +16,9 @@
 
 namespace vajeh {
 
-using engine::Color;
 using engine::GameObject;
 
 namespace {
-
-// A bell in the home screen's corner: it rings while reminders are on; off, it
-// hides and uncovers the silent bell beneath.
-GameObject& NotificationToggle(GameObject& menu) {
-  GameObject& toggle = kit::Node(menu, "NotificationToggle", {300, -400}, {190, 190});
-  kit::Art(toggle, "ui/button_round", Color::Hex("#8A7A66"));
-  kit::Themed(toggle, "muted_text");
-  toggle.AddComponent<kit::PressFeedback>();
-  toggle.AddComponent<NotificationToggleButton>();
-  kit::Art(kit::Node(toggle, "Off", {0, 6}, {110, 110}), "icons/bell_off").raycastTarget = false;
-  GameObject& on = kit::Fill(toggle, "On");
-  kit::Art(on, "ui/button_round", Color::Hex("#2BA89A")).raycastTarget = false;
-  kit::Themed(on, "accent");
-  kit::Art(kit::Node(on, "Bell", {0, 6}, {110, 110}), "icons/bell_on").raycastTarget = false;
-  GameObject& caption = kit::Node(toggle, "Caption", {0, -145}, {240, 60});
-  kit::Label(caption, engine::ShapeRtl(u"یادآوری"), 42, Color::Hex("#8A7A66"), "bold");
-  kit::Themed(caption, "muted_text");
-  return on;
-}
 
 // A root of its own, configured asleep and woken at once.
 template <class C>
@@ -71,7 +49,8 @@ void BuildRemindersAndAdverts(engine::World& world, GameObject& canvas, GameScen
   }
 
   auto& setting = Manager<QMNotificationManager>(world, "Reminders");
-  setting.notificationObject = &NotificationToggle(*canvas.Find("Main"));
+  // The ringing bell of the settings popup's reminder row.
+  setting.notificationObject = canvas.Find("settings/Panel/Notifications/Icon/On");
   GameObject& reminders = setting.gameObject();
   reminders.AddComponent<ScheduledNotifications>().streamingAssets = StreamingAssets(world);
   reminders.AddComponent<ZokAdivery>();

@@ -401,7 +401,6 @@ void BuildRewardButtons(GameObject& main, GameSceneParts& parts) {
   kit::Themed(button, "button_secondary");
   kit::Art(kit::Node(button, "Cart", {0, 4}, {110, 110}), "icons/cart").raycastTarget = false;
   button.AddComponent<ShowPopupButton>().popupId = "store";
-  button.AddComponent<kit::PressFeedback>();
   GameObject& storeCaption = kit::Node(store, "Caption", {0, -115}, {240, 60});
   kit::Label(storeCaption, ShapeRtl(u"فروشگاه"), 42, Color::Hex("#8A7A66"), "bold");
   kit::Themed(storeCaption, "muted_text");

@@ -56,7 +56,7 @@ Screen& AddScreen(engine::GameObject& canvas, GameSceneParts& parts, const char*
 // The same for a screen of its own kind, already on its object.
 void RegisterScreen(Screen& screen, GameSceneParts& parts, const char* id);
 void BuildLevelListScreen(engine::GameObject& canvas, GameSceneParts& parts);
-// A button that plays the click sound, shrinks while pressed and shows the screen `screenId`.
+// A screen button (ButtonHandler): shrinks while pressed, shows the screen `screenId` and clicks.
 void AddScreenButton(engine::GameObject& control, const char* screenId);
 // A track and a fill that grows from its left end, driven by the returned slider.
 // The level-complete screen builds the same bar (board/complete); a shared builder

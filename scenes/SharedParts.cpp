@@ -1,7 +1,7 @@
 #include "engine/core/World.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "scenes/Scenes.h"
+#include "framework/ui/FeedbackButton.h"
 #include "framework/ui/ScreenManager.h"
 #include "framework/ui/SoundManager.h"
 #include "framework/kit/Kit.h"
@@ -28,13 +28,7 @@ void RegisterScreen(Screen& screen, GameSceneParts& parts, const char* id) {
 }
 
 void AddScreenButton(GameObject& control, const char* screenId) {
-  auto& button = control.AddComponent<engine::Button>();
-  control.AddComponent<kit::PressFeedback>();
-  engine::World& world = control.world();
-  button.onClick.Connect([&world, id = std::string(screenId)] {
-    if (auto* sounds = SoundManager::Of(world)) sounds->Play("btn-click");
-    if (auto* screens = ScreenManager::Of(world)) screens->Show(id);
-  });
+  control.AddComponent<ButtonHandler>().screenId = screenId;
 }
 
 engine::Slider& BuildProgressBar(GameObject& parent, const char* name, engine::Vec2 position, engine::Vec2 size,

@@ -52,7 +52,7 @@ ORDER = [
     "features/rewards",
     "notifications",
     "ads",
-    ("shell/menu", "shell/startup", "shell/console", "shell/levels"),
+    ("shell/menu", "shell/startup", "shell/console", "shell/levels", "shell/share", "shell/settings"),
     "scenes",
     "app",
     "tools",

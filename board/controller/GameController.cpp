@@ -19,6 +19,7 @@
 #include "features/hearts/HeartManager.h"
 #include "levels/BoardCreator.h"
 #include "levels/LevelTypes.h"
+#include "platform/LinkOpener.h"
 #include "platform/Vibration.h"
 #include "progress/GameManager.h"
 #include "progress/ui/ExtraWordsButton.h"
@@ -271,6 +272,12 @@ void GameController::PlaySound(const char* id) const {
 }
 
 void GameController::ShortVibration() { platform::Vibrator::Of(world()).Vibrate(50); }
+
+void GameController::sabteNazar() {
+  if (!platform::LinkOpener::Of(world()).Open(reviewDetailsLink)) {
+    engine::Log::Warning("[GameController] nothing here opens the store page " + reviewDetailsLink);
+  }
+}
 
 void GameController::UpdateSelectableWords() {
   selectableWords.clear();

@@ -58,6 +58,7 @@ class GameController final : public SingletonComponent<GameController>,
   engine::Handle<LevelCompleteHandler> levelCompleteHandler;
   engine::Handle<engine::Text> levelNumberText;
   engine::Handle<engine::Text> levelHintText;
+  std::string reviewDetailsLink;  // the second store's page of the game
   engine::Handle<engine::GameObject> extraWordsMarker;
   engine::Handle<ExtraWordsButton> extraWordsButton;
   float letterAnimDuration = 0.45f;
@@ -87,6 +88,8 @@ class GameController final : public SingletonComponent<GameController>,
   void NextLevel();
   void ReplayLevel();
   void ShortVibration();
+  // Opens the second store's page of the game, for a review.
+  void sabteNazar();
   void PlaySound(const char* id) const;
   // Punches the scale of the hint button that suits the player's hints and coins.
   void HintPulse();

@@ -35,6 +35,10 @@ void SoundManager::Awake() {
   }
 }
 
+void SoundManager::ReportState(nlohmann::ordered_json& state) const {
+  state["sound"] = {{"music", IsMusicOn}, {"soundEffects", IsSoundEffectsOn}};
+}
+
 nlohmann::ordered_json SoundManager::Save() { return EncodeSoundSwitches({IsMusicOn, IsSoundEffectsOn}); }
 
 void SoundManager::Start() {

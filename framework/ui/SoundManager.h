@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/StateReporter.h"
 #include "framework/save/ISaveable.h"
 #include "framework/SingletonComponent.h"
 
@@ -29,7 +30,7 @@ struct SoundInfo {
   float clipVolume = 1;
 };
 
-class SoundManager final : public SingletonComponent<SoundManager>, public ISaveable {
+class SoundManager final : public SingletonComponent<SoundManager>, public ISaveable, public engine::IStateReporter {
  public:
   std::vector<SoundInfo> sounds;  // configured
   bool IsMusicOn = true;
@@ -48,6 +49,9 @@ class SoundManager final : public SingletonComponent<SoundManager>, public ISave
 
   // Ids of the sounds playing or waiting to play, in the order they were started.
   std::vector<std::string> PlayingIds() const;
+
+  // State key "sound": the two switches, `music` and `soundEffects`.
+  void ReportState(nlohmann::ordered_json& state) const override;
 
   std::string SaveId() const override { return "sound_manager"; }
   nlohmann::ordered_json Save() override;

@@ -9,11 +9,6 @@
 
 namespace vajeh {
 
-void MenuButton::OnPointerClick(engine::PointerEventData&) {
-  if (auto* sounds = SoundManager::Of(world())) sounds->Play(soundId);
-  Clicked();
-}
-
 // ---------------------------------------------------------------------------
 // PlayButton
 // ---------------------------------------------------------------------------

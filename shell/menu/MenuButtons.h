@@ -6,27 +6,22 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Pointer.h"
 #include "framework/ui/Breathing.h"
+#include "framework/ui/FeedbackButton.h"
 #include "framework/ui/ScreenManager.h"
 #include "framework/ui/UIComponentBase.h"
 
 namespace vajeh {
 
-// A control that plays its sound when clicked. Derived controls add the action.
-class MenuButton : public UIComponentBase, public engine::IPointerClickHandler {
- public:
-  std::string soundId = "btn-click";
-  void OnPointerClick(engine::PointerEventData& e) override;
+// A control that shrinks while pressed and plays its sound when clicked.
+// Derived controls add the action.
+using MenuButton = FeedbackButton;
 
- protected:
-  virtual void Clicked() = 0;
-};
-
-// Starts the next level, or opens the no-heart popup; breathes while the menu shows.
-class PlayButton final : public MenuButton,
-                         public IResetOnBack,
-                         public engine::IPointerDownHandler,
-                         public engine::IPointerExitHandler {
+// Starts the next level, or opens the no-heart popup; breathes while the menu
+// shows, in a breath of its own.
+class PlayButton final : public MenuButton, public IResetOnBack {
  public:
+  PlayButton() { feedback = Feedback::None; }
+
   static constexpr float kBreathStep = 0.002f;
   static constexpr float kShrinkStep = 0.0003f;
   static constexpr float kShrunkScale = 0.6f;

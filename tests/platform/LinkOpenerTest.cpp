@@ -11,6 +11,8 @@
 #include <thread>
 
 #include "engine/core/World.h"
+#include "platform/Vibration.h"
+#include "tests/support/LogLines.h"
 
 namespace vajeh::platform {
 namespace {
@@ -52,6 +54,33 @@ TEST(LinkOpener, HandsOnAcceptedLinksAndTellsWhetherTheyWereTaken) {
   opener.refuse = true;
   EXPECT_FALSE(opener.Open("https://vajeh.example/again"));
   EXPECT_EQ(opener.opened, std::vector<std::string>{"https://vajeh.example/download"});
+}
+
+TEST(LinkOpener, ASchemeWithoutAHandlerIsLoggedAndNotHandedOn) {
+  struct Case {
+    const char* link;
+    bool opened;
+  };
+  const Case cases[] = {
+      {"https://vajeh.example/channel", true},
+      {"HTTP://vajeh.example/", true},  // schemes are compared in lower case
+      {"mailto:team@vajeh.example", true},
+      {"myket://comment?id=ir.vajeh.game", false},
+      {"bazaar://details?id=ir.vajeh.game", false},
+      {"sms:+989000000001?body=%D8%B3", false},
+  };
+  for (const Case& c : cases) {
+    testing::LogLines log;
+    MemoryLinkOpener opener;
+    EXPECT_EQ(opener.Open(c.link), c.opened) << c.link;
+    EXPECT_EQ(opener.opened.size(), c.opened ? 1u : 0u) << c.link;
+    EXPECT_EQ(log.Count("[LinkOpener] no handler for " + LinkScheme(c.link) + ": links here"), c.opened ? 0u : 1u)
+        << c.link;
+  }
+  MemoryLinkOpener phone;
+  phone.handledSchemes.insert("sms");
+  EXPECT_TRUE(phone.Open("sms:+989000000001?body=%D8%B3")) << "a platform that has one hands it on";
+  EXPECT_EQ(LinkScheme("Sms:+98"), "sms");
 }
 
 TEST(LinkOpener, AWorldWithoutOneOpensNothing) {
@@ -117,6 +146,16 @@ TEST_F(DesktopLinkOpenerTest, SaysNoWhenTheOpenerCannotRun) {
   DesktopLinkOpener opener(program_.string());
   EXPECT_FALSE(opener.Open("-h"));
   EXPECT_EQ(opener.running(), 0u);
+}
+
+TEST(Vibrator, ADesktopHasNoVibratorAndSaysSoForEveryBuzz) {
+  testing::LogLines log;
+  engine::World world{engine::WorldOptions::Seeded(1)};
+  Vibrator& vibrator = Vibrator::Of(world);
+  vibrator.Vibrate(50);
+  vibrator.VibratePattern({0, 50});
+  vibrator.Stop();
+  EXPECT_EQ(log.Count("Vibrator service not found."), 2u);
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ TEST(GameConfig, TheShippedConfigurationReadsWithoutProblems) {
   EXPECT_FLOAT_EQ(config->coins.explodeForceOffset, 60);
   EXPECT_GE(config->update.buildNumber, 1);
   EXPECT_TRUE(config->update.downloadLink.starts_with("https://"));
+  EXPECT_EQ(config->share.baleGroup, config->share.telegramChannel);
+  EXPECT_EQ(config->share.smsNumbers.size(), 2u);
   std::vector<std::string> problems;
   ThemeConfig themes = ParseThemeConfig(config->themes, problems);
   EXPECT_TRUE(problems.empty()) << problems.front();
@@ -153,6 +155,57 @@ TEST(GameConfig, TheRewardsAreReadAndBadEntriesAreReportedAndLeftOut) {
     EXPECT_LT(rewards.luckyWheel.lowSpeed, rewards.luckyWheel.maxSpeed);
     EXPECT_EQ(rewards.dailyGifts.size() + rewards.storeBundles.size(), c.entries) << "a bad entry is left out";
   }
+}
+
+TEST(GameConfig, TheShareSectionNamesOnlyOpenableLinksAndPlainPhoneNumbers) {
+  const nlohmann::json good = {{"giftPriceAmount", 5},
+                               {"telegramChannel", "https://vajeh.example/t/c"},
+                               {"telegramGroup", "https://vajeh.example/t/g"},
+                               {"baleChannel", "https://vajeh.example/b/c"},
+                               {"reviewComment", "myket://comment?id=ir.vajeh"},
+                               {"reviewDetails", "bazaar://details?id=ir.vajeh"},
+                               {"smsNumbers", {"+15555550101", "15555550102"}},
+                               {"smsBody", "سلام"}};
+  struct Case {
+    const char* key;
+    nlohmann::json value;  // null: left out
+    const char* problem;   // "" for none
+  };
+  const Case cases[] = {
+      {"giftPriceAmount", 5, ""},
+      {"baleGroup", nullptr, ""},
+      {"baleGroup", "https://vajeh.example/b/g", ""},
+      {"baleGroup", "https://vajeh.example/b g", "baleGroup must be an absolute address without spaces"},
+      {"telegramChannel", "t.me/vajeh", "telegramChannel must be an absolute address without spaces"},
+      {"reviewComment", "--help", "reviewComment must be an absolute address without spaces"},
+      {"smsNumbers", {"+15555550101"}, "smsNumbers must be two phone numbers (digits after an optional +)"},
+      {"smsNumbers", {"+1555&body=x", "1"}, "smsNumbers must be two phone numbers (digits after an optional +)"},
+      {"smsNumbers", {"+", "1"}, "smsNumbers must be two phone numbers (digits after an optional +)"},
+      {"smsBody", "", "smsBody must be a text"},
+      {"giftPriceAmount", -1, "giftPriceAmount must be a whole number >= 0"},
+  };
+  for (const Case& c : cases) {
+    nlohmann::json section = good;
+    if (c.value.is_null()) {
+      section.erase(c.key);
+    } else {
+      section[c.key] = c.value;
+    }
+    SCOPED_TRACE(std::string(c.key) + " " + c.value.dump());
+    std::vector<std::string> problems;
+    const ShareConfig share = ParseGameConfig({{"share", section}}, problems).share;
+    const bool reported = std::find(problems.begin(), problems.end(), c.problem) != problems.end();
+    EXPECT_EQ(reported, *c.problem != 0);
+    if (std::string(c.key) == "baleGroup") {
+      const char* expected = c.value.is_null() ? "https://vajeh.example/t/c" : (*c.problem ? "" : "https://vajeh.example/b/g");
+      EXPECT_EQ(share.baleGroup, expected) << "without its own setting it opens the Telegram channel";
+    }
+  }
+  std::vector<std::string> problems;
+  const ShareConfig share = ParseGameConfig({{"share", good}}, problems).share;
+  EXPECT_EQ(share.smsNumbers, (std::vector<std::string>{"+15555550101", "15555550102"}));
+  EXPECT_EQ(share.giftPriceAmount, 5);
+  EXPECT_EQ(share.reviewDetails, "bazaar://details?id=ir.vajeh");
 }
 
 }  // namespace

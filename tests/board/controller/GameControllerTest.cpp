@@ -23,6 +23,7 @@
 #include "engine/ui/Graphic.h"
 #include "features/hearts/HeartManager.h"
 #include "levels/BoardData.h"
+#include "platform/LinkOpener.h"
 #include "platform/Vibration.h"
 #include "progress/GameManager.h"
 #include "framework/save/SaveManager.h"
@@ -169,6 +170,17 @@ TEST_F(GameControllerTest, InvalidSelectionsCostAHeartFromTwoTilesOn) {
   Select(u"سی", {{0, 0}, {0, 1}});
   EXPECT_EQ(Hearts(), 99);
   EXPECT_EQ(Sounds().back(), "word_invalid");
+}
+
+TEST_F(GameControllerTest, TheReviewOperationOpensTheSecondStoresPage) {
+  auto links = std::make_shared<platform::MemoryLinkOpener>();
+  world.services().Set<platform::LinkOpener>(links);
+  controller->reviewDetailsLink = "bazaar://details?id=ir.vajeh";
+  controller->sabteNazar();
+  EXPECT_TRUE(links->opened.empty()) << "no handler for the store's scheme here: logged only";
+  links->handledSchemes.insert("bazaar");
+  controller->sabteNazar();
+  EXPECT_EQ(links->opened, std::vector<std::string>{"bazaar://details?id=ir.vajeh"});
 }
 
 TEST_F(GameControllerTest, ExtraWordsFillTheMeterOnceAndShortOnesAreIgnored) {

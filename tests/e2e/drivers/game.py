@@ -2,6 +2,7 @@
 answer read back before the next. Used by the end-to-end tests."""
 
 import json
+import re
 import subprocess
 
 
@@ -40,6 +41,24 @@ class Game:
             pass
         self.proc.stdin.close()
         return self.proc.wait(timeout=60)
+
+
+def rect(game, path):
+    """The rectangle (x, y, w, h) of the object at PATH, in canvas units, y down."""
+    first = game.run(f"tree {path}")[0]
+    m = re.search(r"\((-?[\d.]+), (-?[\d.]+), ([\d.]+) x ([\d.]+)\)", first)
+    if not m:
+        raise RuntimeError(f"no rectangle for {path}: {first}")
+    return tuple(float(v) for v in m.groups())
+
+
+def set_switch(game, path, on):
+    """Presses and releases a two-position switch on the side that means on or off."""
+    x, y, w, h = rect(game, path)
+    px, py = int(x + w * (0.8 if on else 0.2)), int(y + h / 2)
+    game.run(f"press {px} {py}")
+    game.run(f"release {px} {py}")
+    game.run("wait 0.3")
 
 
 def word_cells(selectable):

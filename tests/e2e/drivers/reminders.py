@@ -12,7 +12,7 @@ import os
 import sys
 import tempfile
 
-from game import Game, wait_until_still
+from game import Game, set_switch, wait_until_still
 
 DELAYS_MINUTES = [1, 65, 1440, 2880, 4320, 8640, 21600, 41760, 86400]
 COMEBACK_HOURS = [2 / 60, 22, 46, 70]
@@ -61,16 +61,22 @@ def main(program):
               "the first reminder is shown a minute after the start")
         check(len(game.state()["notifications"]["scheduled"]) == 8, "and leaves the schedule")
 
-        game.run("tap Canvas/Main/NotificationToggle")
+        # The reminders' switch of the settings popup.
+        game.run("tap Canvas/Main/Settings")
+        game.run("wait 0.5")
+        set_switch(game, "Canvas/settings/Panel/Notifications/Toggle", False)
         s = game.state()
         check(not s["notifications"]["on"] and s["notifications"]["scheduled"] == [], "off withdraws every reminder")
-        check(any(l.strip().startswith("On [inactive]") for l in game.run("tree Canvas/Main/NotificationToggle")),
+        check(any(l.strip().startswith("On [inactive]")
+                  for l in game.run("tree Canvas/settings/Panel/Notifications/Icon")),
               "the ringing bell hides")
         game.run("wait 1")
-        game.run("tap Canvas/Main/NotificationToggle")
+        set_switch(game, "Canvas/settings/Panel/Notifications/Toggle", True)
         s = game.state()
         check(s["notifications"]["on"], "on again")
         check_series(s["notifications"]["scheduled"], seconds(s["clock"]), "switched on again")
+        game.run("tap Canvas/settings/Panel/Close")
+        game.run("wait 0.5")
 
         # A heart spent, then 195 seconds of play: one advert attempt, which no network serves.
         game.run("tap Canvas/Main/Play")
