@@ -29,8 +29,8 @@ struct Paths {
 std::filesystem::path ProgramDir();
 
 // The folder holding the program's bundled files (`content/`, `assets/`): for an
-// installed program, PREFIX/bin/EXE, it is PREFIX/share/APP; from the build folder,
-// BUILD/bin/EXE, it is BUILD.
+// installed program, PREFIX/bin/EXE (PREFIX/games/EXE in the Debian package), it is
+// PREFIX/share/APP; from the build folder, BUILD/bin/EXE, it is BUILD.
 std::filesystem::path BundleDir(const std::filesystem::path& programDir, const char* appName);
 
 // $XDG_DATA_HOME/APP when that is an absolute path; else ~/.local/share/APP.

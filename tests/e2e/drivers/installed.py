@@ -1,6 +1,7 @@
 """The game as a player installs it: the files in their places, the version, the
-settings an older version kept in the data folder carried over to the settings
-folder, and level 1 played to the end with the installed program.
+settings an earlier build kept in the data folder carried over to the settings
+folder, the window reaching the home screen, and level 1 played to the end with
+the installed program.
 
 Usage: installed.py PROGRAM VERSION            (an installed game, e.g. /usr/games/vajeh)
        installed.py --install BUILD VERSION    (cmake --install BUILD into a new prefix first)
@@ -73,6 +74,17 @@ def settings_move_to_their_folder(program):
         check(os.path.isfile(os.path.join(data, "save.json")), "the saves stay in ~/.local/share/vajeh")
 
 
+def window_reaches_the_menu(program):
+    """The windowed game, on SDL's dummy drivers, shows its home screen and quits."""
+    env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
+    with tempfile.TemporaryDirectory() as data:
+        done = subprocess.run([program, "--frames", "5", "--data-dir", data], env=env, capture_output=True,
+                              text=True, encoding="utf-8", timeout=60)
+    check(done.returncode == 0, f"the window run ends well: {done.returncode} {done.stderr}")
+    check("Showing screen main" in done.stderr and "[error]" not in done.stderr,
+          f"the window shows the home screen without an error: {done.stderr}")
+
+
 def main(args):
     with tempfile.TemporaryDirectory() as prefix:
         if args[0] == "--install":
@@ -83,6 +95,7 @@ def main(args):
         check(shown == f"vajeh {version}\n", f"the version: {shown!r}")
         check(os.path.isfile(os.path.join(content_dir(program), "packs.json")), "the content is found beside it")
         settings_move_to_their_folder(program)
+        window_reaches_the_menu(program)
         play_first_levels.main(program)
     print(f"{program} {version} is installed and plays")
 
