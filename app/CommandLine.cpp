@@ -1,10 +1,23 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <filesystem>
+
+#include "engine/core/Paths.h"
 
 namespace vajeh {
 
-const char* UsageText() {
+namespace {
+constexpr const char* kAppName = "vajeh";
+}  // namespace
+
+Folders DefaultFolders() {
+  const std::filesystem::path bundle = engine::BundleDir(engine::ProgramDir(), kAppName);
+  return {engine::DefaultDataDir(kAppName).string(), engine::DefaultConfigDir(kAppName).string(),
+          (bundle / "content").string(), (bundle / "assets").string()};
+}
+
+std::string UsageText(const Folders& defaults) {
   return "usage: vajeh [OPTIONS]\n"
          "\n"
          "Starts the game in a window. With --headless it runs without a window at a\n"
@@ -12,21 +25,33 @@ const char* UsageText() {
          "the README has the state keys).\n"
          "\n"
          "options:\n"
-         "  --headless          run without a window (needs --script)\n"
+         "  --headless          run without a window (needs --script; default: in a window)\n"
          "  --script FILE       commands to run, one per line; '-' reads standard input\n"
          "                      and answers each command before reading the next\n"
-         "  --data-dir DIR      where saves and settings live (default: the per-user folder)\n"
-         "  --content DIR       the built level content (default: next to the program)\n"
-         "  --assets DIR        the art, fonts and sounds (default: next to the program)\n"
-         "  --seed N            seed of the shared random generator in headless runs (default 1)\n"
+         "                      (default: none; only with --headless)\n"
+         "  --data-dir DIR      keep the saves and settings.json both in DIR (default: saves\n"
+         "                      in $XDG_DATA_HOME/vajeh or ~/.local/share/vajeh, now\n"
+         "                      " + defaults.data + ";\n"
+         "                      settings.json in $XDG_CONFIG_HOME/vajeh or ~/.config/vajeh,\n"
+         "                      now " + defaults.config + ", read from the saves' folder\n"
+         "                      until it exists there)\n"
+         "  --content DIR       the built level content (default: share/vajeh/content\n"
+         "                      beside the program's folder when installed, else content/\n"
+         "                      there; now " + defaults.content + ")\n"
+         "  --assets DIR        the art, fonts and sounds (default: as --content, with\n"
+         "                      assets; now " + defaults.assets + ")\n"
+         "  --seed N            seed of the shared random generator in headless runs (default: 1)\n"
          "  --ca-bundle FILE    trust only the certificates in FILE (PEM) for web requests,\n"
-         "                      in place of the system's (tests against a local server)\n"
-         "  --frames N          in a window, quit after N frames (start-up measurements)\n"
+         "                      in place of the system's (tests against a local server;\n"
+         "                      default: the system's certificates)\n"
+         "  --frames N          in a window, quit after N frames (start-up measurements;\n"
+         "                      default: run until the player quits)\n"
          "  --no-save-if-busy   when another copy of the game uses the data folder, run\n"
-         "                      without saving instead of exiting (for scripted runs)\n"
-         "  --dev               development build: developer switches and console\n"
-         "  --demo              the engine's demo scene instead of the game (tests)\n"
-         "  --help              this text\n"
+         "                      without saving instead of exiting (for scripted runs;\n"
+         "                      default: off, exit with code 3)\n"
+         "  --dev               development build: developer switches (default: off)\n"
+         "  --demo              the engine's demo scene instead of the game (tests; default: off)\n"
+         "  --help, -h          this text\n"
          "  --version           the version\n"
          "\n"
          "exit codes of scripted runs: 0 the script ran to its end, 1 an expect failed,\n"

@@ -51,13 +51,21 @@ constexpr const char* kHeadlessStartTime = "2026-01-01T08:00:00Z";
 constexpr engine::Millis kHeadlessAwait = std::chrono::seconds(60);
 
 engine::Paths MakePaths(const CommandLine& cli) {
+  const Folders defaults = DefaultFolders();
   engine::Paths paths;
-  paths.dataDir = cli.dataDir.empty() ? engine::DefaultDataDir("vajeh") : fs::path(cli.dataDir);
-  fs::path base = engine::ProgramDir().parent_path();
-  paths.assetRoots.push_back(cli.assetsDir.empty() ? base / "assets" : fs::path(cli.assetsDir));
-  paths.contentDir = cli.contentDir.empty() ? base / "content" : fs::path(cli.contentDir);
+  if (cli.dataDir.empty()) {
+    paths.dataDir = defaults.data;
+    paths.configDir = defaults.config;
+  } else {
+    // A folder given on the command line holds the whole player, settings too, so a
+    // scripted run beside the player's own game reads nothing of theirs.
+    paths.dataDir = cli.dataDir;
+  }
+  paths.assetRoots.push_back(cli.assetsDir.empty() ? defaults.assets : cli.assetsDir);
+  paths.contentDir = cli.contentDir.empty() ? defaults.content : cli.contentDir;
   std::error_code ec;
   fs::create_directories(paths.dataDir, ec);
+  if (!paths.configDir.empty()) fs::create_directories(paths.configDir, ec);
   return paths;
 }
 

@@ -42,3 +42,9 @@ function(vajeh_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# Where `cmake --install` puts the program and its bundled files. The program finds
+# them from its own folder, PREFIX/bin/../share/vajeh (engine::BundleDir), so these
+# are fixed and not GNUInstallDirs' variables.
+set(VAJEH_INSTALL_BINDIR bin)
+set(VAJEH_INSTALL_DATADIR share/vajeh)

@@ -12,6 +12,10 @@ packages=(
   clang libclang-rt-14-dev
   myspell-fa fonts-noto-core vorbis-tools xvfb
   libnotify-bin  # notify-send: the game's reminders on the desktop (without it they go to the log)
+  xdg-utils      # xdg-open: the update prompt's link to the store page
+  librsvg2-bin   # rsvg-convert: the desktop icon's sizes, rendered at build time
+  desktop-file-utils appstream  # validators of the desktop entry and the software-centre entry
+  lintian        # checks the Debian package (scripts/check-package.sh)
 )
 
 missing=()

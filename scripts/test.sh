@@ -9,6 +9,8 @@ jobs=$(nproc)
 echo "== plain build"
 scripts/build.sh build
 ctest --test-dir build --output-on-failure -j "$jobs"
+echo "== the Debian package from the plain build: lintian, installed, played, removed"
+scripts/check-package.sh build
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
 scripts/build.sh build-asan -DVAJEH_SANITIZE=ON -DVAJEH_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug

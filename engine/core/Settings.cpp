@@ -11,8 +11,9 @@
 
 namespace engine {
 
-Settings::Settings(std::filesystem::path file, bool readOnly)
+Settings::Settings(std::filesystem::path file, bool readOnly, std::filesystem::path formerFile)
     : file_(std::move(file)),
+      formerFile_(std::move(formerFile)),
       readOnly_(readOnly),
       values_(std::make_unique<nlohmann::ordered_json>(nlohmann::ordered_json::object())) {}
 
@@ -27,26 +28,36 @@ void Settings::Load(const Clock* clock) {
   *values_ = nlohmann::ordered_json::object();
   dirty_ = false;
   std::error_code ec;
-  if (file_.empty() || !std::filesystem::exists(file_, ec)) return;
-  if (auto text = ReadFile(file_, kMaxSettingsBytes)) {
+  if (file_.empty()) return;
+  std::filesystem::path source = file_;
+  if (!std::filesystem::exists(file_, ec)) {
+    if (formerFile_.empty() || !std::filesystem::exists(formerFile_, ec)) return;
+    source = formerFile_;
+  }
+  if (auto text = ReadFile(source, kMaxSettingsBytes)) {
     auto parsed = ParseJson(*text, kMaxSettingsDepth);
     if (parsed && parsed->is_object()) {
       *values_ = std::move(*parsed);
+      if (source != file_) {
+        dirty_ = true;
+        Log::Info("[Settings] read the settings from " + source.string() + "; they are kept in " + file_.string() +
+                  " from now on");
+      }
       return;
     }
   }
   if (readOnly_) {
-    Log::Error("[Settings] " + file_.string() + " is not a valid settings file; using defaults");
+    Log::Error("[Settings] " + source.string() + " is not a valid settings file; using defaults");
     return;
   }
   SystemClock system;
-  KeptFile aside = MoveAside(file_, "bad-" + FileNameStamp(clock ? clock->UtcNow() : system.UtcNow()));
+  KeptFile aside = MoveAside(source, "bad-" + FileNameStamp(clock ? clock->UtcNow() : system.UtcNow()));
   if (!aside.kept()) {
-    Log::Error("[Settings] " + file_.string() + " is not a valid settings file and could not be kept aside (" +
+    Log::Error("[Settings] " + source.string() + " is not a valid settings file and could not be kept aside (" +
                aside.error + "); using defaults");
     return;
   }
-  Log::Error("[Settings] " + file_.string() + " is not a valid settings file; kept as " +
+  Log::Error("[Settings] " + source.string() + " is not a valid settings file; kept as " +
              aside.path.filename().string() + " and using defaults");
 }
 

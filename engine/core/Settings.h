@@ -1,5 +1,5 @@
 #pragma once
-// Stored settings: small key-value pairs kept in one JSON file in the data folder.
+// Stored settings: small key-value pairs kept in one JSON file.
 // Changes are written atomically at the end of the frame in which they were made.
 // Read-only settings (the data folder belongs to another running copy) are read
 // and changed in memory, and never written.
@@ -18,13 +18,17 @@ class Clock;
 
 class Settings {
  public:
-  // An empty path keeps the settings in memory only.
-  explicit Settings(std::filesystem::path file = {}, bool readOnly = false);
+  // An empty path keeps the settings in memory only. `formerFile` is where an older
+  // version of the game kept them: read when `file` does not exist yet, and never
+  // written, so a player who updates keeps their settings.
+  explicit Settings(std::filesystem::path file = {}, bool readOnly = false, std::filesystem::path formerFile = {});
   ~Settings();
 
-  // Reads the file. A file that cannot be used (not a JSON object, nested too deep,
-  // too large, not a regular file) is logged, moved aside under a dated name that no
-  // other kept file has, and replaced by defaults, so it is never overwritten.
+  // Reads the file (or the former one). A file that cannot be used (not a JSON
+  // object, nested too deep, too large, not a regular file) is logged, moved aside
+  // under a dated name that no other kept file has, and replaced by defaults, so it
+  // is never overwritten. Settings read from the former file count as changed, so
+  // the next save writes them to `file`.
   void Load(const Clock* clock = nullptr);
 
   bool HasKey(std::string_view key) const;
@@ -42,6 +46,7 @@ class Settings {
 
  private:
   std::filesystem::path file_;
+  std::filesystem::path formerFile_;
   bool readOnly_ = false;
   std::unique_ptr<nlohmann::ordered_json> values_;  // an object
   bool dirty_ = false;

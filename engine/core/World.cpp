@@ -20,10 +20,8 @@ World::World(WorldOptions options)
       tweens_(std::make_unique<TweenManager>(random_)),
       events_(std::make_unique<EventSystem>(*this)),
       scenes_(std::make_unique<SceneManager>(*this)),
-      settings_(std::make_unique<Settings>(options_.paths.dataDir.empty()
-                                               ? std::filesystem::path{}
-                                               : options_.paths.dataDir / "settings.json",
-                                           options_.paths.dataReadOnly)),
+      settings_(std::make_unique<Settings>(options_.paths.SettingsFile(), options_.paths.dataReadOnly,
+                                           options_.paths.FormerSettingsFile())),
       layout_(std::make_unique<LayoutSystem>(*this)) {
   settings_->Load(clock_.get());
 }

@@ -142,6 +142,70 @@ TEST_F(SettingsTest, ReadOnlySettingsAreReadAndNeverWritten) {
   EXPECT_EQ(ReadFile(dir / "settings.json"), "not json") << "not even moved aside: it is another copy's";
 }
 
+// Settings once lived in the data folder; they now live in their own folder. A
+// player who updates keeps them: the former file is read until the new one exists,
+// and is never written or removed.
+class FormerSettingsTest : public SettingsTest {
+ protected:
+  void SetUp() override {
+    SettingsTest::SetUp();
+    fs::create_directories(dir / "data");
+    fs::create_directories(dir / "config");
+  }
+  fs::path file() const { return dir / "config" / "settings.json"; }
+  fs::path former() const { return dir / "data" / "settings.json"; }
+};
+
+TEST_F(FormerSettingsTest, AreReadWhenTheNewFileIsMissingAndWrittenToTheNewPlace) {
+  const std::string formerText = R"({"_DN": -2, "world_time_host": "time.test"})";
+  std::ofstream(former()) << formerText;
+  Settings s(file(), false, former());
+  s.Load();
+  EXPECT_EQ(s.GetInt("_DN"), -2);
+  EXPECT_EQ(s.GetString("world_time_host"), "time.test");
+  EXPECT_TRUE(s.dirty()) << "to be written to the new place without waiting for a change";
+  ASSERT_FALSE(s.Save().has_value());
+  Settings again(file());
+  again.Load();
+  EXPECT_EQ(again.GetInt("_DN"), -2);
+  EXPECT_EQ(ReadFile(former()), formerText) << "the former file is left as it was";
+}
+
+TEST_F(FormerSettingsTest, AreIgnoredOnceTheNewFileExists) {
+  std::ofstream(former()) << R"({"a": 1, "b": 1})";
+  std::ofstream(file()) << R"({"a": 2})";
+  Settings s(file(), false, former());
+  s.Load();
+  EXPECT_EQ(s.GetInt("a"), 2);
+  EXPECT_FALSE(s.HasKey("b"));
+  EXPECT_FALSE(s.dirty());
+}
+
+TEST_F(FormerSettingsTest, ABadFormerFileIsKeptAsideAndNothingIsMissingWithout) {
+  ManualClock clock(*ParseIso8601("2026-12-23T10:00:00Z"));
+  {
+    Settings none(file(), false, former());
+    none.Load(&clock);
+    EXPECT_FALSE(none.dirty()) << "a new player has no settings to carry over";
+  }
+  std::ofstream(former()) << "{ not json";
+  Settings s(file(), false, former());
+  s.Load(&clock);
+  EXPECT_FALSE(s.HasKey("anything"));
+  EXPECT_EQ(ReadFile(dir / "data" / "settings.json.bad-20261223T100000000Z"), "{ not json");
+  EXPECT_FALSE(fs::exists(file()));
+}
+
+TEST_F(FormerSettingsTest, ReadOnlyRunsReadThemAndWriteNeither) {
+  std::ofstream(former()) << R"({"a": 1})";
+  Settings s(file(), true, former());
+  s.Load();
+  EXPECT_EQ(s.GetInt("a"), 1);
+  EXPECT_FALSE(s.Save().has_value());
+  EXPECT_FALSE(fs::exists(file()));
+  EXPECT_EQ(ReadFile(former()), R"({"a": 1})");
+}
+
 TEST(Clock, ParsesAndFormatsIsoTimes) {
   auto t = ParseIso8601("2026-12-23T13:30:00+03:30");
   ASSERT_TRUE(t);

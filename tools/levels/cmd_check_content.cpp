@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/CommandLine.h"
 #include "engine/core/Files.h"
 #include "levels/TextAsset.h"
 #include "engine/core/Log.h"
-#include "engine/core/Paths.h"
 #include "levels/ContentBuild.h"
 #include "levels/ContentCheck.h"
 #include "levels/ContentManifest.h"
@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Where the game looks for its content by default.
-fs::path DefaultContentDir() { return engine::ProgramDir().parent_path() / "content"; }
+fs::path DefaultContentDir() { return DefaultFolders().content; }
 
 struct LoadedContent {
   std::vector<levels::PackInfo> packs;

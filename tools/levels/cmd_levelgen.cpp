@@ -5,8 +5,8 @@
 #include <iostream>
 #include <random>
 
+#include "app/CommandLine.h"
 #include "engine/core/Files.h"
-#include "engine/core/Paths.h"
 #include "engine/core/Utf.h"
 #include "levels/Decimal.h"
 #include "levels/LevelGenerator.h"
@@ -54,7 +54,7 @@ int RunLevelgen(const std::vector<std::string>& args) {
   if (auto problem = settings.Problem()) return Usage(*problem);
 
   std::filesystem::path wordsFile =
-      parsed.Value("--words").value_or((engine::ProgramDir().parent_path() / "content" / "extra-words.txt").string());
+      parsed.Value("--words").value_or((std::filesystem::path(DefaultFolders().content) / "extra-words.txt").string());
   std::optional<std::string> bytes = engine::ReadFile(wordsFile);
   std::optional<std::u16string> wordList = bytes ? engine::TryUtf8ToUtf16(*bytes) : std::nullopt;
   if (!wordList) {

@@ -13,7 +13,7 @@ import subprocess
 import sys
 import tempfile
 
-from game import Game, play_level
+from game import Game, content_dir, play_level
 
 SAVE = json.dumps({"game_manager": {
     "last_level_completed": 2, "num_coins": 250, "num_levels_till_next_ad": 1, "extra_letters": 0,
@@ -81,7 +81,7 @@ def hostile_data_files(program):
 
 
 def hostile_content_files(program):
-    content = os.path.join(os.path.dirname(program), "..", "content")
+    content = content_dir(program)
     for name in ["levels/0001.txt", "extra-words.idx"]:
         with tempfile.TemporaryDirectory() as scratch:
             copy = os.path.join(scratch, "content")

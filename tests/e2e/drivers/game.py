@@ -2,8 +2,17 @@
 answer read back before the next. Used by the end-to-end tests."""
 
 import json
+import os
 import re
 import subprocess
+
+
+def content_dir(program):
+    """The content the game reads by default: PREFIX/share/vajeh/content for an
+    installed program (PREFIX/bin or PREFIX/games), else content/ in its build folder."""
+    prefix = os.path.dirname(os.path.dirname(os.path.abspath(program)))
+    installed = os.path.join(prefix, "share", "vajeh")
+    return os.path.join(installed if os.path.isdir(installed) else prefix, "content")
 
 
 class Game:

@@ -11,7 +11,7 @@ import shutil
 import sys
 import tempfile
 
-from game import Game, play_level, wait_until_still
+from game import Game, content_dir, play_level, wait_until_still
 
 EVERY_LEVEL_DONE = None  # read from the game's own caption on the main screen
 
@@ -195,7 +195,7 @@ def check_after_the_last_level(program, shipped):
 
 
 def main(program):
-    shipped = os.path.join(os.path.dirname(program), "..", "content")
+    shipped = content_dir(program)
     check_level_list(program, shipped)
     check_console(program)
     check_after_the_last_level(program, shipped)

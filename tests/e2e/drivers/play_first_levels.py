@@ -7,7 +7,7 @@ import os
 import sys
 import tempfile
 
-from game import Game, play_level, straight_runs, wait_until_still
+from game import Game, content_dir, play_level, straight_runs, wait_until_still
 
 
 def check(condition, what):
@@ -43,7 +43,7 @@ def main(program):
         check(any(cell == "hint" for w in s["wordList"] for cell in w["cells"]), "the letter hint shows in the word list")
 
         # An extra word: a dictionary word on the board that the level does not ask for.
-        extra_file = os.path.join(os.path.dirname(program), "..", "content", "extra-words.txt")
+        extra_file = os.path.join(content_dir(program), "extra-words.txt")
         with open(extra_file, encoding="utf-8") as f:
             extra_words = set(f.read().split("\n"))
         level_words = set(s["level"]["words"])

@@ -10,7 +10,7 @@ import shutil
 import sys
 import tempfile
 
-from game import Game, play_level, wait_until_still
+from game import Game, content_dir, play_level, wait_until_still
 
 
 def check(condition, what):
@@ -56,7 +56,7 @@ def start_level(game):
 
 
 def main(program):
-    shipped = os.path.join(os.path.dirname(program), "..", "content")
+    shipped = content_dir(program)
     with tempfile.TemporaryDirectory() as data, tempfile.TemporaryDirectory() as content:
         make_content(shipped, content)
         game = Game(program, data, "--content", content)
