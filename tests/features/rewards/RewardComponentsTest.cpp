@@ -210,6 +210,21 @@ TEST_F(RewardsTest, WithoutCoinsForTheSecondSpinThePopupClosesByItselfAndAReopen
   EXPECT_TRUE(Shown(wheel->reStartButton)) << "now the coins pay for a second spin";
 }
 
+TEST_F(RewardsTest, AStopPressBrakesWithoutAPrizeAndNothingCountsOnceTheWheelBrakes) {
+  BuildRewards();
+  gm().progress.NumCoins = 200;
+  PopupManager::Of(*world)->Show("lucky_wheel");
+  SpinUp();
+  const int periods = wheel->spin().priods;
+  wheel->StopRotate();
+  EXPECT_FALSE(wheel->CanActiveBtn());
+  wheel->StopRotate();
+  wheel->AddCoin(150);
+  EXPECT_EQ(gm().progress.NumCoins, 200) << "neither a second stop nor a touch while braking pays";
+  EXPECT_EQ(wheel->spin().priods, periods - 1) << "one stop ends one spin, and only one";
+  EXPECT_EQ(wheel->roundPayAmountText->text, engine::PersianNumber(40)) << "and the next spin is on offer";
+}
+
 TEST_F(RewardsTest, TheWheelButtonShowsAClampedCountdownOpensOnlyWhenPlayableAndFollowsClockJumps) {
   BuildRewards(R"({"Lottery_manager":{"lotterytimestamp":"12/23/2026 08:00:00"}})");
   EXPECT_FALSE(lottery->IsPlayable());
