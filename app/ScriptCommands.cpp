@@ -251,8 +251,8 @@ CommandTable MakeBuiltIns() {
        1, -1, nullptr, Tap},
       {"key", "key NAME",
        "a key for one frame: `back` (Escape, the Android back key), one character (`a`, `1`, `/`), `space`, "
-       "`return`, `tab`, `backspace`, `delete`, `insert`, `home`, `end`, `up`, `down`, `left`, `right` or `f1` to "
-       "`f12`",
+       "`return`, `tab`, `shift+tab`, `backspace`, `delete`, `insert`, `home`, `end`, `up`, `down`, `left`, `right` "
+       "or `f1` to `f12`",
        1, 1, CheckKey,
        [](ScriptRunner& runner, const ScriptCommand& c) -> CommandResult {
          runner.world().input().QueueKeyDown(c.args[0]);

@@ -115,6 +115,7 @@ void BuildGameScene(engine::World& world, GameContent& content, const SceneSetup
     coinAnimation.delayBeforeExtraWordsCoins = c.delayBeforeExtraWordsCoins;
     coinAnimation.explodeForceOffset = c.explodeForceOffset;
   }
+  BuildKeyboardPlay(canvas, parts);
 
   audio.SetActive(true);
   coins.SetActive(true);

@@ -52,7 +52,7 @@ ORDER = [
     "features/rewards",
     "notifications",
     "ads",
-    ("shell/menu", "shell/startup", "shell/console", "shell/levels", "shell/share", "shell/settings"),
+    ("shell/menu", "shell/startup", "shell/console", "shell/levels", "shell/share", "shell/settings", "shell/keys"),
     "scenes",
     "app",
     "tools",

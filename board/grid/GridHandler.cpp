@@ -209,6 +209,19 @@ void GridHandler::OnPointerUp(engine::PointerEventData& e) {
   }
 }
 
+void GridHandler::PointAtCell(int row, int col) { HandlePointer(GetTilePosition(row, col)); }
+
+void GridHandler::ReleaseAtCell(int row, int col) { Release(GetTilePosition(row, col)); }
+
+grid::TileRows GridHandler::TileMap() const {
+  grid::TileRows tiles;
+  for (const std::vector<GridCell>& row : grid) {
+    std::vector<bool>& out = tiles.emplace_back();
+    for (const GridCell& cell : row) out.push_back(!cell.isBlank);
+  }
+  return tiles;
+}
+
 void GridHandler::HandlePointer(Vec2 canvasPosition) {
   if (numTilesMoving > 0 || !gridContainer) return;
   Vec2 point;

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "board/grid/GridCell.h"
+#include "board/grid/GridCursor.h"
 #include "board/grid/GridGeometry.h"
 #include "board/rules/SelectableWord.h"
 #include "engine/core/Object.h"
@@ -94,6 +95,15 @@ class GridHandler final : public engine::Component,
   // The centre of a cell in the container's coordinates.
   engine::Vec2 GetCellPosition(int row, int col) const;
 
+  // Keyboard play selects through the drag's own path, as a pointer pressed or
+  // moved onto the centre of a cell and released there.
+  void PointAtCell(int row, int col);
+  void ReleaseAtCell(int row, int col);
+  // Unselects the tiles under a selection and cancels it.
+  void DropSelection();
+  // Which cells hold a tile now.
+  grid::TileRows TileMap() const;
+
   void OnPointerDown(engine::PointerEventData& e) override;
   void OnInitializePotentialDrag(engine::PointerEventData& e) override;
   void OnDrag(engine::PointerEventData& e) override;
@@ -119,8 +129,6 @@ class GridHandler final : public engine::Component,
   void SetSelectedTiles(const GridCell& start, const GridCell& end);
   void ClearSelection();
   void CancelSelection();
-  // Unselects the tiles under a selection and cancels it.
-  void DropSelection();
   void HideFingerHint() const;
 
   void MoveTile(GridCell& from, GridCell& to);

@@ -11,7 +11,8 @@ namespace engine {
 // plain keys by their lower-case name ("a", "space", "f1", "`").
 // Whether a backend can deliver a key of this name: "back", one printable character
 // (letters in lower case), "space", "return", "tab", "backspace", "delete",
-// "insert", "home", "end", the arrows "up", "down", "left", "right", and "f1" to "f12".
+// "insert", "home", "end", the arrows "up", "down", "left", "right", "f1" to "f12",
+// and "shift+tab" (Tab with Shift held, which moves the keyboard focus back).
 bool IsKeyName(std::string_view name);
 
 class Input {

@@ -98,6 +98,7 @@ class World {
   RoutineScheduler& routines() { return routines_; }
   TweenManager& tweens() { return *tweens_; }
   EventSystem& events() { return *events_; }
+  const EventSystem& events() const { return *events_; }
   SceneManager& scenes() { return *scenes_; }
   Settings& settings() { return *settings_; }
   LayoutSystem& layout() { return *layout_; }

@@ -19,8 +19,10 @@ Vec2 PointerMapping::WindowToCanvas(Vec2 window) const {
   return viewport.OutputToCanvas(window.Scale(density));
 }
 
-std::string KeyName(SDL_Keycode key) {
+std::string KeyName(SDL_Keycode key, Uint16 modifiers) {
   if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) return "back";
+  if (key == SDLK_TAB && (modifiers & KMOD_SHIFT)) return "shift+tab";
+  if (key == SDLK_KP_ENTER) return "return";
   std::string name = SDL_GetKeyName(key);
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return name;
@@ -83,13 +85,15 @@ void SdlInput::Handle(const SDL_Event& e, const PointerMapping& map, bool guiHas
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (e.key.repeat || guiHasKeyboard) return;
-      std::string name = KeyName(e.key.keysym.sym);
+      std::string name = KeyName(e.key.keysym.sym, e.key.keysym.mod);
       if (name.empty()) return;
       if (e.type == SDL_KEYDOWN) {
         world_.input().QueueKeyDown(std::move(name));
-      } else {
-        world_.input().QueueKeyUp(std::move(name));
+        return;
       }
+      // Shift may be let go before Tab or after it: either name is held no longer.
+      if (e.key.keysym.sym == SDLK_TAB) world_.input().QueueKeyUp("shift+tab");
+      world_.input().QueueKeyUp(std::move(name));
       return;
     }
     case SDL_WINDOWEVENT:

@@ -26,9 +26,10 @@ struct PointerMapping {
   Vec2 WindowToCanvas(Vec2 window) const;
 };
 
-// "back" for Escape and the Android back key, else the key's lower-case SDL
-// name ("a", "space", "f1", "`"); empty for keys without a name.
-std::string KeyName(SDL_Keycode key);
+// "back" for Escape and the Android back key, "shift+tab" for Tab with Shift
+// held (`modifiers` as SDL gives them), "return" for either Enter key, else the
+// key's lower-case SDL name ("a", "space", "f1", "`"); empty for keys without a name.
+std::string KeyName(SDL_Keycode key, Uint16 modifiers = KMOD_NONE);
 
 class SdlInput {
  public:

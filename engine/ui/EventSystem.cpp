@@ -62,6 +62,7 @@ void EventSystem::ProcessQueued() {
     e.delta = raw.position - e.position;
     e.position = raw.position;
     if (!enabled) continue;
+    if (raw.pointerId != kKeyboardPointer && raw.kind != RawKind::Release) ++pointerUses_;
     switch (raw.kind) {
       case RawKind::Press: Press(pointer); break;
       case RawKind::Move: Move(pointer); break;

@@ -23,6 +23,9 @@ class EventSystem {
  public:
   // The mouse's pointer id; fingers count from 0 in the order they touch.
   static constexpr int kMousePointer = -1;
+  // The pointer of presses made for the keyboard (a focused button pressed with
+  // Enter): delivered like a tap, but not counted as the mouse or a touch.
+  static constexpr int kKeyboardPointer = -2;
 
   explicit EventSystem(World& world) : world_(world) {}
 
@@ -47,6 +50,10 @@ class EventSystem {
   GameObject* Raycast(Vec2 canvasPosition) const;
   std::vector<GameObject*> RaycastAll(Vec2 canvasPosition) const;
 
+  // Presses and moves delivered so far from the mouse and fingers, so that
+  // keyboard play can tell when the player took up the mouse or touched the screen.
+  long pointerUses() const { return pointerUses_; }
+
   float dragThreshold = 10;  // canvas units
   bool enabled = true;
 
@@ -63,6 +70,7 @@ class EventSystem {
   World& world_;
   std::vector<Raw> queue_;
   std::map<int, PointerState> pointers_;
+  long pointerUses_ = 0;
 };
 
 // The first object from `start` up the parent chain with a component of type T.

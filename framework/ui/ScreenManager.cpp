@@ -68,6 +68,7 @@ void ScreenManager::Home() {
 
 void ScreenManager::Update() {
   if (!world().input().backPressed()) return;
+  if (takeBackKey && takeBackKey()) return;
   auto* popups = PopupManager::Of(world());
   if (popups && popups->IsShowing()) {
     popups->CloseActivePopup();

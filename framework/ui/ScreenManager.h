@@ -2,6 +2,7 @@
 // Switches full screens by identifier over a home screen that always stays
 // underneath, keeps a back stack, and answers the device's back button.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ class ScreenManager final : public SingletonComponent<ScreenManager>, public eng
   // The menu's play control and lucky-wheel control, reset by Back().
   std::vector<IResetOnBack*> resetOnBack;
   bool isAnimating = false;
+  // Asked first when the back key comes: true when it was taken (a selection
+  // made with the keys, which the back key cancels), and then nothing else happens.
+  std::function<bool()> takeBackKey;
 
   engine::Signal<const std::string& /*from*/, const std::string& /*to*/> OnSwitchingScreens;
   engine::Signal<const std::string&> OnShowingScreen;

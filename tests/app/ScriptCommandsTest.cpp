@@ -59,10 +59,11 @@ TEST(ScriptCheckTest, ArgumentsAreTakenUpToTheirBoundsAndRefusedPastThem) {
 }
 
 TEST(ScriptCheckTest, KeysAreTheNamesABackendDelivers) {
-  for (const char* key : {"back", "a", "z", "1", "/", "`", "space", "return", "backspace", "left", "f1", "f12"}) {
+  for (const char* key :
+       {"back", "a", "z", "1", "/", "`", "space", "return", "tab", "shift+tab", "backspace", "left", "f1", "f12"}) {
     EXPECT_EQ(CheckLine(std::string("key ") + key), "") << key;
   }
-  for (const char* key : {"A", "F1", "f13", "f0", "escape", "doesnotexist", "é"}) {
+  for (const char* key : {"A", "F1", "f13", "f0", "escape", "doesnotexist", "é", "shift+a", "Shift+Tab"}) {
     EXPECT_EQ(CheckLine(std::string("key ") + key), std::string("unknown key '") + key + "'") << key;
   }
 }

@@ -204,6 +204,21 @@ TEST_F(EventsTest, ButtonsClickOnlyWhenInteractable) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(EventsTest, KeyboardPressesClickLikeATapButAreNotCountedAsThePointersUse) {
+  GameObject& canvas = Canvas();
+  Box("button", canvas, {0, 0, 100, 100}).AddComponent<Tapper>(log);
+  world.events().Queue(EventSystem::RawKind::Press, EventSystem::kKeyboardPointer, {50, 50});
+  world.events().Queue(EventSystem::RawKind::Release, EventSystem::kKeyboardPointer, {50, 50});
+  world.Step(1.0 / 60);
+  EXPECT_EQ(log, (std::vector<std::string>{"button:enter", "button:down", "button:up", "button:click", "button:exit"}));
+  EXPECT_EQ(world.events().pointerUses(), 0);
+  Send(EventSystem::RawKind::Move, {300, 300});
+  EXPECT_EQ(world.events().pointerUses(), 1) << "a finger or the mouse moving is the pointer used";
+  Send(EventSystem::RawKind::Press, {50, 50});
+  Send(EventSystem::RawKind::Release, {50, 50});
+  EXPECT_EQ(world.events().pointerUses(), 2) << "a press counts, its release does not";
+}
+
 TEST(GroupAlpha, MultipliesDownTheTree) {
   World world{WorldOptions::Seeded(1)};
   GameObject& root = world.CreateObject("root");

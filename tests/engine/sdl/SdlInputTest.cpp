@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Input.h"
 #include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
 #include "tests/engine/sdl/SdlTestSupport.h"
@@ -40,10 +41,11 @@ SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
   return e;
 }
 
-SDL_Event Key(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
+SDL_Event Key(Uint32 type, SDL_Keycode key, Uint8 repeat = 0, Uint16 modifiers = KMOD_NONE) {
   SDL_Event e{};
   e.type = type;
   e.key.keysym.sym = key;
+  e.key.keysym.mod = modifiers;
   e.key.repeat = repeat;
   return e;
 }
@@ -158,6 +160,26 @@ TEST(KeyNameTest, BackAndPlainKeys) {
   EXPECT_EQ(KeyName(SDLK_BACKQUOTE), "`");
 }
 
+TEST(KeyNameTest, TheKeysOfKeyboardPlay) {
+  struct Case {
+    SDL_Keycode key;
+    Uint16 modifiers;
+    const char* name;
+  };
+  const Case cases[] = {
+      {SDLK_LEFT, KMOD_NONE, "left"},        {SDLK_RIGHT, KMOD_NONE, "right"},
+      {SDLK_UP, KMOD_NONE, "up"},            {SDLK_DOWN, KMOD_NONE, "down"},
+      {SDLK_RETURN, KMOD_NONE, "return"},    {SDLK_KP_ENTER, KMOD_NONE, "return"},
+      {SDLK_TAB, KMOD_NONE, "tab"},          {SDLK_TAB, KMOD_LSHIFT, "shift+tab"},
+      {SDLK_TAB, KMOD_RSHIFT, "shift+tab"},  {SDLK_TAB, KMOD_NUM, "tab"},
+      {SDLK_4, KMOD_NONE, "4"},              {SDLK_a, KMOD_LSHIFT, "a"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(KeyName(c.key, c.modifiers), c.name) << c.name;
+    EXPECT_TRUE(IsKeyName(KeyName(c.key, c.modifiers))) << c.name << " must be a name scripts can send";
+  }
+}
+
 TEST_F(SdlInputTest, KeysReachTheWorldOnceAndRepeatsAreIgnored) {
   Send(Key(SDL_KEYDOWN, SDLK_ESCAPE));
   Send(Key(SDL_KEYDOWN, SDLK_a));
@@ -173,6 +195,16 @@ TEST_F(SdlInputTest, KeysReachTheWorldOnceAndRepeatsAreIgnored) {
   Frame();
   EXPECT_FALSE(world_.input().GetKey("a"));
   EXPECT_FALSE(world_.input().GetKeyDown("b"));
+}
+
+TEST_F(SdlInputTest, ShiftTabIsLetGoWhicheverKeyIsReleasedFirst) {
+  Send(Key(SDL_KEYDOWN, SDLK_TAB, 0, KMOD_LSHIFT));
+  Frame();
+  EXPECT_TRUE(world_.input().GetKeyDown("shift+tab"));
+  EXPECT_FALSE(world_.input().GetKeyDown("tab"));
+  Send(Key(SDL_KEYUP, SDLK_TAB));  // Shift was let go first
+  Frame();
+  EXPECT_FALSE(world_.input().GetKey("shift+tab"));
 }
 
 TEST_F(SdlInputTest, MinimisingPausesOnceFocusFollowsTheWindowAndClosingQuits) {
