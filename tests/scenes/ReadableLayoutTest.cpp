@@ -21,6 +21,46 @@ namespace {
 
 using engine::GameObject;
 
+// The check itself, on a small fixture: two labels that overlap, one that leaves its box.
+TEST(TextLayoutCheck, FindsTextsThatOverlapOrLeaveTheirParent) {
+  testing::TempDir data;
+  engine::WorldOptions options = engine::WorldOptions::Seeded(1);
+  options.paths.dataDir = data.path();
+  options.paths.assetRoots = {engine::testing::AssetsDir(), engine::testing::SourceDir() / "assets"};
+  engine::World world(options);
+  engine::RegisterRenderServices(world);
+  GameObject& canvas = world.CreateObject("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  canvas.rect().StretchToParent();
+  auto label = [&](GameObject& parent, const char* name, engine::Vec2 at, engine::Vec2 size) -> GameObject& {
+    GameObject& o = world.CreateObject(name, &parent);
+    o.rect().sizeDelta = size;
+    o.rect().anchoredPosition = at;
+    auto& text = o.AddComponent<engine::Text>();
+    text.text = u"Vajeh";
+    text.fontSize = 60;
+    text.wrap = false;
+    return o;
+  };
+  GameObject& box = world.CreateObject("Box", &canvas);
+  box.rect().sizeDelta = {400, 300};
+  label(box, "A", {0, 60}, {300, 100});
+  label(box, "B", {0, 100}, {300, 100});
+  label(box, "Far", {0, -500}, {300, 100});
+  world.Step(1.0 / 60);
+  const auto problems = testing::TextLayoutProblems(world, {&canvas});
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_NE(problems[0].find("Canvas/Box/Far"), std::string::npos) << problems[0];
+  EXPECT_NE(problems[0].find("leaves its parent"), std::string::npos) << problems[0];
+  EXPECT_NE(problems[1].find("Canvas/Box/A"), std::string::npos) << problems[1];
+  EXPECT_NE(problems[1].find("overlaps Canvas/Box/B"), std::string::npos) << problems[1];
+
+  world.Find("Canvas/Box/B")->rect().anchoredPosition = {0, -60};
+  world.Find("Canvas/Box/Far")->GetComponent<engine::Text>()->color.a = 0;
+  world.Step(1.0 / 60);
+  EXPECT_TRUE(testing::TextLayoutProblems(world, {&canvas}).empty()) << "apart, and the far one unseen";
+}
+
 class ReadableLayout : public ::testing::TestWithParam<TextSize> {
  protected:
   void SetUp() override {
