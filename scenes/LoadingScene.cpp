@@ -5,6 +5,7 @@
 #include "engine/text/Shaping.h"
 #include "engine/ui/Slider.h"
 #include "framework/themes/ThemeManager.h"
+#include "framework/ui/TextSizeKeeper.h"
 #include "online/WorldTime.h"
 #include "framework/save/SaveManager.h"
 #include "framework/kit/Kit.h"
@@ -36,6 +37,7 @@ void BuildLoadingScene(engine::World& world, GameContent& content, const SceneSe
   GameObject& themes = world.CreateObject("ThemeManager");
   themes.SetActive(false);
   ConfigureThemeManager(themes.AddComponent<ThemeManager>(), content, setup.developmentBuild);
+  themes.AddComponent<TextSizeKeeper>();  // the look: the theme and the text size
   GameObject& saves = world.CreateObject("SaveManager");
   saves.SetActive(false);
   saves.AddComponent<SaveManager>();

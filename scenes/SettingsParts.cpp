@@ -11,6 +11,7 @@
 #include "framework/ui/ButtonPressAnimation.h"
 #include "framework/ui/ButtonSound.h"
 #include "framework/ui/PopupManager.h"
+#include "framework/ui/TextSize.h"
 #include "framework/ui/ToggleSlider.h"
 #include "framework/ui/TypeWriterEffect.h"
 #include "progress/GameConfig.h"
@@ -19,6 +20,7 @@
 #include "scenes/Scenes.h"
 #include "shell/menu/MenuButtons.h"
 #include "shell/settings/SettingsPopup.h"
+#include "shell/settings/TextSizeChoice.h"
 #include "shell/share/ContactUs.h"
 #include "shell/share/SendSMS.h"
 #include "shell/startup/TestFreeButton.h"
@@ -64,7 +66,9 @@ GameObject& SettingRow(GameObject& panel, const char* name, float y, const char*
   kit::Art(picture, icon, Color::Hex("#2BA89A")).raycastTarget = false;
   kit::Themed(picture, "accent");
   GameObject& label = kit::Node(row, "Label", {100, 4}, {300, 90});
-  kit::Label(label, ShapeRtl(caption), 46, kText, "bold", engine::TextAnchor::MiddleRight);
+  auto& text = kit::Label(label, ShapeRtl(caption), 46, kText, "bold", engine::TextAnchor::MiddleRight);
+  text.wrap = false;  // a caption of two words stays on one line, smaller
+  text.bestFit = true;
   kit::Themed(label, "body_text");
   return row;
 }
@@ -106,17 +110,64 @@ void AddReloadControl(GameObject& panel, float y) {
   button.progressTextGo = &text;
 }
 
+// The text size row: its caption above three options, normal on the right.
+TextSizeChoice& TextSizeRow(GameObject& panel, float y) {
+  GameObject& row = kit::Node(panel, "TextSize", {0, y}, {760, 220});
+  kit::Art(row, "ui/panel_plain", Color::Hex("#F3E7D0"));
+  kit::Themed(row, "panel_bg");
+  GameObject& picture = kit::Node(row, "Icon", {310, 45}, {84, 84});
+  kit::Art(picture, "icons/text_size", Color::Hex("#2BA89A")).raycastTarget = false;
+  kit::Themed(picture, "accent");
+  GameObject& label = kit::Node(row, "Label", {60, 45}, {400, 90});
+  kit::Label(label, ShapeRtl(u"اندازه‌ی نوشته‌ها"), 46, kText, "bold", engine::TextAnchor::MiddleRight);
+  kit::Themed(label, "body_text");
+  auto& choice = row.AddComponent<TextSizeChoice>();
+  struct OptionSpec {
+    const char* name;
+    TextSize size;
+    const char16_t* caption;
+  };
+  const OptionSpec specs[] = {{"Normal", TextSize::Normal, u"معمولی"},
+                              {"Large", TextSize::Large, u"درشت"},
+                              {"Larger", TextSize::Larger, u"درشت‌تر"}};
+  engine::Handle<TextSizeChoice> chooser = &choice;
+  float x = 240;
+  for (const OptionSpec& spec : specs) {
+    GameObject& option = kit::Node(row, spec.name, {x, -55}, {220, 90});
+    kit::Art(option, "ui/button", Color::Hex("#E9B949"));
+    kit::Themed(option, "button_secondary");
+    GameObject& mark = kit::Node(option, "Chosen", {}, {236, 106});
+    kit::Art(mark, "ui/choice_ring", Color::Hex("#2B3A55")).raycastTarget = false;
+    kit::Themed(mark, "body_text");
+    GameObject& check = kit::Node(mark, "Check", {-96, 34}, {44, 44});
+    kit::Art(check, "ui/choice_check").raycastTarget = false;
+    GameObject& caption = kit::Node(option, "Label", {0, 2}, {170, 70});
+    auto& text = kit::Label(caption, ShapeRtl(spec.caption), 38 * TextScaleFactor(spec.size), kText, "bold");
+    text.bestFit = true;
+    kit::Themed(caption, "button_secondary_text");
+    option.AddComponent<kit::PressFeedback>();
+    option.AddComponent<engine::Button>().onClick.Connect([chooser, size = spec.size] {
+      if (TextSizeChoice* c = chooser.get()) c->Choose(size);
+    });
+    option.AddComponent<ButtonSound>();
+    choice.options.push_back({spec.size, &mark});
+    x -= 240;
+  }
+  return choice;
+}
+
 void BuildSettingsPopup(GameObject& canvas, GameSceneParts& parts, const ShareConfig& share) {
   GameObject* panel = nullptr;
   const bool dev = parts.gameManager->developmentBuild;
-  auto& popup = PopupShell<SettingsPopup>(canvas, parts, "settings", {860, dev ? 1460.0f : 1220.0f}, panel);
-  const float top = dev ? 640 : 520;
+  const float height = dev ? 1700 : 1460;
+  auto& popup = PopupShell<SettingsPopup>(canvas, parts, "settings", {860, height}, panel);
+  const float top = height / 2 - 90;
   GameObject& title = kit::Node(*panel, "Title", {0, top}, {600, 110});
   kit::Label(title, ShapeRtl(u"تنظیمات"), 70, Color::Hex("#2B3A55"), "bold");
   kit::Themed(title, "popup_title");
   CloseButton(*panel, {360, top + 20});
 
-  auto rowY = [top](int i) { return top - 170 - 165 * static_cast<float>(i); };
+  auto rowY = [top](int i) { return top - 170 - 150 * static_cast<float>(i); };
   popup.musicToggle = &Switch<ToggleSlider>(SettingRow(*panel, "Music", rowY(0), "icons/music_on", u"موسیقی"), "Toggle",
                                             {-200, 0}, u"روشن", u"خاموش");
   popup.soundToggle = &Switch<ToggleSlider>(SettingRow(*panel, "Sound", rowY(1), "icons/sound_on", u"جلوه‌های صدا"),
@@ -133,7 +184,18 @@ void BuildSettingsPopup(GameObject& canvas, GameSceneParts& parts, const ShareCo
   day.gameObject().AddComponent<ThemeToggleBinding>().toggle = &day;
   popup.themeToggle = &day;
 
-  const float buttons = rowY(3) - 250;
+  // Readability: the text size, and the high-contrast theme beside it.
+  const float textSizeY = rowY(3) - 190, contrastY = textSizeY - 190;
+  TextSizeRow(*panel, textSizeY);
+  auto& contrast = Switch<ThemToggleSlider>(
+      SettingRow(*panel, "HighContrast", contrastY, "icons/contrast", u"پوسته‌ی پرتضاد"), "Toggle", {-200, 0},
+      u"روشن", u"خاموش");
+  auto& binding = contrast.gameObject().AddComponent<ThemeToggleBinding>();
+  binding.toggle = &contrast;
+  binding.pair = ThemeToggleBinding::Pair::HighContrast;
+  popup.highContrastToggle = &contrast;
+
+  const float buttons = contrastY - 195;
   IconButton<ReviewButton>(*panel, "Review", {250, buttons}, "icons/star", u"امتیاز به ما").reviewLink =
       share.reviewComment;
   IconButton<ShowPopupButton>(*panel, "Contact", {0, buttons}, "icons/chat", u"تماس با ما").popupId = "contact_us";

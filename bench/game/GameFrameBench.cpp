@@ -120,11 +120,7 @@ BareScene Collect(World& world, WorldRenderer& painter, const CanvasViewport& vi
       }
     } else if (const auto* text = dynamic_cast<const Text*>(v.graphic)) {
       if (text->text.empty()) return;
-      TextLayoutKey key{text->text, text->font, std::max(1, static_cast<int>(std::lround(text->fontSize))),
-                        text->wrap ? rect.width : 0, text->lineSpacing, text->bestFit,
-                        std::max(1, static_cast<int>(std::lround(text->minSize))),
-                        text->bestFit ? rect.size() : Vec2{}};
-      const TextBlock& block = fonts.Layout(key);
+      const TextBlock& block = fonts.Layout(LayoutKeyFor(*text, 1));
       if (block.lines.empty()) return;
       std::u16string joined;
       for (size_t i = 0; i < block.lines.size(); ++i) joined += (i ? u"\n" : u"") + block.lines[i];

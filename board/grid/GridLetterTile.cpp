@@ -29,23 +29,63 @@ void GridLetterTile::Setup(char16_t letter) {
 void GridLetterTile::SetSelected(bool isSelected, bool justSelected) {
   ColorSet colors = IsGift ? HintColors() : NormalColors();
   if (isSelected) colors = SelectedColors();
+  selected_ = isSelected;
   Paint(colors, 0);
+  ShowMark();
   if (justSelected) Pulse(scale, pulseAmount, pulseForce, pulseAnimDuration);
 }
 
 void GridLetterTile::SetGiftLetter() {
   IsGift = true;
   Paint(HintColors(), 0);
+  ShowMark();
 }
 
 void GridLetterTile::ShowHint(bool animate) {
   isHintDisplayed = true;
   Paint(HintColors(), animate ? hintAnimDuration : 0);
+  ShowMark();
 }
 
 void GridLetterTile::HideHint(bool animate) {
   isHintDisplayed = false;
   Paint(NormalColors(), animate ? hintAnimDuration : 0);
+  ShowMark();
+}
+
+GridLetterTile::Mark GridLetterTile::MarkFor(bool selected, bool hinted, bool gift) {
+  if (selected) return Mark::Selected;
+  if (gift) return Mark::Gift;
+  return hinted ? Mark::Hint : Mark::None;
+}
+
+const char* GridLetterTile::ToString(Mark mark) {
+  switch (mark) {
+    case Mark::Selected: return "selected";
+    case Mark::Hint: return "hint";
+    case Mark::Gift: return "gift";
+    case Mark::None: break;
+  }
+  return "none";
+}
+
+// The mark takes the letter's colour of its state, which stands out on that face.
+void GridLetterTile::ShowMark() {
+  mark_ = MarkFor(selected_, isHintDisplayed, IsGift);
+  const std::pair<engine::Image*, Mark> marks[] = {
+      {selectedMark.get(), Mark::Selected}, {hintMark.get(), Mark::Hint}, {giftMark.get(), Mark::Gift}};
+  for (auto [image, kind] : marks) {
+    if (!image) continue;
+    image->gameObject().SetActive(kind == mark_);
+    image->color = kind == Mark::Selected ? selectedLetterColor : hintLetterColor;
+  }
+}
+
+void GridLetterTile::RemapReferences(const engine::CloneMap& map) {
+  LetterTile::RemapReferences(map);
+  map.Remap(selectedMark);
+  map.Remap(hintMark);
+  map.Remap(giftMark);
 }
 
 void GridLetterTile::Shake() { UIComponentBase::Shake(position.x, shakeAmount, shakeForce, shakeAnimDuration); }

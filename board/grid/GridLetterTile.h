@@ -2,6 +2,9 @@
 // A letter tile of the board grid. It paints its face and letter in one of
 // three colour sets taken from the active theme (normal, selected, hint; a gift
 // tile rests in the hint set) and animates selection, hints, removal and moves.
+// Beside the colours, each state but the normal one shows a mark of its own (a
+// ring when selected, a spark when hinted, a parcel on a gift), so the states
+// tell apart without colour too.
 
 #include <array>
 #include <functional>
@@ -61,6 +64,13 @@ class GridLetterTile final : public engine::Clonable<GridLetterTile, LetterTile>
 
   bool IsGift = false;
 
+  enum class Mark { None, Selected, Hint, Gift };
+  // Selection shows over a hint or gift; a gift's parcel over its hint.
+  static Mark MarkFor(bool selected, bool hinted, bool gift);
+  static const char* ToString(Mark mark);
+  engine::Handle<engine::Image> selectedMark, hintMark, giftMark;
+  Mark mark() const { return mark_; }
+
   void Setup(char16_t letter) override;
   void SetSelected(bool isSelected, bool justSelected);
   void SetGiftLetter();
@@ -83,7 +93,11 @@ class GridLetterTile final : public engine::Clonable<GridLetterTile, LetterTile>
   // tile is going back to the pool.
   void StopAnimations();
 
+  void RemapReferences(const engine::CloneMap& map) override;
+
  private:
+  void ShowMark();
+
   struct ColorSet {
     engine::Color bkg;
     engine::Color bkgC2;
@@ -98,6 +112,8 @@ class GridLetterTile final : public engine::Clonable<GridLetterTile, LetterTile>
   void SetColor(const std::string& id, engine::Color& color) const;
 
   std::function<void()> pendingMoveFinished_;
+  bool selected_ = false;
+  Mark mark_ = Mark::None;
 };
 
 }  // namespace vajeh

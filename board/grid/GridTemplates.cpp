@@ -69,6 +69,16 @@ GameObject& BuildGridLetterTileTemplate(GameObject& parent) {
   tile.tile8_c1 = Layer(face, "tile8_c1", "art/board/tile8_c1.svg").GetComponent<engine::Image>();
   tile.tile9_c2 = Layer(face, "tile9_c2", "art/board/tile9_c2.svg").GetComponent<engine::Image>();
 
+  // The marks of the states, over the face and under the letter; hidden until a state shows one.
+  auto mark = [&face](const char* name, const char* sprite) {
+    GameObject& o = Layer(face, name, sprite);
+    o.SetActive(false);
+    return o.GetComponent<engine::Image>();
+  };
+  tile.selectedMark = mark("selected_mark", "art/board/mark_selected.svg");
+  tile.hintMark = mark("hint_mark", "art/board/mark_hint.svg");
+  tile.giftMark = mark("gift_mark", "art/board/mark_gift.svg");
+
   constexpr float unit = kGridTileTemplateSize / kArt;
   GameObject& letter = world.CreateObject("letter", &face);
   letter.rect().sizeDelta = kFaceSize * unit;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
+#include "engine/ui/TextScale.h"
 
 namespace engine {
 namespace {
@@ -59,7 +60,8 @@ float LayoutSystem::PreferredSize(const GameObject& o, int axis) {
   }
   if (const auto* text = o.GetComponent<Text>(); text && text->enabled()) {
     float maxWidth = axis == 1 && text->wrap ? o.rect().size().x : 0;
-    return Axis(measurer().Measure(text->text, text->font, text->fontSize, maxWidth), axis);
+    const float size = static_cast<float>(ScaleText(*text, TextScale::Of(world_)).fontSize);
+    return Axis(measurer().Measure(text->text, text->font, size, maxWidth), axis);
   }
   return 0;
 }

@@ -62,15 +62,21 @@ void ThemeToggleBinding::Start() {
   connection_ = slider->OnValueChanged.Connect([self](bool on) {
     auto* binding = self.get();
     auto* keeper = binding ? ThemeManager::Of(binding->world()) : nullptr;
-    if (keeper) keeper->SetActiveTheme(on ? 0 : 1);
+    if (!keeper) return;
+    const int theme = on ? binding->OnTheme(*keeper) : binding->OffTheme();
+    if (theme >= 0) keeper->SetActiveTheme(theme);
   });
+}
+
+int ThemeToggleBinding::OnTheme(const ThemeManager& keeper) const {
+  return pair == Pair::DayNight ? 0 : keeper.HighContrastThemeIndex();
 }
 
 void ThemeToggleBinding::NotifyThemeChanged() {
   const auto* keeper = ThemeManager::Of(world());
   ThemToggleSlider* slider = toggle.get();
   if (!keeper || !slider) return;
-  const bool on = keeper->ActiveThemeIndex() == 0;
+  const bool on = keeper->ActiveThemeIndex() == OnTheme(*keeper);
   if (slider->IsOn != on) slider->ShowToggle(on, slider->isActiveAndEnabled());
 }
 

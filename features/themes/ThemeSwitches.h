@@ -40,12 +40,21 @@ float BreathStep(bool moveRight, bool& isup, float& countDown, float fixedStep);
 // The day and night switch: the settings' two-position slider.
 class ThemToggleSlider final : public ToggleSlider {};
 
-// The settings' theme switch: on shows theme 0, off any other; turning it on
-// activates theme 0 and turning it off theme 1. It shows the active theme
-// whenever the theme changes, without telling itself.
+// The settings' theme switches. The day and night switch: on shows theme 0, off
+// any other; turning it on activates theme 0 and turning it off theme 1. The
+// high-contrast switch: on shows the high-contrast theme; turning it on
+// activates that theme (locked or not: it is there for whoever needs it) and
+// turning it off theme 0. Either shows the active theme whenever the theme
+// changes, without telling itself.
 class ThemeToggleBinding final : public engine::Component, public IThemeBehaviour {
  public:
+  enum class Pair { DayNight, HighContrast };
   engine::Handle<ThemToggleSlider> toggle;
+  Pair pair = Pair::DayNight;
+
+  // The theme the switch shows on, and the one turning it off gives.
+  int OnTheme(const ThemeManager& keeper) const;
+  int OffTheme() const { return pair == Pair::DayNight ? 1 : 0; }
 
   void Start() override;
   void OnEnable() override;

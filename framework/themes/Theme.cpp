@@ -97,6 +97,7 @@ void ReadThemes(const nlohmann::json& themes, ThemeConfig& config, std::vector<s
     t.listItemImage = entry.value("listItemImage", std::string());
     t.isLocked = entry.value("isLocked", false);
     t.isAnimated = entry.value("isAnimated", false);
+    t.highContrast = entry.value("highContrast", false);
     t.coinsToUnlock = entry.value("coinsToUnlock", 0);
     if (const auto& music = Member(entry, "music"); music.is_object()) {
       t.mainMusic = music.value("main", std::string());

@@ -30,6 +30,7 @@ struct Theme {
   std::string listItemImage;
   bool isLocked = false;
   bool isAnimated = false;
+  bool highContrast = false;  // the theme used when the desktop asks for high contrast
   int coinsToUnlock = 0;
   std::string mainMusic, gameMusic, winMusic;  // clip names
   std::vector<ThemeItem> themeItems;           // parallel to the slots
@@ -42,7 +43,7 @@ struct ThemeConfig {
 
 // Reads the "themes" part of the game's configuration:
 //   {"slots": [{"id": "tile_bkg", "type": "color"}, ...],
-//    "list": [{"name": ..., "listItemImage": ..., "isLocked": ..., "isAnimated": ...,
+//    "list": [{"name": ..., "listItemImage": ..., "isLocked": ..., "isAnimated": ..., "highContrast": ...,
 //              "coinsToUnlock": ..., "music": {"main": ..., "game": ..., "win": ...},
 //              "items": {"tile_bkg": "#f4e6c8", "background": "art/bg.svg", ...}}, ...]}
 // Items are given by slot id; a slot a theme leaves out keeps the first theme's value.

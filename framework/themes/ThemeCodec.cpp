@@ -9,7 +9,7 @@ namespace vajeh {
 nlohmann::ordered_json EncodeThemeChoice(const ThemeChoice& choice) {
   nlohmann::ordered_json names = nlohmann::ordered_json::array();
   for (const auto& n : choice.unlockedThemes) names.push_back(n);
-  return {{"active_theme_index", choice.activeThemeIndex}, {"unlocked_themes", names}};
+  return {{"active_theme_index", choice.activeThemeIndex}, {"unlocked_themes", names}, {"theme_chosen", choice.chosen}};
 }
 
 ThemeChoice DecodeThemeChoice(const nlohmann::ordered_json& part, int themeCount, std::vector<std::string>& problems) {
@@ -20,6 +20,14 @@ ThemeChoice DecodeThemeChoice(const nlohmann::ordered_json& part, int themeCount
       choice.activeThemeIndex = static_cast<int>(value);
     } else {
       problems.push_back("no theme has the index " + ShowSaved(*index));
+    }
+  }
+  choice.chosen = choice.activeThemeIndex != 0;
+  if (auto chosen = part.find("theme_chosen"); chosen != part.end()) {
+    if (chosen->is_boolean()) {
+      choice.chosen = chosen->get<bool>();
+    } else {
+      problems.push_back("theme_chosen is not true or false: " + ShowSaved(*chosen));
     }
   }
   if (auto unlocked = part.find("unlocked_themes"); unlocked != part.end()) {

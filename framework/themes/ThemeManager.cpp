@@ -6,6 +6,7 @@
 #include "framework/themes/ThemeCodec.h"
 #include "framework/ui/ScreenManager.h"
 #include "framework/ui/SoundManager.h"
+#include "platform/DesktopLook.h"
 
 namespace vajeh {
 
@@ -16,22 +17,39 @@ void ThemeManager::Awake() {
       std::vector<std::string> problems;
       ThemeChoice choice = DecodeThemeChoice(*part, static_cast<int>(themes.size()), problems);
       activeThemeIndex_ = choice.activeThemeIndex;
+      themeChosen_ = choice.chosen;
       unlockedThemes_ = std::move(choice.unlockedThemes);
       for (const auto& p : problems) engine::Log::Warning("[ThemeManager] save: " + p);
       if (!problems.empty()) saves->KeepAsRead();
     }
   }
+  if (!themeChosen_) activeThemeIndex_ = DesktopThemeIndex();
   engine::GameObject* root = &gameObject();
   while (root->parent()) root = root->parent();
   world().DontDestroyOnLoad(*root);
   ScreenManager::reapplyTheme = [self = engine::Handle<ThemeManager>(this)] {
     if (auto* keeper = self.get(); keeper && !keeper->themes.empty()) {
-      keeper->SetActiveTheme(keeper->ActiveTheme());
+      keeper->Activate(keeper->activeThemeIndex_);
     }
   };
 }
 
-nlohmann::ordered_json ThemeManager::Save() { return EncodeThemeChoice({activeThemeIndex_, unlockedThemes_}); }
+nlohmann::ordered_json ThemeManager::Save() {
+  return EncodeThemeChoice({activeThemeIndex_, unlockedThemes_, themeChosen_});
+}
+
+int ThemeManager::HighContrastThemeIndex() const {
+  for (size_t i = 0; i < themes.size(); ++i) {
+    if (themes[i].highContrast) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int ThemeManager::DesktopThemeIndex() const {
+  const int highContrast = HighContrastThemeIndex();
+  if (highContrast >= 0 && platform::DesktopLook::Of(world()).AsksForHighContrast()) return highContrast;
+  return 0;
+}
 
 void ThemeManager::Register(IThemeBehaviour& behaviour) {
   Registered r{&behaviour, {}, false};
@@ -103,7 +121,13 @@ void ThemeManager::SetActiveTheme(int themeIndex) {
     engine::Log::Error("[ThemeManager] there is no theme with index " + std::to_string(themeIndex));
     return;
   }
-  activeThemeIndex_ = themeIndex;
+  themeChosen_ = true;
+  Activate(themeIndex);
+}
+
+void ThemeManager::Activate(int themeIndex) {
+  if (themes.empty()) return;
+  activeThemeIndex_ = std::clamp(themeIndex, 0, static_cast<int>(themes.size()) - 1);
   std::erase_if(themeBehaviours_, [](const Registered& r) { return r.watched && r.life.expired(); });
   auto registered = themeBehaviours_;  // objects may register while they are told
   for (const Registered& r : registered) {
@@ -134,7 +158,7 @@ void ThemeManager::UnlockThemeNow(const Theme& theme) {
 }
 
 void ThemeManager::ReportState(nlohmann::ordered_json& state) const {
-  state["theme"] = {{"active", activeThemeIndex_}, {"unlocked", unlockedThemes_}};
+  state["theme"] = {{"active", activeThemeIndex_}, {"unlocked", unlockedThemes_}, {"chosen", themeChosen_}};
 }
 
 }  // namespace vajeh

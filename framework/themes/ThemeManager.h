@@ -1,6 +1,9 @@
 #pragma once
 // The theme keeper: the configured themes, the active one and those unlocked.
 // Theme-aware objects register with it and are told when the theme changes.
+// Until the player chooses a theme (any SetActiveTheme), the desktop's look
+// decides: the high-contrast theme when the desktop asks for high contrast
+// (platform::DesktopLook), else the first one.
 
 #include <optional>
 #include <set>
@@ -46,6 +49,10 @@ class ThemeManager final : public SingletonComponent<ThemeManager>,
   const Theme& ActiveTheme() const;
   const std::vector<Theme>& Themes() const { return themes; }
   int ActiveThemeIndex() const { return activeThemeIndex_; }
+  // Whether the player has chosen the active theme, rather than the desktop.
+  bool themeChosen() const { return themeChosen_; }
+  // The first theme marked high contrast, or -1.
+  int HighContrastThemeIndex() const;
   const std::set<std::string>& unlockedThemes() const { return unlockedThemes_; }
 
   bool IsThemeLocked(int index) const;
@@ -61,6 +68,8 @@ class ThemeManager final : public SingletonComponent<ThemeManager>,
 
  private:
   int IndexOf(const Theme& theme) const;
+  void Activate(int themeIndex);
+  int DesktopThemeIndex() const;
 
   struct Registered {
     IThemeBehaviour* behaviour;
@@ -70,6 +79,7 @@ class ThemeManager final : public SingletonComponent<ThemeManager>,
   std::vector<Registered> themeBehaviours_;
   std::set<std::string> unlockedThemes_;
   int activeThemeIndex_ = 0;
+  bool themeChosen_ = false;
 };
 
 }  // namespace vajeh

@@ -24,7 +24,10 @@ void SettingsPopup::ShowSettings() {
     show(soundToggle, sounds->IsSoundEffectsOn);
   }
   if (const auto* reminders = QMNotificationManager::Of(world())) show(notificationToggle, reminders->isNotificationOn());
-  if (const auto* keeper = ThemeManager::Of(world())) show(themeToggle, keeper->ActiveThemeIndex() == 0);
+  if (const auto* keeper = ThemeManager::Of(world())) {
+    show(themeToggle, keeper->ActiveThemeIndex() == 0);
+    show(highContrastToggle, keeper->ActiveThemeIndex() == keeper->HighContrastThemeIndex());
+  }
 }
 
 void SettingsPopup::Subscribe() {
@@ -60,7 +63,8 @@ void SettingsPopup::ReportState(nlohmann::ordered_json& state) const {
                        {"music", on(musicToggle)},
                        {"soundEffects", on(soundToggle)},
                        {"notifications", on(notificationToggle)},
-                       {"day", on(themeToggle)}};
+                       {"day", on(themeToggle)},
+                       {"highContrast", on(highContrastToggle)}};
 }
 
 }  // namespace vajeh

@@ -1,13 +1,14 @@
 #pragma once
 // The settings popup: switches for the music, the sound effects and the
-// reminders, and the day and night switch of the themes. Each time it shows, the
-// switches are set to what the sound player, the reminders' setting and the
-// theme keeper hold now, without animation and without telling anyone; a switch
-// the player moves then changes that setting. The theme switch has its own
-// binding (ThemeToggleBinding), which the popup only keeps in step.
+// reminders, the day and night switch of the themes, the text size and the
+// high-contrast switch. Each time it shows, the switches are set to what the
+// sound player, the reminders' setting and the theme keeper hold now, without
+// animation and without telling anyone; a switch the player moves then changes
+// that setting. The theme switches have their own binding (ThemeToggleBinding),
+// which the popup only keeps in step; the text size choice shows the keeper's.
 //
 // State key "settings": whether it shows, and the position of each switch
-// (`music`, `soundEffects`, `notifications`, `day`).
+// (`music`, `soundEffects`, `notifications`, `day`, `highContrast`).
 
 #include "engine/core/Handle.h"
 #include "engine/core/StateReporter.h"
@@ -20,7 +21,7 @@ namespace vajeh {
 class SettingsPopup final : public Popup, public engine::IStateReporter {
  public:
   engine::Handle<ToggleSlider> musicToggle, soundToggle, notificationToggle;
-  engine::Handle<ThemToggleSlider> themeToggle;
+  engine::Handle<ThemToggleSlider> themeToggle, highContrastToggle;
 
   void ReportState(nlohmann::ordered_json& state) const override;
   void OnDestroy() override;

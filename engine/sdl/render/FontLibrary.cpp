@@ -6,6 +6,8 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextScale.h"
 
 namespace engine {
 namespace {
@@ -250,6 +252,13 @@ float FontLibrary::LineHeight(const std::string& font, int size) const {
 TextMetrics FontLibrary::MetricsFor(const std::string& font) const {
   return {[this, &font](int size) { return LineHeight(font, size); },
           [this, &font](int size, std::u16string_view s) { return LineWidth(s, font, size); }};
+}
+
+TextLayoutKey LayoutKeyFor(const Text& text, float textScale) {
+  const ScaledTextLayout scaled = ScaleText(text, textScale);
+  const float wrapWidth = text.wrap ? text.gameObject().rect().size().x : 0;
+  return {text.text,      text.font,      scaled.fontSize, wrapWidth, text.lineSpacing,
+          scaled.bestFit, scaled.minSize, scaled.fitBox};
 }
 
 const TextBlock& FontLibrary::Layout(const TextLayoutKey& key) const {

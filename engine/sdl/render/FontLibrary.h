@@ -39,6 +39,11 @@ struct TextLayoutKeyHash {
   size_t operator()(const TextLayoutKey& k) const;
 };
 
+class Text;
+// How `text` is laid out in its rectangle at a text scale (TextScale): what the
+// renderer draws and what layout checks measure.
+TextLayoutKey LayoutKeyFor(const Text& text, float textScale);
+
 class FontLibrary final : public TextMeasurer {
  public:
   // Where the main and the Latin font files of a name are looked for, in order.

@@ -8,6 +8,7 @@
 #include "engine/sdl/render/FontLibrary.h"
 #include "engine/sdl/render/RenderServices.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextScale.h"
 #include "engine/ui/Traversal.h"
 
 namespace engine {
@@ -83,6 +84,7 @@ struct WorldRenderer::Frame {
   Affine2D canvasToPixels;
   SDL_Rect viewport;  // in viewport-relative pixels: (0, 0, width, height)
   SDL_Rect visible;   // the viewport, or the current clip rectangle inside it
+  float textScale;
 };
 
 WorldRenderer::WorldRenderer(SDL_Renderer* renderer)
@@ -91,7 +93,7 @@ WorldRenderer::WorldRenderer(SDL_Renderer* renderer)
 void WorldRenderer::Draw(World& world, const CanvasViewport& viewport) {
   RegisterRenderServices(world);
   Frame f{*world.services().Get<FontLibrary>(), *world.services().Get<ArtLibrary>(), viewport.CanvasToPixels(),
-          {0, 0, viewport.width, viewport.height}, {}};
+          {0, 0, viewport.width, viewport.height}, {}, TextScale::Of(world)};
   SDL_Rect port{viewport.x, viewport.y, viewport.width, viewport.height};
   SDL_RenderSetViewport(renderer_, &port);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // untextured triangles blend too
@@ -176,15 +178,7 @@ void WorldRenderer::DrawImage(Frame& f, const VisitedGraphic& v, const Image& im
 void WorldRenderer::DrawText(Frame& f, const VisitedGraphic& v, const Text& text) {
   if (text.text.empty() || !f.fonts.available()) return;
   Rect rect = text.gameObject().rect().rect();
-  TextLayoutKey key{text.text,
-                    text.font,
-                    std::max(1, static_cast<int>(std::lround(text.fontSize))),
-                    text.wrap ? rect.width : 0,
-                    text.lineSpacing,
-                    text.bestFit,
-                    std::max(1, static_cast<int>(std::lround(text.minSize))),
-                    text.bestFit ? rect.size() : Vec2{}};
-  const TextBlock& block = f.fonts.Layout(key);
+  const TextBlock& block = f.fonts.Layout(LayoutKeyFor(text, f.textScale));
   if (block.lines.empty()) return;
   Affine2D toPixels = f.canvasToPixels * v.world;
   float pixelsPerUnit = std::sqrt(std::fabs(toPixels.Determinant()));

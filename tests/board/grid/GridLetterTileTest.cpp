@@ -65,6 +65,47 @@ TEST_F(TileTest, SelectionAndHintColoursFollowTheStateTable) {
   EXPECT_TRUE(errors.empty());
 }
 
+// The copy's own marks show, one at a time, as its state changes; a state keeps
+// its mark where the colours give way (a hinted tile deselected, a gift unhinted).
+TEST_F(TileTest, EachStateButTheNormalOneShowsAMarkOfItsOwn) {
+  using Mark = GridLetterTile::Mark;
+  testing::AddThemes(world);
+  GridLetterTile& tile = MakeTile();
+  tile.Setup(u'ب');
+  auto shown = [&tile] {
+    std::vector<Mark> marks;
+    const std::pair<engine::Image*, Mark> all[] = {
+        {tile.selectedMark.get(), Mark::Selected}, {tile.hintMark.get(), Mark::Hint}, {tile.giftMark.get(), Mark::Gift}};
+    for (auto [image, mark] : all) {
+      EXPECT_NE(image, nullptr);
+      EXPECT_TRUE(image && image->gameObject().IsChildOf(tile.gameObject())) << "the copy's own mark";
+      if (image && image->gameObject().activeInHierarchy()) marks.push_back(mark);
+    }
+    return marks;
+  };
+  struct Step {
+    std::function<void()> change;
+    Mark mark;
+  };
+  const Step steps[] = {
+      {[] {}, Mark::None},
+      {[&] { tile.SetSelected(true, true); }, Mark::Selected},
+      {[&] { tile.SetSelected(false, false); }, Mark::None},
+      {[&] { tile.ShowHint(false); }, Mark::Hint},
+      {[&] { tile.SetSelected(true, false); }, Mark::Selected},
+      {[&] { tile.SetSelected(false, false); }, Mark::Hint},
+      {[&] { tile.SetGiftLetter(); }, Mark::Gift},
+      {[&] { tile.HideHint(false); }, Mark::Gift},
+  };
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    steps[i].change();
+    SCOPED_TRACE(i);
+    EXPECT_EQ(tile.mark(), steps[i].mark) << GridLetterTile::ToString(tile.mark());
+    const std::vector<Mark> expected = steps[i].mark == Mark::None ? std::vector<Mark>{} : std::vector{steps[i].mark};
+    EXPECT_EQ(shown(), expected);
+  }
+}
+
 TEST_F(TileTest, AnAnimatedHintBlendsAndGivesWayToAnImmediateChange) {
   testing::AddThemes(world);
   GridLetterTile& tile = MakeTile();

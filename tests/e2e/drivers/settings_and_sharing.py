@@ -38,7 +38,8 @@ def settings_and_sound(program, data, shots):
     game.run("wait 0.5")
     s = game.state()
     check(s["popups"] == ["settings"], s["popups"])
-    check(s["settings"] == {"showing": True, "music": True, "soundEffects": True, "notifications": True, "day": True},
+    check(s["settings"] == {"showing": True, "music": True, "soundEffects": True, "notifications": True, "day": True,
+                           "highContrast": False},
           s["settings"])
     game.run(f"screenshot {shots}/settings_day.png")
 

@@ -29,7 +29,7 @@ def main(program):
         game = Game(program, data)
         game.run("wait 2")
         s = game.state()
-        check(s["theme"] == {"active": 0, "unlocked": []}, s["theme"])
+        check(s["theme"] == {"active": 0, "unlocked": [], "chosen": False}, s["theme"])
         check(s["coins"] == 1301, s["coins"])
         check(s["decoration"]["screen"] == "main" and s["decoration"]["spawners"] >= 1, s.get("decoration"))
         check(s["decoration"]["elements"] >= 1, "the day theme's circles are drifting")
@@ -38,7 +38,7 @@ def main(program):
         # The strip: a tap on a locked theme with more than 300 coins unlocks it for 300.
         game.run("tap Canvas/Main/ThemeStrip/Row/Theme2")
         s = game.state()
-        check(s["theme"] == {"active": 2, "unlocked": [AUTUMN]}, s["theme"])
+        check(s["theme"] == {"active": 2, "unlocked": [AUTUMN], "chosen": True}, s["theme"])
         check(s["coins"] == 1001, s["coins"])
 
         # Dragged to the right, the strip shows the themes further on.
@@ -64,7 +64,7 @@ def main(program):
         game.run("wait 0.5")
         s = game.state()
         check(s["popups"] == [] and s["coins"] == 1, (s["popups"], s["coins"]))
-        check(s["theme"] == {"active": 3, "unlocked": sorted([AUTUMN, WINTER])}, s["theme"])
+        check(s["theme"] == {"active": 3, "unlocked": sorted([AUTUMN, WINTER]), "chosen": True}, s["theme"])
         check(s["decoration"]["screen"] == "themes", s["decoration"])
 
         # Short of coins, the buy button opens the store and charges nothing.
@@ -105,7 +105,8 @@ def main(program):
         check(game.quit() == 0, "the game quits cleanly")
         with open(os.path.join(data, "save.json"), encoding="utf-8") as f:
             saved = json.load(f)
-        check(saved["theme_manager"] == {"active_theme_index": 6, "unlocked_themes": sorted([AUTUMN, WINTER])},
+        check(saved["theme_manager"] == {"active_theme_index": 6, "unlocked_themes": sorted([AUTUMN, WINTER]),
+                                          "theme_chosen": True},
               saved["theme_manager"])
         check(saved["game_manager"]["num_coins"] == 1, saved["game_manager"]["num_coins"])
     print("themes: ok")

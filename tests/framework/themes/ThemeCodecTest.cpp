@@ -8,9 +8,9 @@ namespace vajeh {
 namespace {
 
 TEST(ThemeCodecTest, TheStoredFormListsTheUnlockedThemesInNameOrder) {
-  EXPECT_EQ(EncodeThemeChoice({2, {"sea", "dark"}}).dump(),
-            R"({"active_theme_index":2,"unlocked_themes":["dark","sea"]})");
-  EXPECT_EQ(EncodeThemeChoice({}).dump(), R"({"active_theme_index":0,"unlocked_themes":[]})");
+  EXPECT_EQ(EncodeThemeChoice({2, {"sea", "dark"}, true}).dump(),
+            R"({"active_theme_index":2,"unlocked_themes":["dark","sea"],"theme_chosen":true})");
+  EXPECT_EQ(EncodeThemeChoice({}).dump(), R"({"active_theme_index":0,"unlocked_themes":[],"theme_chosen":false})");
 }
 
 TEST(ThemeCodecTest, StoredFormsAreReadAsFarAsTheyGo) {
@@ -35,6 +35,30 @@ TEST(ThemeCodecTest, StoredFormsAreReadAsFarAsTheyGo) {
     ThemeChoice choice = DecodeThemeChoice(nlohmann::ordered_json::parse(c.stored), 3, problems);
     EXPECT_EQ(choice.activeThemeIndex, c.active) << c.stored;
     EXPECT_EQ(choice.unlockedThemes, c.unlocked) << c.stored;
+    EXPECT_EQ(problems.size(), c.problems) << c.stored;
+  }
+}
+
+// Saves of earlier builds say nothing of a choice: a theme other than the first
+// can only have been picked by the player.
+TEST(ThemeCodecTest, WhetherThePlayerChoseTheThemeIsReadOrInferredFromEarlierSaves) {
+  struct Case {
+    const char* stored;
+    bool chosen;
+    size_t problems;
+  };
+  const Case cases[] = {
+      {R"({"active_theme_index":0,"unlocked_themes":[]})", false, 0},
+      {R"({"active_theme_index":2,"unlocked_themes":[]})", true, 0},
+      {R"({"active_theme_index":0,"theme_chosen":true})", true, 0},
+      {R"({"active_theme_index":2,"theme_chosen":false})", false, 0},
+      {R"({"active_theme_index":2,"theme_chosen":"yes"})", true, 1},
+      {R"({"active_theme_index":0,"theme_chosen":1})", false, 1},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> problems;
+    ThemeChoice choice = DecodeThemeChoice(nlohmann::ordered_json::parse(c.stored), 3, problems);
+    EXPECT_EQ(choice.chosen, c.chosen) << c.stored;
     EXPECT_EQ(problems.size(), c.problems) << c.stored;
   }
 }

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
 #include "framework/themes/ThemeBehaviour.h"
+#include "platform/DesktopLook.h"
 #include "tests/support/ThemeSupport.h"
 
 namespace vajeh {
@@ -70,7 +71,8 @@ TEST_F(ThemeManagerTest, ANewPlayerHasThemeZeroAndNothingUnlocked) {
   EXPECT_EQ(keeper->ActiveThemeIndex(), 0);
   EXPECT_TRUE(keeper->unlockedThemes().empty());
   EXPECT_EQ(keeper->Save(), (nlohmann::ordered_json{{"active_theme_index", 0},
-                                                     {"unlocked_themes", nlohmann::ordered_json::array()}}));
+                                                     {"unlocked_themes", nlohmann::ordered_json::array()},
+                                                     {"theme_chosen", false}}));
 }
 
 TEST_F(ThemeManagerTest, ActivatingAThemeRepaintsEveryRegisteredObject) {
@@ -186,6 +188,31 @@ TEST_F(ThemeManagerTest, TemplatesAreReplacedWhenTheThemeChanges) {
   EXPECT_EQ(decor.instantiatedObj(), nullptr);
   EXPECT_EQ(copies(), 0u) << "the decoration goes with its theme";
   EXPECT_TRUE(errors.empty());
+}
+
+// Until the player picks a theme, the desktop's look picks it: the theme marked
+// high contrast when the desktop asks for high contrast, else the first.
+TEST(ThemeManagerDesktop, TheHighContrastThemeIsTakenWhenTheDesktopAsksAndNoThemeWasChosen) {
+  const char* themes = R"({"slots": [{"id": "tile_bkg", "type": "color"}],
+    "list": [{"name": "day"}, {"name": "night"}, {"name": "contrast", "isLocked": true, "highContrast": true}]})";
+  struct Case {
+    std::optional<std::string> gtkTheme;
+    int active;
+  };
+  const Case cases[] = {{std::nullopt, 0}, {"Adwaita", 0}, {"HighContrast", 2}, {"HighContrastInverse", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gtkTheme.value_or("(unset)"));
+    engine::World world{engine::WorldOptions::Seeded(1)};
+    world.services().Set<platform::DesktopLook>(std::make_shared<platform::DesktopLook>(
+        [&c](std::string_view name) { return name == "GTK_THEME" ? c.gtkTheme : std::nullopt; }));
+    ThemeManager& keeper = testing::AddThemeManager(world, nlohmann::json::parse(themes));
+    EXPECT_EQ(keeper.HighContrastThemeIndex(), 2);
+    EXPECT_EQ(keeper.ActiveThemeIndex(), c.active);
+    EXPECT_FALSE(keeper.themeChosen());
+    keeper.SetActiveTheme(1);
+    EXPECT_TRUE(keeper.themeChosen()) << "any theme set through the keeper is the player's choice";
+    EXPECT_EQ(keeper.Save()["theme_chosen"], true);
+  }
 }
 
 }  // namespace

@@ -94,7 +94,8 @@ TEST_F(SettingsPopupTest, EveryShowSetsTheSwitchesToTheSettingsAsTheyAreWithoutC
   keeper->SetActiveTheme(1);
   Show();
   EXPECT_EQ(State(), (nlohmann::ordered_json{{"showing", true}, {"music", false}, {"soundEffects", true},
-                                             {"notifications", true}, {"day", false}}))
+                                             {"notifications", true}, {"day", false},
+                                             {"highContrast", nullptr}}))
       << "switches made on by default show what the settings hold";
   EXPECT_FALSE(sounds->IsMusicOn) << "the first show turned nothing on";
   EXPECT_EQ(keeper->ActiveThemeIndex(), 1);
@@ -108,7 +109,8 @@ TEST_F(SettingsPopupTest, EveryShowSetsTheSwitchesToTheSettingsAsTheyAreWithoutC
   keeper->SetActiveTheme(0);
   Show();
   EXPECT_EQ(State(), (nlohmann::ordered_json{{"showing", true}, {"music", true}, {"soundEffects", false},
-                                             {"notifications", false}, {"day", true}}));
+                                             {"notifications", false}, {"day", true},
+                                             {"highContrast", nullptr}}));
   EXPECT_TRUE(sounds->IsMusicOn);
   EXPECT_EQ(sounds->PlayingIds(), std::vector<std::string>{"bkg-music"})
       << "showing a switch tells no one: told, the music would start a second time";

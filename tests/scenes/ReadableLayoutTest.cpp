@@ -1,0 +1,154 @@
+// The game as the game builds it, at each text size: the menu, the game screen
+// of level 1 and the popups lay their texts out without one text overlapping
+// another or leaving its parent. Pictures of the game screen at each size go to
+// build/screenshots/text_size/.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/sdl/render/RenderServices.h"
+#include "engine/sdl/render/Screenshot.h"
+#include "engine/ui/TextScale.h"
+#include "framework/ui/PopupManager.h"
+#include "framework/ui/TextSizeKeeper.h"
+#include "scenes/SceneSetup.h"
+#include "tests/support/SaveTestSupport.h"
+#include "tests/support/TestPaths.h"
+#include "tests/support/TextLayoutCheck.h"
+
+namespace vajeh {
+namespace {
+
+using engine::GameObject;
+
+// The check itself, on a small fixture: two labels that overlap, one that leaves its box.
+TEST(TextLayoutCheck, FindsTextsThatOverlapOrLeaveTheirParent) {
+  testing::TempDir data;
+  engine::WorldOptions options = engine::WorldOptions::Seeded(1);
+  options.paths.dataDir = data.path();
+  options.paths.assetRoots = {engine::testing::AssetsDir(), engine::testing::SourceDir() / "assets"};
+  engine::World world(options);
+  engine::RegisterRenderServices(world);
+  GameObject& canvas = world.CreateObject("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  canvas.rect().StretchToParent();
+  auto label = [&](GameObject& parent, const char* name, engine::Vec2 at, engine::Vec2 size) -> GameObject& {
+    GameObject& o = world.CreateObject(name, &parent);
+    o.rect().sizeDelta = size;
+    o.rect().anchoredPosition = at;
+    auto& text = o.AddComponent<engine::Text>();
+    text.text = u"Vajeh";
+    text.fontSize = 60;
+    text.wrap = false;
+    return o;
+  };
+  GameObject& box = world.CreateObject("Box", &canvas);
+  box.rect().sizeDelta = {400, 300};
+  label(box, "A", {0, 60}, {300, 100});
+  label(box, "B", {0, 100}, {300, 100});
+  label(box, "Far", {0, -500}, {300, 100});
+  world.Step(1.0 / 60);
+  const auto problems = testing::TextLayoutProblems(world, {&canvas});
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_NE(problems[0].find("Canvas/Box/Far"), std::string::npos) << problems[0];
+  EXPECT_NE(problems[0].find("leaves its parent"), std::string::npos) << problems[0];
+  EXPECT_NE(problems[1].find("Canvas/Box/A"), std::string::npos) << problems[1];
+  EXPECT_NE(problems[1].find("overlaps Canvas/Box/B"), std::string::npos) << problems[1];
+
+  world.Find("Canvas/Box/B")->rect().anchoredPosition = {0, -60};
+  world.Find("Canvas/Box/Far")->GetComponent<engine::Text>()->color.a = 0;
+  world.Step(1.0 / 60);
+  EXPECT_TRUE(testing::TextLayoutProblems(world, {&canvas}).empty()) << "apart, and the far one unseen";
+}
+
+class ReadableLayout : public ::testing::TestWithParam<TextSize> {
+ protected:
+  void SetUp() override {
+    engine::WorldOptions options = engine::WorldOptions::Seeded(1);
+    options.paths.dataDir = data.path();
+    options.paths.contentDir = engine::testing::BuildDir() / "content";
+    options.paths.assetRoots = {engine::testing::AssetsDir(), engine::testing::SourceDir() / "assets"};
+    world = std::make_unique<engine::World>(options);
+    engine::RegisterRenderServices(*world);
+    RegisterScenes(*world, {});
+    world->scenes().LoadSceneNow(0);
+    for (int i = 0; i < 600 && world->scenes().activeSceneName() != kGameScene; ++i) Step();
+    ASSERT_EQ(world->scenes().activeSceneName(), kGameScene);
+    Step(30);
+    TextSizeKeeper* keeper = TextSizeKeeper::Of(*world);
+    ASSERT_NE(keeper, nullptr);
+    keeper->SetTextSize(GetParam());
+    Step(2);
+  }
+  void TearDown() override { world->Shutdown(); }
+
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) world->Step(1.0 / 60);
+  }
+  void Tap(const char* path) {
+    GameObject* o = world->Find(path);
+    ASSERT_NE(o, nullptr) << path;
+    world->events().Queue(engine::EventSystem::RawKind::Press, 0, o->rect().WorldPosition());
+    Step();
+    world->events().Queue(engine::EventSystem::RawKind::Release, 0, o->rect().WorldPosition());
+    Step(40);
+  }
+  std::vector<const GameObject*> Parts(std::initializer_list<const char*> paths) {
+    std::vector<const GameObject*> parts;
+    for (const char* p : paths) {
+      parts.push_back(world->Find(p));
+      EXPECT_NE(parts.back(), nullptr) << p;
+    }
+    return parts;
+  }
+  void ExpectReadable(const std::vector<const GameObject*>& parts, const std::string& what) {
+    const auto problems = testing::TextLayoutProblems(*world, parts);
+    EXPECT_FALSE(testing::DrawnTexts(*world, parts).empty()) << what << ": some text is drawn";
+    for (const auto& p : problems) ADD_FAILURE() << what << " at " << ToString(GetParam()) << ": " << p;
+  }
+
+  testing::TempDir data;
+  std::unique_ptr<engine::World> world;
+};
+
+TEST_P(ReadableLayout, TheTextSizeScalesTheWorldsTexts) {
+  EXPECT_FLOAT_EQ(engine::TextScale::Of(*world), TextScaleFactor(GetParam()));
+}
+
+TEST_P(ReadableLayout, TheMenuAndTheGameScreen) {
+  ExpectReadable(Parts({"Canvas/Main", "Canvas/Hud"}), "the menu");
+  Tap("Canvas/Main/Play");
+  PopupManager& popups = *PopupManager::Of(*world);
+  ASSERT_EQ(popups.ShowingIds(), std::vector<std::string>{"start_hint"});
+  ExpectReadable(Parts({"Canvas/start_hint"}), "the level's start hint");
+  Tap("Canvas/start_hint/Panel/Start");
+  ASSERT_TRUE(popups.ShowingIds().empty());
+  ExpectReadable(Parts({"Canvas/Game", "Canvas/Hud"}), "the game screen");
+
+  std::filesystem::path file =
+      engine::testing::ScreenshotDir() / "text_size" / (std::string("game_") + ToString(GetParam()) + ".png");
+  std::filesystem::create_directories(file.parent_path());
+  auto error = engine::SaveScreenshot(*world, file);
+  EXPECT_FALSE(error) << *error;
+}
+
+TEST_P(ReadableLayout, ThePopups) {
+  PopupManager& popups = *PopupManager::Of(*world);
+  for (const char* id : {"settings", "contact_us", "not_enough_coins", "extra_words", "NoHeartPopup", "store",
+                         "daily_gift", "lucky_wheel", "unlock_theme", "notification_permission"}) {
+    SCOPED_TRACE(id);
+    popups.Show(id);
+    Step(40);
+    ASSERT_EQ(popups.ShowingIds(), std::vector<std::string>{id});
+    ExpectReadable({world->Find(std::string("Canvas/") + id)}, id);
+    popups.GetPopupById(id)->Hide(true);
+    Step(40);
+    ASSERT_TRUE(popups.ShowingIds().empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachTextSize, ReadableLayout, ::testing::ValuesIn(kTextSizes),
+                         [](const auto& info) { return std::string(ToString(info.param)); });
+
+}  // namespace
+}  // namespace vajeh
