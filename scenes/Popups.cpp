@@ -49,14 +49,15 @@ void StartHint(GameObject& canvas, GameSceneParts& parts) {
 
 void NotEnoughCoins(GameObject& canvas, GameSceneParts& parts) {
   GameObject* panel = nullptr;
-  PopupShell(canvas, parts, "not_enough_coins", {860, 700}, panel);
-  GameObject& pile = kit::Node(*panel, "Coins", {0, 170}, {240, 240});
+  PopupShell(canvas, parts, "not_enough_coins", {860, 760}, panel);
+  GameObject& pile = kit::Node(*panel, "Coins", {0, 215}, {200, 200});
   kit::Art(pile, "features/coin_pile");
-  Line(*panel, "Title", {0, -10}, {780, 90}, ShapeRtl(u"سکه‌هایت کافی نیست"), 62, "title_text", "bold");
-  auto& more = Line(*panel, "Tip", {0, -110}, {760, 120}, ShapeRtl(u"با پیدا کردن کلمه‌های اضافه سکه جمع کن."),
+  Line(*panel, "Title", {0, 50}, {780, 90}, ShapeRtl(u"سکه‌هایت کافی نیست"), 62, "title_text", "bold");
+  // Room for the tip on two lines at the largest text size.
+  auto& more = Line(*panel, "Tip", {0, -90}, {760, 170}, ShapeRtl(u"با پیدا کردن کلمه‌های اضافه سکه جمع کن."),
                     42, "muted_text");
   more.wrap = true;
-  PanelButton<ContinueGameButton>(*panel, "Ok", {0, -250}, {400, 140}, u"باشه", "button_primary", "#2BA89A");
+  PanelButton<ContinueGameButton>(*panel, "Ok", {0, -285}, {400, 140}, u"باشه", "button_primary", "#2BA89A");
 }
 
 void ExtraWords(GameObject& canvas, GameSceneParts& parts) {
@@ -103,8 +104,8 @@ void AdvertHeartButton(GameObject& panel, Vec2 position) {
                                                "heart_fill", "#D9534F");
   ads.CG().alpha = 0.5f;
   GameObject& label = *ads.gameObject().Find("Label");
-  label.rect().anchoredPosition = {-45, 6};
-  label.rect().sizeDelta = {430, 120};
+  label.rect().anchoredPosition = {-60, 6};  // clear of the film icon at every text size
+  label.rect().sizeDelta = {390, 120};
   label.GetComponent<engine::Text>()->fontSize = 46;
   kit::Art(kit::Node(ads.gameObject(), "Film", {205, 4}, {84, 84}), "icons/video");
 }
@@ -137,7 +138,9 @@ void NoHeart(GameObject& canvas, GameSceneParts& parts) {
   buy.firstColourGraphics.emplace_back(buy.GetComponent<engine::Image>());
   buy.activeColor1 = Color::Hex("#E9B949");
   buy.text = buy.gameObject().Find("Label")->GetComponent<engine::Text>();
-  buy.gameObject().Find("Label")->rect().anchoredPosition = {-40, 6};
+  // The caption keeps left of the price, however large the player's text size.
+  buy.gameObject().Find("Label")->rect().anchoredPosition = {-80, 6};
+  buy.gameObject().Find("Label")->rect().sizeDelta = {360, 120};
   GameObject& price = kit::Node(buy.gameObject(), "Price", {190, 4}, {120, 70});
   GameObject& coin = kit::Node(price, "Coin", {28, 0}, {60, 60});
   buy.coinImage = &kit::Art(coin, "icons/coin");
