@@ -41,6 +41,8 @@ void BuildDeveloperConsole(engine::World& world);
 void AddHiddenConsoleControl(engine::GameObject& control);
 void BuildGameScreen(engine::GameObject& canvas, GameSceneParts& parts);
 void BuildPopups(engine::GameObject& canvas, GameSceneParts& parts);
+// The verse album "poet" and the controls that open it (home screen, level-complete screen).
+void BuildAlbum(engine::GameObject& canvas, GameSceneParts& parts, const GameContent& content);
 // The two update prompts, and the version check that shows them, built asleep.
 engine::GameObject& BuildUpdatePrompts(engine::GameObject& canvas, GameSceneParts& parts, const GameContent& content);
 // The reminders' and the timed interstitial's managers, and their controls.
