@@ -60,8 +60,8 @@ GameObject& HeadingTemplate(GameObject& parent) {
 // left, as couplets are set in a divan, and the poet and level under them.
 GameObject& VerseTemplate(GameObject& parent) {
   GameObject& verse = Card(parent, "VerseTemplate", 250);
-  ItemText(verse, "First", {20, 60}, {760, 74}, 44, "body_text", "regular", TextAnchor::MiddleRight);
-  ItemText(verse, "Second", {-20, -14}, {760, 74}, 44, "body_text", "regular", TextAnchor::MiddleLeft);
+  ItemText(verse, "First", {0, 60}, {740, 74}, 44, "body_text", "regular", TextAnchor::MiddleRight);
+  ItemText(verse, "Second", {0, -14}, {740, 74}, 44, "body_text", "regular", TextAnchor::MiddleLeft);
   ItemText(verse, "Caption", {0, -88}, {760, 46}, 32, "muted_text");
   return verse;
 }
@@ -103,10 +103,10 @@ PoetPopup& AlbumPopup(GameObject& canvas, GameSceneParts& parts, const GameConte
   kit::Art(quill, "icons/quill", Color::Hex("#2BA89A"));
   kit::Themed(quill, "accent");
   Line(*panel, "Title", {0, 610}, {800, 100}, ShapeRtl(u"دیوان"), 70, "title_text", "bold");
-  Line(*panel, "Tip", {0, 530}, {840, 60}, ShapeRtl(u"هر بیتی که کامل کنی، در این دیوان می‌آید."), 38, "muted_text");
-  popup.countText = &Line(*panel, "Count", {0, 468}, {700, 56}, u"", 40, "accent", "bold");
+  Line(*panel, "Tip", {0, 535}, {840, 60}, ShapeRtl(u"هر بیتی که کامل کنی، در این دیوان می‌آید."), 38, "muted_text");
+  popup.countText = &Line(*panel, "Count", {0, 475}, {700, 56}, u"", 40, "accent", "bold");
 
-  engine::ScrollRect& scroll = ScrollList(*panel, "Poets", {0, -60}, {880, 1000});
+  engine::ScrollRect& scroll = ScrollList(*panel, "Poets", {0, -75}, {880, 970});
   popup.poetScroll = &scroll;
   popup.poetContainer = scroll.content;
   GameObject& templates = kit::Node(popup.gameObject(), "Templates");

@@ -80,11 +80,11 @@ void AddStamps(LevelCompleteHandler& handler, GameObject& paper, GameObject& are
 
 // A round button in the paper's lower corner, clear of the stamp, with its caption under it.
 GameObject& AddAlbumButton(LevelCompleteHandler& handler, GameObject& paper) {
-  GameObject& o = Node(paper, "album_button", {360, -280}, {140, 140});
+  GameObject& o = Node(paper, "album_button", {360, -240}, {140, 140});
   ThemedArt(o, "ui/button_round", "button_primary", "#2BA89A");
   GameObject& icon = Node(o, "icon", {0, 4}, {84, 84});
   kit::Art(icon, "icons/divan").raycastTarget = false;
-  ThemedLabel(o, "label", {0, -96}, {220, 50}, "bold", 36, "muted_text", "#8A7A66").text =
+  ThemedLabel(o, "label", {0, -92}, {220, 50}, "bold", 36, "muted_text", "#8A7A66").text =
       engine::ShapeRtl(u"دیوان");
   o.SetActive(false);
   handler.albumButton = &o;

@@ -106,6 +106,7 @@ def new_player(program, shots):
                 game.run("tap Canvas/Game/level_complete/next_level_button")
                 game.run("wait 1.5")
 
+        game.run(f"screenshot {shots}/album_level_complete.png")
         game.run("tap Canvas/Game/level_complete/paper/album_button")
         game.run("wait 0.5")
         s = game.state()
