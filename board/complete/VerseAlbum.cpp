@@ -41,7 +41,7 @@ std::vector<PoetInfo> BuildVerseAlbum(const std::vector<AlbumPoetConfig>& albumP
   }
   for (levels::PackInfo& pack : packs) {
     for (levels::LevelData& level : pack.LevelDatas) {
-      if (level.LoadLevelFile() || !levels::IsVerseLevel(level.LevelType())) continue;
+      if (level.LoadError() || !levels::IsVerseLevel(level.LevelType())) continue;
       const std::string writer = engine::Utf16ToUtf8(levels::CleanPiece(level.Writer().value_or(u"")));
       PoetOf(album, writer).Poets.push_back(levels::TextAsset::FromText(
           std::to_string(level.LevelNumber()), engine::Utf16ToUtf8(VerseText(level, couplets))));
