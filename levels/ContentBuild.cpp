@@ -52,9 +52,23 @@ void RemoveStaleLevelFiles(const fs::path& levelsDir, const std::set<fs::path>& 
   }
 }
 
+// The pack's couplets as the manifest lists them: [{"level", "lines": [first, second]}].
+nlohmann::ordered_json CoupletEntries(const PackInfo& pack, const CoupletMap& couplets) {
+  nlohmann::ordered_json entries = nlohmann::ordered_json::array();
+  for (auto it = couplets.lower_bound(pack.FromLevelNumber); it != couplets.end() && it->first <= pack.ToLevelNumber;
+       ++it) {
+    nlohmann::ordered_json entry;
+    entry["level"] = it->first;
+    entry["lines"] = {engine::Utf16ToUtf8(it->second.first), engine::Utf16ToUtf8(it->second.second)};
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
 // Writes the pack's level files; its manifest entry, or nothing when a write failed.
-std::optional<nlohmann::ordered_json> WritePack(const SourcePack& source, const PackInfo& pack, const fs::path& outDir,
-                                                std::set<fs::path>& written, std::ostream& err) {
+std::optional<nlohmann::ordered_json> WritePack(const SourcePack& source, const PackInfo& pack, const CoupletMap& couplets,
+                                                const fs::path& outDir, std::set<fs::path>& written,
+                                                std::ostream& err) {
   nlohmann::ordered_json entry;
   entry["name"] = engine::Utf16ToUtf8(source.name);
   entry["displayName"] = engine::Utf16ToUtf8(pack.displayName);
@@ -70,6 +84,7 @@ std::optional<nlohmann::ordered_json> WritePack(const SourcePack& source, const 
     written.insert(path);
     entry["levelFiles"].push_back(name);
   }
+  if (nlohmann::ordered_json lines = CoupletEntries(pack, couplets); !lines.empty()) entry["couplets"] = std::move(lines);
   return entry;
 }
 
@@ -104,6 +119,18 @@ std::vector<PackInfo> PacksFromSources(const std::vector<SourcePack>& sources) {
   }
   NumberLevels(packs);
   return packs;
+}
+
+CoupletMap CoupletsFromSources(const std::vector<SourcePack>& sources) {
+  CoupletMap couplets;
+  int number = 1;
+  for (const SourcePack& source : sources) {
+    for (const SourceLevel& level : source.levels) {
+      if (auto couplet = VerseCouplet(level.type, level.hint, level.answer, level.couplet)) couplets[number] = *couplet;
+      ++number;
+    }
+  }
+  return couplets;
 }
 
 std::string ExtraWordsFromDictionary(std::string_view dicUtf8, size_t& wordCount) {
@@ -157,9 +184,11 @@ bool BuildContent(const BuildOptions& options, std::ostream& out, std::ostream& 
   manifest["format"] = kManifestFormat;
   manifest["packs"] = nlohmann::ordered_json::array();
   const std::vector<PackInfo> packs = PacksFromSources(sources);
+  const CoupletMap couplets = CoupletsFromSources(sources);
   std::set<fs::path> written;
   for (size_t i = 0; i < packs.size(); ++i) {
-    std::optional<nlohmann::ordered_json> entry = WritePack(sources[i], packs[i], options.outDir, written, err);
+    std::optional<nlohmann::ordered_json> entry =
+        WritePack(sources[i], packs[i], couplets, options.outDir, written, err);
     if (!entry) return false;
     manifest["packs"].push_back(std::move(*entry));
   }

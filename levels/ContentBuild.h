@@ -11,6 +11,7 @@
 
 #include "levels/LevelSource.h"
 #include "levels/PackInfo.h"
+#include "levels/VerseCouplet.h"
 
 namespace vajeh::levels {
 
@@ -28,6 +29,9 @@ std::string LevelFileText(const SourceLevel& level, int levelNumber);
 
 // The packs of the sources with their level files held in memory, numbered.
 std::vector<PackInfo> PacksFromSources(const std::vector<SourcePack>& sources);
+// The couplets of the sources' verse levels, by the numbers PacksFromSources gives;
+// a verse level whose other half-line is not known has none.
+CoupletMap CoupletsFromSources(const std::vector<SourcePack>& sources);
 
 // The extra-words file from a hunspell word list: the count on the first line
 // and "/flags" after a word are dropped, the entries that SelectExtraWords keeps

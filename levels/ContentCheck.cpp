@@ -1,5 +1,6 @@
 #include "levels/ContentCheck.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <ostream>
@@ -63,6 +64,7 @@ class Checker {
     }
     Typography(level);
     if (!IsKnownLevelType(level.LevelType())) Error("unknown level type " + std::to_string(level.LevelType()));
+    if (IsVerseLevel(level.LevelType())) Verse(level);
     std::vector<std::u16string> words = level.Words();
     if (words.empty()) {
       Error("has no words");
@@ -78,6 +80,17 @@ class Checker {
       }
     }
     if (tilesOk) Generate(words);
+  }
+
+  void Verse(LevelData& level) {
+    const std::u16string poet = CleanPiece(level.Writer().value_or(u""));
+    const auto& poets = options_.albumPoets;
+    if (poets && std::find(poets->begin(), poets->end(), poet) == poets->end()) {
+      Error("the poet «" + engine::Utf16ToUtf8(poet) + "» is not one the verse album knows (album.poets in game.json)");
+    }
+    if (options_.couplets && !options_.couplets->contains(level.LevelNumber())) {
+      Warning("a verse without its couplet: the hint does not read as the other half-line; give that as 'couplet:'");
+    }
   }
 
   void Generate(const std::vector<std::u16string>& words) {

@@ -3,14 +3,21 @@
 // every pack parsed, its words checked, and boards generated with fixed seeds.
 
 #include <iosfwd>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "levels/PackInfo.h"
+#include "levels/VerseCouplet.h"
 
 namespace vajeh::levels {
 
 struct CheckOptions {
   std::vector<int> seeds = {1, 2, 3, 4, 5, 6, 7, 8};
+  // The couplets the content holds; null: not known, not checked.
+  const CoupletMap* couplets = nullptr;
+  // The poets the verse album knows (their names as levels write them); nullopt: not checked.
+  std::optional<std::vector<std::u16string>> albumPoets;
 };
 
 struct CheckSummary {
@@ -22,7 +29,8 @@ struct CheckSummary {
 
 // Errors: a malformed level file, an unknown type, no words, a word with a
 // character no tile can show, words the generator refuses, a seed that gives no
-// board. Warnings: a seed that needs more than the first attempt (the board
+// board, a verse level whose poet the album does not know. Warnings: a verse
+// level without its couplet, a seed that needs more than the first attempt (the board
 // outgrows the preferred size), a pack that does not hold 10 levels, a suffix
 // after a space or joined where a zero-width non-joiner belongs, an ezafe after
 // a silent heh written otherwise than elsewhere in the content. Each is one

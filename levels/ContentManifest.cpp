@@ -39,6 +39,43 @@ std::optional<PackInfo> ReadPack(const fs::path& contentDir, const json& entry, 
   return pack;
 }
 
+std::optional<Couplet> ReadCouplet(const json& entry, const PackInfo& pack, int& level) {
+  if (!entry.is_object()) return std::nullopt;
+  const auto number = entry.find("level");
+  const auto lines = entry.find("lines");
+  if (number == entry.end() || !number->is_number_integer() || lines == entry.end() || !lines->is_array() ||
+      lines->size() != 2) {
+    return std::nullopt;
+  }
+  const int64_t n = number->get<int64_t>();
+  if (n < pack.FromLevelNumber || n > pack.ToLevelNumber) return std::nullopt;
+  for (const json& line : *lines) {
+    if (!line.is_string() || line.get<std::string>().empty()) return std::nullopt;
+  }
+  level = static_cast<int>(n);
+  return Couplet{engine::Utf8ToUtf16((*lines)[0].get<std::string>()), engine::Utf8ToUtf16((*lines)[1].get<std::string>())};
+}
+
+// The pack's couplets, each of one of its own levels with two half-lines of text.
+void ReadCouplets(const json& entry, const PackInfo& pack, int packIndex, ContentManifest& content) {
+  const auto list = entry.find("couplets");
+  if (list == entry.end()) return;
+  const std::string where = "pack " + std::to_string(packIndex + 1) + ": ";
+  if (!list->is_array()) {
+    content.problems.push_back(where + "\"couplets\" is not a list");
+    return;
+  }
+  for (const json& item : *list) {
+    int level = 0;
+    if (std::optional<Couplet> couplet = ReadCouplet(item, pack, level)) {
+      content.couplets[level] = std::move(*couplet);
+    } else {
+      content.problems.push_back(where + "the couplet " + item.dump() +
+                                 " is not {\"level\": a level of the pack, \"lines\": two texts}; left out");
+    }
+  }
+}
+
 }  // namespace
 
 std::optional<ContentManifest> LoadContentManifest(const fs::path& contentDir, std::string& error) {
@@ -64,6 +101,9 @@ std::optional<ContentManifest> LoadContentManifest(const fs::path& contentDir, s
     content.packs.push_back(std::move(*pack));
   }
   NumberLevels(content.packs);
+  for (size_t i = 0; i < content.packs.size(); ++i) {
+    ReadCouplets(manifest["packs"][i], content.packs[i], static_cast<int>(i), content);
+  }
   if (manifest.contains("extraWordsFile")) {
     content.extraWordsFile = InsideContent(contentDir, manifest["extraWordsFile"]);
     if (!content.extraWordsFile) {

@@ -3,7 +3,8 @@
 // <exe>/../content), made by `vajeh-tools build-content`:
 //
 //   packs.json          the packs in play order: {"format": 1, "packs": [{"name",
-//                       "displayName", "source", "levelFiles": [...]}], "extraWordsFile"}
+//                       "displayName", "source", "levelFiles": [...], "couplets": [{"level",
+//                       "lines": [first, second]}]}], "extraWordsFile"}
 //   levels/NNNN.txt     one level file per level, NNNN its level number
 //   extra-words.idx     the extra words as the game maps them (levels/WordIndex.h)
 //   extra-words.txt     the same words, one per line, for people to read
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "levels/PackInfo.h"
+#include "levels/VerseCouplet.h"
 
 namespace vajeh::levels {
 
@@ -27,9 +29,14 @@ inline constexpr int kManifestFormat = 1;
 struct ContentManifest {
   std::vector<PackInfo> packs;  // numbered
   std::optional<std::filesystem::path> extraWordsFile;  // joined onto the content folder
+  // The verse levels' couplets (optional: a level without one shows its answer alone).
+  CoupletMap couplets;
+  // Couplet entries that could not be used and were left out, one line each.
+  std::vector<std::string> problems;
 };
 
 // Nullopt, with the reason in `error`, when the manifest is missing or malformed.
+// A couplet entry that cannot be used costs only that couplet (see `problems`).
 std::optional<ContentManifest> LoadContentManifest(const std::filesystem::path& contentDir, std::string& error);
 
 }  // namespace vajeh::levels

@@ -10,13 +10,14 @@
 #include "levels/LevelData.h"
 #include "levels/LevelTypes.h"
 #include "levels/Letters.h"
+#include "levels/VerseCouplet.h"
 
 namespace vajeh::levels {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<std::string_view, 5> kLevelKeys = {"type", "hint", "answer", "words", "writer"};
+constexpr std::array<std::string_view, 6> kLevelKeys = {"type", "hint", "answer", "words", "writer", "couplet"};
 
 struct KeyLine {
   std::string key;
@@ -147,6 +148,8 @@ class PackParser {
       level.answer = keyLine.value;
     } else if (keyLine.key == "writer") {
       level.writer = keyLine.value;
+    } else if (keyLine.key == "couplet") {
+      level.couplet = keyLine.value;
     } else {
       open.wordsLine = number;
       for (const std::u16string& written : SplitWords(keyLine.value)) AddWord(number, written, level);
@@ -187,6 +190,13 @@ class PackParser {
         complete = false;
       } else if (!needsWriter && open.level.writer) {
         Error(line, "a level of type " + std::to_string(open.level.type) + " has no writer");
+        complete = false;
+      }
+      if (open.level.couplet && (!IsVerseLevel(open.level.type) || open.level.couplet->empty())) {
+        Error(line, IsVerseLevel(open.level.type)
+                        ? std::string("'couplet:' is empty: give the other half-line, or leave the key out")
+                        : "a level of type " + std::to_string(open.level.type) +
+                              " has no couplet: only verse levels (types 2 and 3) do");
         complete = false;
       }
     }

@@ -10,6 +10,8 @@
 //   answer: ...
 //   words: word word word
 //   writer: ...          (types 2, 3 and 8 only, and required there)
+//   couplet: ...         (types 2 and 3 only, optional: the couplet's other
+//                        half-line, where the hint is not it)
 //
 // Blank lines separate levels. Words are normalised as the board shows them.
 
@@ -28,6 +30,7 @@ struct SourceLevel {
   std::u16string answer;
   std::vector<std::u16string> words;
   std::optional<std::u16string> writer;
+  std::optional<std::u16string> couplet;  // the other half-line
 };
 
 struct SourcePack {

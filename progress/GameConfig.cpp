@@ -241,6 +241,32 @@ void ReadRewards(const nlohmann::json& root, GameConfig& c, std::vector<std::str
   ReadInt(Section(root, "updateReward"), "nextVersion", r.updateRewardVersion, problems, 1);
 }
 
+// Each poet once, by the writer their levels name.
+void ReadAlbum(const nlohmann::json& section, GameConfig& c, std::vector<std::string>& problems) {
+  ReadList(section, "poets", problems, [&](const nlohmann::json& item, const std::string& where) {
+    AlbumPoetConfig poet;
+    if (item.contains("writer") && item["writer"].is_string()) poet.writer = item["writer"].get<std::string>();
+    if (poet.writer.empty()) {
+      problems.push_back(where + "writer must name the poet as the levels do");
+      return;
+    }
+    poet.name = poet.writer;
+    if (item.contains("name")) {
+      if (!item["name"].is_string() || item["name"].get<std::string>().empty()) {
+        problems.push_back(where + "name must be a text");
+        return;
+      }
+      poet.name = item["name"].get<std::string>();
+    }
+    if (std::any_of(c.albumPoets.begin(), c.albumPoets.end(),
+                    [&](const AlbumPoetConfig& p) { return p.writer == poet.writer; })) {
+      problems.push_back(where + "the poet is listed twice");
+      return;
+    }
+    c.albumPoets.push_back(std::move(poet));
+  });
+}
+
 }  // namespace
 
 GameConfig ParseGameConfig(const nlohmann::json& root, std::vector<std::string>& problems) {
@@ -269,12 +295,11 @@ GameConfig ParseGameConfig(const nlohmann::json& root, std::vector<std::string>&
   ReadRewards(root, c, problems);
   // A configuration without the section shares nothing and links nowhere.
   if (root.contains("share")) ReadShare(Section(root, "share"), c.share, problems);
+  // Without the section the album knows no poet.
+  if (root.contains("album")) ReadAlbum(Section(root, "album"), c, problems);
   return c;
 }
 
-namespace {
-
-// The file read and parsed; nullopt with the reason in `problems` when it cannot be.
 std::optional<GameConfig> ReadGameConfig(const std::filesystem::path& file, std::vector<std::string>& problems) {
   auto text = engine::ReadFile(file, levels::kMaxContentFileBytes);
   if (!text) {
@@ -289,8 +314,6 @@ std::optional<GameConfig> ReadGameConfig(const std::filesystem::path& file, std:
   }
   return ParseGameConfig(root, problems);
 }
-
-}  // namespace
 
 std::optional<GameConfig> LoadGameConfig(const std::filesystem::path& file, std::string& error) {
   std::vector<std::string> problems;

@@ -1,6 +1,6 @@
 #pragma once
 // The game's configuration (content/game.json): the economy, the hint kinds,
-// advert pacing, the themes and the build's number and store page. The packs come from the content manifest.
+// advert pacing, the themes, the build's number and store page, and the poets of the verse album. The packs come from the content manifest.
 
 #include <filesystem>
 #include <optional>
@@ -45,6 +45,13 @@ struct ShareConfig {
   std::string smsBody;  // in reading order
 };
 
+// A poet of the verse album: the name the verse levels give as their writer, and
+// the name the album heads their verses with (the writer unless given).
+struct AlbumPoetConfig {
+  std::string writer;
+  std::string name;
+};
+
 struct GameConfig {
   int startingCoins = 0;
   int packCompleteReward = 0;
@@ -65,10 +72,13 @@ struct GameConfig {
   UpdateConfig update;
   RewardConfig rewards;
   ShareConfig share;
+  std::vector<AlbumPoetConfig> albumPoets;  // in the album's order
 };
 
 // Problems are returned one per line; a bad value keeps its default.
 GameConfig ParseGameConfig(const nlohmann::json& root, std::vector<std::string>& problems);
+// The file read and parsed, each problem in `problems`; nullopt when it cannot be read or is not JSON.
+std::optional<GameConfig> ReadGameConfig(const std::filesystem::path& file, std::vector<std::string>& problems);
 // Nullopt, with the first problem in `error`, when the file has any problem.
 std::optional<GameConfig> LoadGameConfig(const std::filesystem::path& file, std::string& error);
 // Every problem of the file (one when it cannot be read or is not JSON).

@@ -16,7 +16,9 @@ void GameContent::Load(engine::World& world) {
   if (!manifest) {
     error = manifestError;
     engine::Log::Error("[GameContent] " + manifestError);
+    return;
   }
+  for (const std::string& problem : manifest->problems) engine::Log::Warning("[GameContent] " + problem);
 }
 
 }  // namespace vajeh

@@ -93,6 +93,7 @@ void BuildGameScene(engine::World& world, GameContent& content, const SceneSetup
   coinAnimation.coinsText = coinCounter.Find("Amount")->GetComponent<engine::Text>();
   coinAnimation.animateToMarker = coinCounter.Find("Coin");
   BuildPopups(canvas, parts);
+  BuildAlbum(canvas, parts, content);
   BuildSettingsAndSharing(canvas, parts, content);
   GameObject& versionCheck = BuildUpdatePrompts(canvas, parts, content);
   BuildRemindersAndAdverts(world, canvas, parts, content);

@@ -1,4 +1,3 @@
-#include "board/complete/PoetPopup.h"
 #include "engine/core/World.h"
 #include "engine/text/Shaping.h"
 #include "engine/ui/Graphic.h"
@@ -163,49 +162,6 @@ void NoHeart(GameObject& canvas, GameSceneParts& parts) {
   close.AddComponent<HeartPopupCloseBtn>();
 }
 
-// One poet of the list: a quill for a poet whose verse the player has completed,
-// a lock for the others. The name is left for the list to fill.
-GameObject& PoetItem(GameObject& list, const char* name, const char* icon, const char* iconSlot,
-                     const char* iconColour) {
-  GameObject& item = kit::Node(list, name, {}, {700, 96});
-  kit::Art(item, "ui/level_row", Color::Hex("#FFF8EC"));
-  kit::Themed(item, "panel_bg");
-  GameObject& mark = kit::Node(item, "Icon", {290, 0}, {64, 64});
-  kit::Art(mark, icon, Color::Hex(iconColour));
-  kit::Themed(mark, iconSlot);
-  GameObject& poetName = kit::Node(item, "Name", {-40, 0}, {560, 80});
-  kit::Label(poetName, u"", 44, Color::Hex("#3B2F2F"));
-  kit::Themed(poetName, "body_text");
-  item.SetActive(false);
-  return item;
-}
-
-void Poets(GameObject& canvas, GameSceneParts& parts) {
-  GameObject* panel = nullptr;
-  auto& popup = PopupShell<PoetPopup>(canvas, parts, "poet", {920, 1180}, panel);
-  GameObject& quill = kit::Node(*panel, "Quill", {0, 470}, {120, 120});
-  kit::Art(quill, "icons/quill", Color::Hex("#2BA89A"));
-  kit::Themed(quill, "accent");
-  Line(*panel, "Title", {0, 360}, {800, 100}, ShapeRtl(u"دفتر شاعران"), 66, "title_text", "bold");
-  auto& tip = Line(*panel, "Tip", {0, 255}, {760, 110}, ShapeRtl(u"شاعر هر بیتی که کامل کنی، در این دفتر می‌آید."), 42,
-                   "muted_text");
-  tip.wrap = true;
-
-  GameObject& list = kit::Node(*panel, "Poets", {0, -110}, {760, 560});
-  auto& layout = list.AddComponent<engine::VerticalLayoutGroup>();
-  layout.spacing = 12;
-  layout.childAlignment = engine::TextAnchor::UpperCenter;
-  layout.childControlWidth = false;
-  layout.childForceExpandWidth = false;
-  layout.childControlHeight = false;
-  layout.childForceExpandHeight = false;
-  popup.poetContainer = &list;
-  popup.poetTemplate = &PoetItem(list, "PoetTemplate", "icons/quill", "accent", "#2BA89A");
-  popup.EmptypoetTemplate = &PoetItem(list, "LockedPoetTemplate", "icons/lock", "muted_text", "#8A7A66");
-
-  PanelButton<ContinueGameButton>(*panel, "Close", {0, -480}, {400, 140}, u"بستن", "button_primary", "#2BA89A");
-}
-
 // Asks once, at the first start, whether the game may send reminders.
 void NotificationPermission(GameObject& canvas, GameSceneParts& parts) {
   GameObject* panel = nullptr;
@@ -229,7 +185,6 @@ void BuildPopups(GameObject& canvas, GameSceneParts& parts) {
   NotEnoughCoins(canvas, parts);
   ExtraWords(canvas, parts);
   NoHeart(canvas, parts);
-  Poets(canvas, parts);
   NotificationPermission(canvas, parts);
 }
 

@@ -43,6 +43,8 @@ void BuildGameScreen(engine::GameObject& canvas, GameSceneParts& parts);
 void BuildPopups(engine::GameObject& canvas, GameSceneParts& parts);
 // Keyboard play: the board's cursor, the buttons' focus and the keys that drive them.
 void BuildKeyboardPlay(engine::GameObject& canvas, GameSceneParts& parts);
+// The verse album "poet" and the controls that open it (home screen, level-complete screen).
+void BuildAlbum(engine::GameObject& canvas, GameSceneParts& parts, const GameContent& content);
 // The two update prompts, and the version check that shows them, built asleep.
 engine::GameObject& BuildUpdatePrompts(engine::GameObject& canvas, GameSceneParts& parts, const GameContent& content);
 // The reminders' and the timed interstitial's managers, and their controls.

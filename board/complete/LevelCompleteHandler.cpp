@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
 #include "levels/LevelTypes.h"
+#include "levels/VerseCouplet.h"
 #include "progress/Economy.h"
 #include "progress/GameManager.h"
 #include "framework/ui/SoundManager.h"
@@ -85,6 +86,7 @@ void LevelCompleteHandler::ShowTexts() {
   SetText(hintText, levels::HintForDisplay(levelData->LevelNumber(), levelData->LevelType(), levelData->Hint()));
   // Verse meanings and unknown kinds keep the caption shown before.
   if (auto caption = levels::CompletionCaption(levelData->LevelType())) SetText(levelTypeText, *caption);
+  if (GameObject* album = albumButton.get()) album->SetActive(levels::IsVerseLevel(levelData->LevelType()));
 }
 
 void LevelCompleteHandler::ShowPackProgress() {
@@ -209,7 +211,8 @@ void LevelCompleteHandler::ReportState(nlohmann::ordered_json& state) const {
                             {"nextLevel", text(nextLevelText)},
                             {"progress", progress},
                             {"reward", reward},
-                            {"stamp", shown ? nlohmann::ordered_json(shown->name()) : nullptr}};
+                            {"stamp", shown ? nlohmann::ordered_json(shown->name()) : nullptr},
+                            {"albumButton", albumButton && albumButton->activeSelf()}};
 }
 
 }  // namespace vajeh

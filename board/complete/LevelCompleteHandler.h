@@ -6,7 +6,8 @@
 //
 // Reports "levelComplete" to scripted runs: whether it shows, its texts (UTF-8,
 // as shown), the pack progress (c of total, the bar's value) or null, the
-// reward (amount, and whether it was paid) and the stamp shown.
+// reward (amount, and whether it was paid), the stamp shown and whether the
+// verse album's button shows.
 
 #include <string>
 #include <vector>
@@ -47,6 +48,8 @@ class LevelCompleteHandler final : public SingletonComponent<LevelCompleteHandle
   engine::Handle<engine::Text> coinAmountText;
   float fadeInAnimDuration = 0;
   float progressBarAnimDuration = 0;
+  // Opens the verse album; shown for verse levels only.
+  engine::Handle<engine::GameObject> albumButton;
 
   // `nextLevelCompleted`: the level was the next in order (GameManager::LevelCompleted).
   void ShowLevelComplete(bool nextLevelCompleted);

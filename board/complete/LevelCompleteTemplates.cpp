@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
+#include "engine/text/Shaping.h"
 #include "framework/kit/Kit.h"
 
 namespace vajeh {
@@ -77,6 +78,19 @@ void AddStamps(LevelCompleteHandler& handler, GameObject& paper, GameObject& are
   }
 }
 
+// A round button in the paper's lower corner, clear of the stamp, with its caption under it.
+GameObject& AddAlbumButton(LevelCompleteHandler& handler, GameObject& paper) {
+  GameObject& o = Node(paper, "album_button", {360, -240}, {140, 140});
+  ThemedArt(o, "ui/button_round", "button_primary", "#2BA89A");
+  GameObject& icon = Node(o, "icon", {0, 4}, {84, 84});
+  kit::Art(icon, "icons/divan").raycastTarget = false;
+  ThemedLabel(o, "label", {0, -92}, {220, 50}, "bold", 36, "muted_text", "#8A7A66").text =
+      engine::ShapeRtl(u"دیوان");
+  o.SetActive(false);
+  handler.albumButton = &o;
+  return o;
+}
+
 void AddPaper(LevelCompleteHandler& handler, GameObject& root) {
   GameObject& paper = Node(root, "paper", {0, 210}, {960, 820});
   ThemedArt(paper, "ui/panel", "panel_bg", "#FFF8EC", kPanelBorder);
@@ -93,6 +107,7 @@ void AddPaper(LevelCompleteHandler& handler, GameObject& root) {
   handler.levelAnsware = &answer;
 
   AddStamps(handler, paper, Node(paper, "stamp_area", {0, -200}, {330, 330}));
+  AddAlbumButton(handler, paper);
 }
 
 void AddCaption(LevelCompleteHandler& handler, GameObject& root) {
@@ -191,9 +206,10 @@ LevelCompleteScreen BuildLevelCompleteScreen(GameObject& parent) {
   AddProgress(handler, root);
   engine::Button& next = AddNextButton(handler, root);
   engine::Button& replay = AddReplayButton(root);
+  GameObject& album = *handler.albumButton;
   handler.particle2 = &AddConfetti(root, "confetti_left", {-560, -760}, 52, 78);
   handler.particle3 = &AddConfetti(root, "confetti_right", {560, -760}, 102, 128);
-  return {handler, next, replay};
+  return {handler, next, replay, album};
 }
 
 }  // namespace vajeh

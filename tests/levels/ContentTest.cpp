@@ -83,6 +83,10 @@ TEST(LevelSource, ReportsMalformedSourcesWithTheirLine) {
       {"pack: n\n\ntype: 0\ntopic: h\n", "p.txt:4: unknown key 'topic:'"},
       {"pack: n\n\ntype: 0\nfree text\n", "p.txt:4: expected 'key: value'"},
       {"pack: n\n\xff\n", "p.txt:1: the file is not valid UTF-8"},
+      {"pack: n\n\ntype: 0\nhint: h\nanswer: a\nwords: w\ncouplet: c\n",
+       "p.txt:3: a level of type 0 has no couplet: only verse levels (types 2 and 3) do"},
+      {"pack: n\n\ntype: 8\nhint: h\nanswer: a\nwords: w\nwriter: S\ncouplet: c\n", "p.txt:3: a level of type 8 has no couplet"},
+      {"pack: n\n\ntype: 2\nhint: h\nanswer: a\nwords: w\nwriter: P\ncouplet:\n", "p.txt:3: 'couplet:' is empty"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
@@ -286,6 +290,130 @@ writer: خانه ی سعدی
     EXPECT_NE(text.find(line), std::string::npos) << line << "\nin\n" << text;
   }
   EXPECT_EQ(summary.warnings, 5) << text;  // and a pack of four levels, not ten
+}
+
+}  // namespace
+}  // namespace vajeh::levels
+
+namespace vajeh::levels {
+namespace {
+
+TEST(VerseCouplets, TheHintIsTheOtherHalfLineWhereItReadsAsOne) {
+  struct Case {
+    int type;
+    std::u16string hint;
+    std::optional<std::u16string> otherHalf;
+    std::optional<Couplet> couplet;
+  };
+  const std::u16string first = u"به نام خداوند جان و خرد", second = u"کزین برتر اندیشه برنگذرد";
+  const Case cases[] = {
+      {2, second, std::nullopt, Couplet{first, second}},  // the answer is the first half-line
+      {3, first, std::nullopt, Couplet{first, second}},   // ... or the second
+      {2, u"این بیت از کیست؟", std::nullopt, std::nullopt},  // a question for the player
+      {2, u"این بیت از کیست؟", second, Couplet{first, second}},  // the source names the other half
+      {3, u"دانی که چیست دولت؟ دیدار یار دیدن", std::nullopt,
+       Couplet{u"دانی که چیست دولت؟ دیدار یار دیدن", second}},  // a half-line that asks on its way
+      {2, u"خرد", std::nullopt, std::nullopt},                                    // far too short
+      {2, first + u" " + first, std::nullopt, std::nullopt},                       // far too long
+      {2, first, std::nullopt, std::nullopt},                                      // the answer again
+      {2, u"", std::nullopt, std::nullopt},
+      {0, second, second, std::nullopt},  // not a verse level
+      {8, second, std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(engine::Utf16ToUtf8(c.hint) + " type " + std::to_string(c.type));
+    const std::u16string& answer = c.type == 3 ? second : first;
+    EXPECT_EQ(VerseCouplet(c.type, c.hint, answer, c.otherHalf), c.couplet);
+  }
+}
+
+constexpr const char* kVersePack = R"(pack: بیت‌ها
+
+type: 3
+hint: توانا بود هر که دانا بود
+answer: ز دانش دل پیر برنا بود
+words: ز دانش دل پیر برنا بود
+writer: فردوسی
+
+type: 2
+hint: این بیت از کیست؟
+answer: به نام خداوند جان و خرد
+words: به نام خداوند جان و خرد
+writer: فردوسی
+couplet: کزین برتر اندیشه برنگذرد
+
+type: 2
+hint: این بیت از کیست؟
+answer: برخیز و مخور غم جهان گذران
+words: برخیز و مخور غم جهان گذران
+writer: خیام
+
+type: 3
+hint: بنی آدم اعضای یکدیگرند
+answer: که در آفرینش ز یک گوهرند
+words: که در آفرینش ز یک گوهرند
+writer: سعدی
+)";
+
+TEST(VerseCouplets, TheBuildListsThemInTheManifestAndTheSweepChecksThem) {
+  const ScratchDir source("verse-src"), out("verse-out");
+  fs::create_directories(source / "packs");
+  Write(source / "packs/pack01.txt", kVersePack);
+  std::ostringstream log, errors;
+  ASSERT_TRUE(BuildContent({source, out, std::nullopt}, log, errors)) << errors.str();
+
+  std::string error;
+  std::optional<ContentManifest> content = LoadContentManifest(out, error);
+  ASSERT_TRUE(content) << error;
+  EXPECT_TRUE(content->problems.empty());
+  const CoupletMap expected = {{1, {u"توانا بود هر که دانا بود", u"ز دانش دل پیر برنا بود"}},
+                               {2, {u"به نام خداوند جان و خرد", u"کزین برتر اندیشه برنگذرد"}},
+                               {4, {u"بنی آدم اعضای یکدیگرند", u"که در آفرینش ز یک گوهرند"}}};
+  EXPECT_EQ(content->couplets, expected) << "level 3 asks a question and names no other half-line";
+  Diagnostics diagnostics;
+  EXPECT_EQ(CoupletsFromSources(LoadPackSources(source, diagnostics)), expected);
+  EXPECT_EQ(content->packs[0].LevelDatas[1].LoadLevelFile(), std::nullopt) << "the level file stays as it was";
+
+  // The album knows Ferdowsi and Saadi, not Khayyam.
+  CheckOptions options;
+  options.seeds = {1};
+  options.couplets = &content->couplets;
+  options.albumPoets = std::vector<std::u16string>{u"فردوسی", u"سعدی"};
+  std::ostringstream report;
+  const CheckSummary summary = CheckPacks(content->packs, options, report);
+  EXPECT_EQ(summary.errors, 1) << report.str();
+  EXPECT_NE(report.str().find("error: level 3 (" + (out / "levels/0003.txt").string() +
+                              "): the poet «خیام» is not one the verse album knows"),
+            std::string::npos)
+      << report.str();
+  EXPECT_NE(report.str().find("warning: level 3 (" + (out / "levels/0003.txt").string() +
+                              "): a verse without its couplet"),
+            std::string::npos)
+      << report.str();
+}
+
+TEST(VerseCouplets, AManifestCoupletThatCannotBeUsedCostsOnlyItself) {
+  const ScratchDir dir("manifest-couplets");
+  fs::create_directories(dir / "levels");
+  Write(dir / "levels/0001.txt", "h\n2\na\nw\nP");
+  Write(dir / "levels/0002.txt", "h\n3\na\nw\nP");
+  Write(dir / kManifestFile, R"({"packs": [{"levelFiles": ["levels/0001.txt", "levels/0002.txt"], "couplets": [
+      {"level": 1, "lines": ["first", "second"]},
+      {"level": 3, "lines": ["beyond", "the pack"]},
+      {"level": 2, "lines": ["one line"]},
+      {"level": 2, "lines": ["", "empty"]},
+      {"level": "2", "lines": ["a", "b"]},
+      7]},
+    {"levelFiles": [], "couplets": {"level": 1}}]})");
+  std::string error;
+  std::optional<ContentManifest> content = LoadContentManifest(dir, error);
+  ASSERT_TRUE(content) << error;
+  EXPECT_EQ(content->couplets, (CoupletMap{{1, {u"first", u"second"}}}));
+  ASSERT_EQ(content->problems.size(), 6u);
+  EXPECT_EQ(content->problems[0],
+            R"(pack 1: the couplet {"level":3,"lines":["beyond","the pack"]} is not {"level": a level of the pack, "lines": two texts}; left out)");
+  EXPECT_EQ(content->problems[5], R"(pack 2: "couplets" is not a list)");
+  EXPECT_EQ(content->packs.size(), 2u) << "the levels are read all the same";
 }
 
 }  // namespace

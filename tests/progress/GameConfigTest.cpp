@@ -210,3 +210,51 @@ TEST(GameConfig, TheShareSectionNamesOnlyOpenableLinksAndPlainPhoneNumbers) {
 
 }  // namespace
 }  // namespace vajeh
+
+namespace vajeh {
+namespace {
+
+TEST(GameConfig, TheAlbumsPoetsAreReadInOrderAndBadEntriesAreReportedAndLeftOut) {
+  auto text = engine::ReadFile(ShippedConfig());
+  ASSERT_TRUE(text);
+  const nlohmann::json shipped = nlohmann::json::parse(*text, nullptr, true, true);
+  std::vector<std::string> none;
+  const std::vector<AlbumPoetConfig> poets = ParseGameConfig(shipped, none).albumPoets;
+  ASSERT_GE(poets.size(), 2u);
+  EXPECT_EQ(poets[0].writer, "رودکی");
+  EXPECT_EQ(poets[0].name, "رودکی سمرقندی");
+  struct Case {
+    nlohmann::json poets;
+    std::vector<std::string> problems;
+    std::vector<std::string> names;  // of the poets read
+  };
+  const Case cases[] = {
+      {nlohmann::json::array({{{"writer", "A"}}, {{"writer", "B"}, {"name", "Poet B"}}}), {}, {"A", "Poet B"}},
+      {nlohmann::json::array({{{"name", "X"}}, {{"writer", "A"}}}),
+       {R"(poets {"name":"X"}: writer must name the poet as the levels do)"}, {"A"}},
+      {nlohmann::json::array({{{"writer", "A"}, {"name", 3}}}), {R"(poets {"name":3,"writer":"A"}: name must be a text)"},
+       {}},
+      {nlohmann::json::array({{{"writer", "A"}}, {{"writer", "A"}, {"name", "again"}}}),
+       {R"(poets {"name":"again","writer":"A"}: the poet is listed twice)"}, {"A"}},
+      {nlohmann::json::array({"A"}), {R"(poets: an entry is not an object: "A")"}, {}},
+      {"A", {"poets must be a list"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.poets.dump());
+    nlohmann::json root = shipped;
+    root["album"]["poets"] = c.poets;
+    std::vector<std::string> problems;
+    std::vector<std::string> names;
+    for (const AlbumPoetConfig& poet : ParseGameConfig(root, problems).albumPoets) names.push_back(poet.name);
+    EXPECT_EQ(problems, c.problems);
+    EXPECT_EQ(names, c.names);
+  }
+  nlohmann::json withoutAlbum = shipped;
+  withoutAlbum.erase("album");
+  std::vector<std::string> problems;
+  EXPECT_TRUE(ParseGameConfig(withoutAlbum, problems).albumPoets.empty());
+  EXPECT_TRUE(problems.empty()) << "a configuration without an album knows no poet";
+}
+
+}  // namespace
+}  // namespace vajeh

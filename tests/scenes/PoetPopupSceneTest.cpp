@@ -1,6 +1,7 @@
 // The game scene as the game builds it, from the built content and art: the
-// popup "poet" that PoetPopup shows is configured, opens over the game and
-// closes again. Drawn headless to build/screenshots/poet_popup.png.
+// verse album "poet" is configured, holds every verse level of the content,
+// opens over the game and closes again. Drawn headless to
+// build/screenshots/poet_popup.png.
 
 #include <gtest/gtest.h>
 
@@ -40,20 +41,27 @@ TEST(PoetPopupScene, ThePoetPopupIsConfiguredOpensAndCloses) {
   EXPECT_FALSE(poets->poetTemplate->activeSelf()) << "the templates themselves stay hidden";
   EXPECT_FALSE(poets->EmptypoetTemplate->activeSelf());
 
-  // Two poets, one of a level the player has played.
-  poets->poet.Poets = {levels::TextAsset::FromText("1", "poet"), levels::TextAsset::FromText("12", "poet")};
-  GameManager::Of(world)->progress.CompletedLevels = {1};
-  poets->ShowPoets(0);
+  // The first verse level, 12, completed; the album opens at it.
+  GameManager& gm = *GameManager::Of(world);
+  gm.progress.LastCompletedLevel = 12;
+  poets->ShowPoets(12);
   for (int i = 0; i < 30; ++i) world.Step(1.0 / 60);
   EXPECT_EQ(popups.ShowingIds(), std::vector<std::string>{"poet"});
-  ASSERT_EQ(poets->items().size(), 2u);
-  for (const auto& item : poets->items()) {
-    ASSERT_TRUE(item);
-    EXPECT_TRUE(item->activeInHierarchy());
-    EXPECT_EQ(item->parent(), poets->poetContainer.get());
+  size_t verseLevels = 0;
+  for (auto& pack : gm.packInfos) {
+    for (auto& level : pack.LevelDatas) verseLevels += levels::IsVerseLevel(level.LevelType());
   }
-  EXPECT_GT(poets->items()[0]->rect().WorldPosition().y, poets->items()[1]->rect().WorldPosition().y)
-      << "listed from the top down";
+  size_t verses = 0;
+  for (const PoetInfo& poet : poets->poets) verses += poet.Poets.size();
+  EXPECT_EQ(verses, verseLevels) << "every verse level of the content is in the album";
+  ASSERT_EQ(poets->items().size(), verses + poets->poets.size()) << "a heading for each poet and each verse";
+  for (size_t i = 1; i < poets->items().size(); ++i) {
+    ASSERT_TRUE(poets->items()[i]);
+    EXPECT_EQ(poets->items()[i]->parent(), poets->poetContainer.get());
+    EXPECT_GT(poets->items()[i - 1]->rect().WorldPosition().y, poets->items()[i]->rect().WorldPosition().y)
+        << "listed from the top down";
+  }
+  EXPECT_GT(poets->poetContainer->rect().anchoredPosition.y, 0) << "scrolled to the verse of level 12";
   std::filesystem::path file = engine::testing::ScreenshotDir() / "poet_popup.png";
   std::filesystem::create_directories(file.parent_path());
   auto error = engine::SaveScreenshot(world, file);

@@ -9,6 +9,7 @@
 #include "engine/core/Files.h"
 #include "levels/TextAsset.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf.h"
 #include "levels/ContentBuild.h"
 #include "levels/ContentCheck.h"
 #include "levels/ContentManifest.h"
@@ -28,6 +29,7 @@ fs::path DefaultContentDir() { return DefaultFolders().content; }
 struct LoadedContent {
   std::vector<levels::PackInfo> packs;
   std::optional<fs::path> extraWordsFile;
+  levels::CoupletMap couplets;
   int errors = 0;
 };
 
@@ -38,7 +40,9 @@ std::optional<LoadedContent> LoadBuilt(const fs::path& dir) {
     std::cout << "error: " << error << "\n";
     return std::nullopt;
   }
-  return LoadedContent{std::move(manifest->packs), manifest->extraWordsFile, 0};
+  for (const std::string& problem : manifest->problems) std::cout << "error: " << levels::kManifestFile << ": " << problem << "\n";
+  return LoadedContent{std::move(manifest->packs), manifest->extraWordsFile, std::move(manifest->couplets),
+                       static_cast<int>(manifest->problems.size())};
 }
 
 LoadedContent LoadSources(const fs::path& dir) {
@@ -46,7 +50,8 @@ LoadedContent LoadSources(const fs::path& dir) {
   std::vector<levels::SourcePack> sources = levels::LoadPackSources(dir, diagnostics);
   for (const std::string& warning : diagnostics.warnings) std::cout << "warning: " << warning << "\n";
   for (const std::string& error : diagnostics.errors) std::cout << "error: " << error << "\n";
-  return LoadedContent{levels::PacksFromSources(sources), std::nullopt, static_cast<int>(diagnostics.errors.size())};
+  return LoadedContent{levels::PacksFromSources(sources), std::nullopt, levels::CoupletsFromSources(sources),
+                       static_cast<int>(diagnostics.errors.size())};
 }
 
 int CheckExtraWords(const fs::path& file) {
@@ -59,12 +64,17 @@ int CheckExtraWords(const fs::path& file) {
   return 0;
 }
 
-// The game's configuration travels with the levels, in the built folder and beside the sources.
-int CheckGameConfig(const fs::path& dir) {
+// The game's configuration travels with the levels, in the built folder and beside the sources;
+// its album's poets go into `options`, for the verse levels to be checked against.
+int CheckGameConfig(const fs::path& dir, levels::CheckOptions& options) {
   const fs::path file = dir / "game.json";
   std::error_code ec;
   if (!fs::exists(file, ec)) return 0;
-  const std::vector<std::string> problems = GameConfigProblems(file);
+  std::vector<std::string> problems;
+  if (std::optional<GameConfig> config = ReadGameConfig(file, problems)) {
+    options.albumPoets.emplace();
+    for (const AlbumPoetConfig& poet : config->albumPoets) options.albumPoets->push_back(engine::Utf8ToUtf16(poet.writer));
+  }
   for (const std::string& problem : problems) std::cout << "error: game.json: " << problem << "\n";
   return static_cast<int>(problems.size());
 }
@@ -87,13 +97,15 @@ int RunCheckContent(const std::vector<std::string>& args) {
     std::cout << "0 levels in 0 packs\n";
     return 1;
   }
+  levels::CheckOptions options;
+  options.couplets = &content->couplets;
+  const int configErrors = CheckGameConfig(dir, options);
   // The generator warns on every retry; the sweep reports retries itself.
   engine::Log::SetStderrEnabled(false);
-  levels::CheckSummary summary = levels::CheckPacks(content->packs, levels::CheckOptions{}, std::cout);
+  levels::CheckSummary summary = levels::CheckPacks(content->packs, options, std::cout);
   engine::Log::SetStderrEnabled(true);
-  summary.errors += content->errors;
+  summary.errors += content->errors + configErrors;
   if (content->extraWordsFile) summary.errors += CheckExtraWords(*content->extraWordsFile);
-  summary.errors += CheckGameConfig(dir);
   std::cout << "check-content: " << summary.errors << " errors, " << summary.warnings << " warnings\n";
   std::cout << summary.levels << " levels in " << summary.packs << " packs\n";
   return summary.errors == 0 ? 0 : 1;
