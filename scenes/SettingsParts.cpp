@@ -65,7 +65,8 @@ GameObject& SettingRow(GameObject& panel, const char* name, float y, const char*
   GameObject& picture = kit::Node(row, "Icon", {310, 0}, {84, 84});
   kit::Art(picture, icon, Color::Hex("#2BA89A")).raycastTarget = false;
   kit::Themed(picture, "accent");
-  GameObject& label = kit::Node(row, "Label", {100, 4}, {300, 90});
+  // The caption ends well short of the switch, however large the text size makes it.
+  GameObject& label = kit::Node(row, "Label", {115, 4}, {260, 90});
   auto& text = kit::Label(label, ShapeRtl(caption), 46, kText, "bold", engine::TextAnchor::MiddleRight);
   text.wrap = false;  // a caption of two words stays on one line, smaller
   text.bestFit = true;
@@ -82,8 +83,9 @@ C& IconButton(GameObject& parent, const char* name, Vec2 position, const char* i
   GameObject& picture = kit::Node(o, "Icon", {0, 34}, {92, 92});
   kit::Art(picture, icon).raycastTarget = false;
   kit::Themed(picture, "button_secondary_text");
-  GameObject& label = kit::Node(o, "Label", {0, -50}, {210, 64});
+  GameObject& label = kit::Node(o, "Label", {0, -50}, {200, 64});
   auto& text = kit::Label(label, ShapeRtl(caption), 38, kText, "bold");
+  text.wrap = false;  // one line, smaller, rather than two cramped ones
   text.bestFit = true;
   kit::Themed(label, "button_secondary_text");
   return o.AddComponent<C>();
