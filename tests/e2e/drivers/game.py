@@ -16,10 +16,14 @@ def content_dir(program):
 
 
 class Game:
-    def __init__(self, program, data_dir, *flags, stderr=None):
+    def __init__(self, program, data_dir, *flags, stderr=None, environment=None):
+        """`environment` adds to the runner's; the desktop's theme request
+        (GTK_THEME) is left out unless given there, so every run starts alike."""
+        env = {k: v for k, v in os.environ.items() if k != "GTK_THEME"}
+        env.update(environment or {})
         self.proc = subprocess.Popen(
             [program, "--headless", "--data-dir", data_dir, "--script", "-", *flags],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=stderr, text=True, encoding="utf-8")
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=stderr, text=True, encoding="utf-8", env=env)
 
     def run(self, command):
         """Sends one command; returns its output lines. Fails on an error answer."""

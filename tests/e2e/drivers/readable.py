@@ -22,14 +22,7 @@ def check(condition, what):
 
 
 def game(program, data, environment=None, seed="1"):
-    saved = os.environ.copy()
-    os.environ.pop("GTK_THEME", None)
-    os.environ.update(environment or {})
-    try:
-        return Game(program, data, "--seed", seed)
-    finally:
-        os.environ.clear()
-        os.environ.update(saved)
+    return Game(program, data, "--seed", seed, environment=environment)
 
 
 def open_settings(g):
