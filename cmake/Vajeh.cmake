@@ -40,7 +40,9 @@ function(vajeh_test name)
   vajeh_test_paths(${name})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main Threads::Threads)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # The desktop's theme request would change the theme a scene starts in; tests
+  # that need it give their own (platform::DesktopLook).
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "GTK_THEME=")
 endfunction()
 
 # Where `cmake --install` puts the program and its bundled files. The program finds
