@@ -28,9 +28,10 @@ void InterVideoAds::Play() {
     return;
   }
   if (auto* sounds = SoundManager::Of(world())) sounds->Stop("bkg-music");
-  playback->OnReachedEnd.Connect([self = engine::Handle<InterVideoAds>(this), target = engine::Handle<engine::GameObject>(&video)] {
-    if (self && target) self->Finished(*target);
-  });
+  playback->OnReachedEnd.Connect(
+      [self = engine::Handle<InterVideoAds>(this), target = engine::Handle<engine::GameObject>(&video)] {
+        if (self && target) self->Finished(*target);
+      });
   video.SetActive(true);
 }
 

@@ -31,15 +31,23 @@ std::string UsageText(const Folders& defaults) {
          "                      (default: none; only with --headless)\n"
          "  --data-dir DIR      keep the saves and settings.json both in DIR (default: saves\n"
          "                      in $XDG_DATA_HOME/vajeh or ~/.local/share/vajeh, now\n"
-         "                      " + defaults.data + ";\n"
+         "                      " +
+         defaults.data +
+         ";\n"
          "                      settings.json in $XDG_CONFIG_HOME/vajeh or ~/.config/vajeh,\n"
-         "                      now " + defaults.config + ", read from the saves' folder\n"
+         "                      now " +
+         defaults.config +
+         ", read from the saves' folder\n"
          "                      until it exists there)\n"
          "  --content DIR       the built level content (default: share/vajeh/content\n"
          "                      beside the program's folder when installed, else content/\n"
-         "                      there; now " + defaults.content + ")\n"
+         "                      there; now " +
+         defaults.content +
+         ")\n"
          "  --assets DIR        the art, fonts and sounds (default: as --content, with\n"
-         "                      assets; now " + defaults.assets + ")\n"
+         "                      assets; now " +
+         defaults.assets +
+         ")\n"
          "  --seed N            seed of the shared random generator in headless runs (default: 1)\n"
          "  --ca-bundle FILE    trust only the certificates in FILE (PEM) for web requests,\n"
          "                      in place of the system's (tests against a local server;\n"

@@ -76,13 +76,11 @@ constexpr int kExitDataFolderInUse = 3;
 // the exit code.
 std::optional<int> CheckDataFolder(const CommandLine& cli, const engine::FolderLock& lock, engine::Paths& paths) {
   switch (lock.state()) {
-    case engine::FolderLock::State::Held:
-      return std::nullopt;
+    case engine::FolderLock::State::Held: return std::nullopt;
     case engine::FolderLock::State::Unavailable:
       std::cerr << "vajeh: warning: " << lock.error() << "; running without the lock\n";
       return std::nullopt;
-    case engine::FolderLock::State::Busy:
-      break;
+    case engine::FolderLock::State::Busy: break;
   }
   if (!cli.noSaveIfBusy) {
     std::cerr << "vajeh: the data folder " << paths.dataDir.string()

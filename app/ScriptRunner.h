@@ -28,9 +28,9 @@ struct ScriptCommand {
   std::vector<std::string> args;  // whitespace-separated words after the name
   std::string rest;               // everything after the name, trimmed
   // What the check before the run read from the arguments:
-  std::vector<double> numbers;              // the numeric arguments, in order
-  nlohmann::json::json_pointer pointer;     // expect
-  nlohmann::json expected;                  // expect
+  std::vector<double> numbers;           // the numeric arguments, in order
+  nlohmann::json::json_pointer pointer;  // expect
+  nlohmann::json expected;               // expect
 };
 
 enum class StepResult { Continue, ExpectFailed, Error, Quit };

@@ -96,8 +96,8 @@ std::optional<BoardData> BoardCreator::Create(const std::vector<std::u16string>&
     const int cols = Dimension(preferredCols, k);
     if (k > 0) {
       engine::Log::Warning("[BoardCreator] Could not create valid board with rows:" + std::to_string(rows - 1) +
-                           " cols:" + std::to_string(cols - 1) + "... Trying again with rows:" +
-                           std::to_string(rows) + " cols" + std::to_string(cols));
+                           " cols:" + std::to_string(cols - 1) + "... Trying again with rows:" + std::to_string(rows) +
+                           " cols" + std::to_string(cols));
     }
     Board board = CreateBoard(rows, cols, rand);
     board.workLimit = kWorkPerAttempt;
@@ -126,10 +126,9 @@ void BoardCreator::CreateBoardAsync(engine::World& world, std::vector<std::u16st
                                     int preferredCols, int seed, FinishedCallback finishedCallback) {
   if (seed == 0) seed = SeedFromClock(world.clock());
   auto worker = std::make_shared<BoardCreatorWorker>(std::move(words), preferredRows, preferredCols, seed);
-  WorkerBehaviour::StartWorker(world, std::move(worker),
-                               [callback = std::move(finishedCallback)](Worker& finished) {
-                                 if (callback) callback(static_cast<BoardCreatorWorker&>(finished).FinishedBoardDada);
-                               });
+  WorkerBehaviour::StartWorker(world, std::move(worker), [callback = std::move(finishedCallback)](Worker& finished) {
+    if (callback) callback(static_cast<BoardCreatorWorker&>(finished).FinishedBoardDada);
+  });
 }
 
 void BoardCreator::CreateBoardAsync(engine::World& world, std::vector<std::u16string> words, int preferredRows,

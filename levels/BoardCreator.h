@@ -68,11 +68,10 @@ class BoardCreator {
                                int preferredCols, FinishedCallback finishedCallback);
 
   // The generator seeded with `seed`, 0 included.
-  static std::optional<BoardData> Create(const std::vector<std::u16string>& words, int preferredRows,
-                                         int preferredCols, int seed);
-  static std::optional<BoardData> Create(const std::vector<std::u16string>& words, int preferredRows,
-                                         int preferredCols, RandomSource& rand,
-                                         GenerationReport* report = nullptr);
+  static std::optional<BoardData> Create(const std::vector<std::u16string>& words, int preferredRows, int preferredCols,
+                                         int seed);
+  static std::optional<BoardData> Create(const std::vector<std::u16string>& words, int preferredRows, int preferredCols,
+                                         RandomSource& rand, GenerationReport* report = nullptr);
 };
 
 class BoardCreatorWorker : public Worker {

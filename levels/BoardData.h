@@ -15,9 +15,7 @@ struct BoardData {
   int cols = 0;
   std::vector<std::vector<char16_t>> board;
 
-  char16_t At(int row, int col) const {
-    return board[static_cast<size_t>(row)][static_cast<size_t>(col)];
-  }
+  char16_t At(int row, int col) const { return board[static_cast<size_t>(row)][static_cast<size_t>(col)]; }
   char16_t& At(int row, int col) { return board[static_cast<size_t>(row)][static_cast<size_t>(col)]; }
   bool Contains(int row, int col) const { return row >= 0 && row < rows && col >= 0 && col < cols; }
   bool operator==(const BoardData&) const = default;

@@ -75,8 +75,8 @@ FoundWordMoves RemoveFoundWord(BoardData& board, std::span<const CellPos> positi
   int startRow = board.rows, endRow = -1, startCol = board.cols, endCol = -1;
   for (CellPos pos : positions) {
     if (!board.Contains(pos.row, pos.col)) {
-      engine::Log::Error("[BoardRules] RemoveFoundWord: (" + std::to_string(pos.row) + ", " +
-                         std::to_string(pos.col) + ") is not a cell of the board");
+      engine::Log::Error("[BoardRules] RemoveFoundWord: (" + std::to_string(pos.row) + ", " + std::to_string(pos.col) +
+                         ") is not a cell of the board");
       continue;
     }
     board.At(pos.row, pos.col) = kEmptyCell;

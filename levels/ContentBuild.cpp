@@ -7,14 +7,14 @@
 #include <unordered_set>
 
 #include "engine/core/Files.h"
-#include "levels/TextAsset.h"
 #include "engine/core/Utf.h"
 #include "engine/text/Shaping.h"
 #include "levels/ContentManifest.h"
 #include "levels/ExtraWordsFilter.h"
+#include "levels/Letters.h"
 #include "levels/LevelData.h"
 #include "levels/LevelTypes.h"
-#include "levels/Letters.h"
+#include "levels/TextAsset.h"
 #include "levels/WordIndex.h"
 
 namespace vajeh::levels {
@@ -66,9 +66,9 @@ nlohmann::ordered_json CoupletEntries(const PackInfo& pack, const CoupletMap& co
 }
 
 // Writes the pack's level files; its manifest entry, or nothing when a write failed.
-std::optional<nlohmann::ordered_json> WritePack(const SourcePack& source, const PackInfo& pack, const CoupletMap& couplets,
-                                                const fs::path& outDir, std::set<fs::path>& written,
-                                                std::ostream& err) {
+std::optional<nlohmann::ordered_json> WritePack(const SourcePack& source, const PackInfo& pack,
+                                                const CoupletMap& couplets, const fs::path& outDir,
+                                                std::set<fs::path>& written, std::ostream& err) {
   nlohmann::ordered_json entry;
   entry["name"] = engine::Utf16ToUtf8(source.name);
   entry["displayName"] = engine::Utf16ToUtf8(pack.displayName);
@@ -84,7 +84,8 @@ std::optional<nlohmann::ordered_json> WritePack(const SourcePack& source, const 
     written.insert(path);
     entry["levelFiles"].push_back(name);
   }
-  if (nlohmann::ordered_json lines = CoupletEntries(pack, couplets); !lines.empty()) entry["couplets"] = std::move(lines);
+  if (nlohmann::ordered_json lines = CoupletEntries(pack, couplets); !lines.empty())
+    entry["couplets"] = std::move(lines);
   return entry;
 }
 
@@ -112,8 +113,8 @@ std::vector<PackInfo> PacksFromSources(const std::vector<SourcePack>& sources) {
     PackInfo pack;
     pack.displayName = engine::ShapeRtl(source.name);
     for (const SourceLevel& level : source.levels) {
-      pack.levelFiles.push_back(TextAsset::FromText(source.fileName + ":" + std::to_string(level.line),
-                                                    LevelFileText(level, number++)));
+      pack.levelFiles.push_back(
+          TextAsset::FromText(source.fileName + ":" + std::to_string(level.line), LevelFileText(level, number++)));
     }
     packs.push_back(std::move(pack));
   }

@@ -53,7 +53,8 @@ std::optional<Couplet> ReadCouplet(const json& entry, const PackInfo& pack, int&
     if (!line.is_string() || line.get<std::string>().empty()) return std::nullopt;
   }
   level = static_cast<int>(n);
-  return Couplet{engine::Utf8ToUtf16((*lines)[0].get<std::string>()), engine::Utf8ToUtf16((*lines)[1].get<std::string>())};
+  return Couplet{engine::Utf8ToUtf16((*lines)[0].get<std::string>()),
+                 engine::Utf8ToUtf16((*lines)[1].get<std::string>())};
 }
 
 // The pack's couplets, each of one of its own levels with two half-lines of text.

@@ -27,7 +27,7 @@ inline constexpr const char* kManifestFile = "packs.json";
 inline constexpr int kManifestFormat = 1;
 
 struct ContentManifest {
-  std::vector<PackInfo> packs;  // numbered
+  std::vector<PackInfo> packs;                          // numbered
   std::optional<std::filesystem::path> extraWordsFile;  // joined onto the content folder
   // The verse levels' couplets (optional: a level without one shows its answer alone).
   CoupletMap couplets;

@@ -20,13 +20,13 @@ constexpr char16_t kZwnj = 0x200C;
 // participle endings; each may stand after a non-joiner.
 std::vector<Text> MakeSuffixes() {
   const std::initializer_list<View> joined = {
-      u"د",   u"ند",  u"ید",                                         // verb endings
-      u"م",   u"ت",   u"ش",   u"مان", u"تان", u"شان",                // possessives, verb endings
-      u"یم",  u"یت",  u"یش",  u"یمان", u"یتان", u"یشان",             // possessives after a vowel
-      u"ی",   u"یی",  u"ه",                                          // indefinite, and the list's stray ه
-      u"ها",  u"های", u"ان",  u"یان",                                // plurals
-      u"تر",  u"ترین",                                               // comparative, superlative
-      u"ن",   u"نی"};                                                // infinitive, gerundive
+      u"د",  u"ند",   u"ید",                             // verb endings
+      u"م",  u"ت",    u"ش",  u"مان",  u"تان",  u"شان",   // possessives, verb endings
+      u"یم", u"یت",   u"یش", u"یمان", u"یتان", u"یشان",  // possessives after a vowel
+      u"ی",  u"یی",   u"ه",                              // indefinite, and the list's stray ه
+      u"ها", u"های",  u"ان", u"یان",                     // plurals
+      u"تر", u"ترین",                                    // comparative, superlative
+      u"ن",  u"نی"};                                     // infinitive, gerundive
   std::vector<Text> out;
   for (View s : joined) {
     out.emplace_back(s);
@@ -43,7 +43,7 @@ const std::vector<Text>& Suffixes() {
 
 // How the past stems of simple verbs end (رسید، افتاد، بود، خواست، ...).
 constexpr std::initializer_list<View> kPastStemEndings = {u"ید", u"اد", u"ود", u"ست", u"شت", u"فت",
-                                                           u"خت", u"رد", u"ند", u"زد", u"شد", u"مد"};
+                                                          u"خت", u"رد", u"ند", u"زد", u"شد", u"مد"};
 // Prefixes that make one verb of another (برخاست، درگذشت, ...), unlike the nouns
 // and adverbs that a compound verb glues on (قرارداد، دیرآمد).
 constexpr std::initializer_list<View> kVerbPrefixes = {u"بر", u"در", u"باز", u"فرو", u"فرا", u"وا", u"ور", u"فراز"};
@@ -52,9 +52,7 @@ bool EndsWithAny(View word, std::initializer_list<View> endings) {
   return std::any_of(endings.begin(), endings.end(), [&](View e) { return word.ends_with(e); });
 }
 
-size_t LetterCount(View word) {
-  return word.size() - static_cast<size_t>(std::count(word.begin(), word.end(), kZwnj));
-}
+size_t LetterCount(View word) { return word.size() - static_cast<size_t>(std::count(word.begin(), word.end(), kZwnj)); }
 
 // A non-joiner may follow a leading بی (بی‌رحم) and precede a final تر or ترین
 // (تازه‌تر); anywhere else it joins two words or a word and a verb ending.
@@ -127,8 +125,7 @@ class Analysis {
   bool IsGluedVerb(View p) const {
     for (size_t k = 2; k + 2 <= p.size(); ++k) {
       const View head = p.substr(0, k);
-      if (IsWordOrTwo(head) &&
-          std::find(kVerbPrefixes.begin(), kVerbPrefixes.end(), head) == kVerbPrefixes.end() &&
+      if (IsWordOrTwo(head) && std::find(kVerbPrefixes.begin(), kVerbPrefixes.end(), head) == kVerbPrefixes.end() &&
           IsPastStem(p.substr(k))) {
         return true;
       }

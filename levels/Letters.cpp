@@ -8,8 +8,7 @@ namespace vajeh::levels {
 
 bool IsWhiteSpace(char16_t c) {
   return (c >= 0x0009 && c <= 0x000D) || c == 0x0020 || c == 0x0085 || c == 0x00A0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-         c == 0x3000;
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
 std::u16string CleanPiece(std::u16string_view piece) {
@@ -22,13 +21,16 @@ std::u16string CleanPiece(std::u16string_view piece) {
 
 bool IsTileLetter(char16_t c) {
   if (c >= u'A' && c <= u'Z') return true;
-  if (c >= 0x0621 && c <= 0x063A) return true;  // hamza to ghain
+  if (c >= 0x0621 && c <= 0x063A) return true;         // hamza to ghain
   if (c >= 0x0641 && c <= 0x0648) return c != 0x0643;  // feh to waw, but not Arabic kaf
   switch (c) {
-    case 0x067E: case 0x0686: case 0x0698: case 0x06A9: case 0x06AF: case 0x06CC:
-      return true;  // peh, tcheh, jeh, keheh, gaf, Persian yeh
-    default:
-      return false;
+    case 0x067E:
+    case 0x0686:
+    case 0x0698:
+    case 0x06A9:
+    case 0x06AF:
+    case 0x06CC: return true;  // peh, tcheh, jeh, keheh, gaf, Persian yeh
+    default: return false;
   }
 }
 

@@ -72,9 +72,9 @@ std::string LevelFileText(std::u16string_view hint, const std::vector<std::u16st
 
 std::string GeneratedFileName(int fileNumber) { return std::to_string(fileNumber) + " save.txt"; }
 
-std::optional<std::string> WriteLevelBatch(const LevelBatchSettings& settings, std::u16string_view wordList,
-                                           const std::filesystem::path& outDir, uint32_t seed,
-                                           const std::function<void(int, const std::vector<std::u16string>&)>& onLevel) {
+std::optional<std::string> WriteLevelBatch(
+    const LevelBatchSettings& settings, std::u16string_view wordList, const std::filesystem::path& outDir,
+    uint32_t seed, const std::function<void(int, const std::vector<std::u16string>&)>& onLevel) {
   if (auto problem = settings.Problem()) return *problem;
   std::vector<std::u16string> candidates = CandidateWords(wordList, settings.letter);
   // Any level may draw the most words, so a shorter list could stop the batch half-way.

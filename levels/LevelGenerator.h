@@ -16,9 +16,9 @@
 namespace vajeh::levels {
 
 struct LevelBatchSettings {
-  int fileCount = 100;             // files "0 save.txt" to "<fileCount - 1> save.txt"
-  std::u16string letter = u"خ";    // every word of a level begins with it
-  int minWords = 4;                // words per level, drawn from minWords to maxWords
+  int fileCount = 100;           // files "0 save.txt" to "<fileCount - 1> save.txt"
+  std::u16string letter = u"خ";  // every word of a level begins with it
+  int minWords = 4;              // words per level, drawn from minWords to maxWords
   int maxWords = 7;
 
   // The question of every level, built from the letter so that the two agree.
@@ -49,8 +49,8 @@ std::string GeneratedFileName(int fileNumber);
 // temporary file and renamed over any file of its name. `onLevel` hears each
 // level's words before its file is written. Returns why the batch could not be
 // written; a batch that cannot be filled is refused before any file is written.
-std::optional<std::string> WriteLevelBatch(const LevelBatchSettings& settings, std::u16string_view wordList,
-                                           const std::filesystem::path& outDir, uint32_t seed,
-                                           const std::function<void(int, const std::vector<std::u16string>&)>& onLevel = {});
+std::optional<std::string> WriteLevelBatch(
+    const LevelBatchSettings& settings, std::u16string_view wordList, const std::filesystem::path& outDir,
+    uint32_t seed, const std::function<void(int, const std::vector<std::u16string>&)>& onLevel = {});
 
 }  // namespace vajeh::levels

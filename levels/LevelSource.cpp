@@ -4,12 +4,12 @@
 #include <array>
 
 #include "engine/core/Files.h"
-#include "levels/TextAsset.h"
 #include "engine/core/Utf.h"
 #include "levels/Decimal.h"
+#include "levels/Letters.h"
 #include "levels/LevelData.h"
 #include "levels/LevelTypes.h"
-#include "levels/Letters.h"
+#include "levels/TextAsset.h"
 #include "levels/VerseCouplet.h"
 
 namespace vajeh::levels {
@@ -171,7 +171,9 @@ class PackParser {
     OpenLevel open = std::move(*open_);
     open_.reset();
     const int line = open.level.line;
-    auto has = [&](std::string_view key) { return std::find(open.keys.begin(), open.keys.end(), key) != open.keys.end(); };
+    auto has = [&](std::string_view key) {
+      return std::find(open.keys.begin(), open.keys.end(), key) != open.keys.end();
+    };
     bool complete = open.typeValid;
     for (std::string_view key : {"hint", "answer", "words"}) {
       if (!has(key)) {
@@ -237,7 +239,8 @@ std::vector<fs::path> FindPackSources(const fs::path& contentDir) {
     const std::string name = entry.path().filename().string();
     if (entry.is_regular_file() && name.starts_with("pack") && name.ends_with(".txt")) files.push_back(entry.path());
   }
-  std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
+  std::sort(files.begin(), files.end(),
+            [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
   return files;
 }
 

@@ -15,15 +15,15 @@ struct Captions {
 };
 
 constexpr Captions kCaptions[] = {
-    {false, u"ﻉﻮﺿﻮﻣ ﺎﺑ ﻂﺒﺗﺮﻣ ﯼﺎﻫ ﻪﻤﻠﮐ", u"ﻉﻮﺿﻮﻣ ﺎﺑ ﻂﺒﺗﺮﻣ ﺕﺎﻤﻠﮐ"},  // 0 TopicWords
-    {false, u"ﻉﻮﺿﻮﻣ ﺎﺑ ﻂﺒﺗﺮﻣ ﻞﺜﻤﻟﺍ ﺏﺮﺿ", u"ﻞﺜﻤﻟﺍ ﺏﺮﺿ ﺱﺪﺣ"},  // 1 Proverb
-    {true, u" ﺖﯿﺑ ﻝﻭﺍ ﻉﺮﺼﻣ", u"ﺖﯿﺑ ﻢﯿﻧ ﻝﻭﺍ ﻉﺍﺮﺼﻣ"},  // 2 FirstHemistich
-    {true, u" ﺖﯿﺑ ﻡﻭﺩ ﻉﺮﺼﻣ", u"ﺖﯿﺑ ﻢﯿﻧ ﻡﻭﺩ ﻉﺍﺮﺼﻣ"},  // 3 SecondHemistich
+    {false, u"ﻉﻮﺿﻮﻣ ﺎﺑ ﻂﺒﺗﺮﻣ ﯼﺎﻫ ﻪﻤﻠﮐ", u"ﻉﻮﺿﻮﻣ ﺎﺑ ﻂﺒﺗﺮﻣ ﺕﺎﻤﻠﮐ"},   // 0 TopicWords
+    {false, u"ﻉﻮﺿﻮﻣ ﺎﺑ ﻂﺒﺗﺮﻣ ﻞﺜﻤﻟﺍ ﺏﺮﺿ", u"ﻞﺜﻤﻟﺍ ﺏﺮﺿ ﺱﺪﺣ"},         // 1 Proverb
+    {true, u" ﺖﯿﺑ ﻝﻭﺍ ﻉﺮﺼﻣ", u"ﺖﯿﺑ ﻢﯿﻧ ﻝﻭﺍ ﻉﺍﺮﺼﻣ"},                 // 2 FirstHemistich
+    {true, u" ﺖﯿﺑ ﻡﻭﺩ ﻉﺮﺼﻣ", u"ﺖﯿﺑ ﻢﯿﻧ ﻡﻭﺩ ﻉﺍﺮﺼﻣ"},                 // 3 SecondHemistich
     {false, u"ﻑﻭﺮﺣ ﺎﺑ ﻩﺪﺷ ﻪﺘﺧﺎﺳ ﺎﻫ ﻪﻤﻠﮐ", u"،ﻦﯿﯾﺎﭘ ﻑﻭﺮﺣ ﺎﺑ ﻪﻤﻠﮐ"},  // 4 LetterWords
-    {false, u"ﺎﺑ ﻂﺒﺗﺮﻣ ﯽﺟﺭﺎﺧ ﺕﺎﻐﻟ", u"،ﯽﺴﯿﻠﮕﻧﺍ ﻪﻤﻠﮐ"},  // 5 EnglishWords
-    {false, u"ﺎﺑ ﻂﺒﺗﺮﻣ ﯽﺟﺭﺎﺧ ﺕﺎﻐﻟ", u"،ﯽﺑﺮﻋ ﻪﻤﻠﮐ"},  // 6 ArabicWords
-    {false, u"ﻉﻮﺿﻮﻣ ﺎﺑ ﺕﺎﻤﻠﮐ ﺎﯾ ﻪﻠﻤﺟ", u"ﺕﺭﺎﺒﻋ ﻭ ﻪﻤﻠﮐ ﺱﺪﺣ"},  // 7 PhraseNoHint
-    {true, u" ﯼ ﻪﯾﺁ ﯽﻨﻌﻣ", nullptr},  // 8 VerseMeaning
+    {false, u"ﺎﺑ ﻂﺒﺗﺮﻣ ﯽﺟﺭﺎﺧ ﺕﺎﻐﻟ", u"،ﯽﺴﯿﻠﮕﻧﺍ ﻪﻤﻠﮐ"},              // 5 EnglishWords
+    {false, u"ﺎﺑ ﻂﺒﺗﺮﻣ ﯽﺟﺭﺎﺧ ﺕﺎﻐﻟ", u"،ﯽﺑﺮﻋ ﻪﻤﻠﮐ"},                 // 6 ArabicWords
+    {false, u"ﻉﻮﺿﻮﻣ ﺎﺑ ﺕﺎﻤﻠﮐ ﺎﯾ ﻪﻠﻤﺟ", u"ﺕﺭﺎﺒﻋ ﻭ ﻪﻤﻠﮐ ﺱﺪﺣ"},        // 7 PhraseNoHint
+    {true, u" ﯼ ﻪﯾﺁ ﯽﻨﻌﻣ", nullptr},                                // 8 VerseMeaning
 };
 
 }  // namespace
@@ -67,6 +67,8 @@ std::u16string WriterForDisplay(std::u16string_view writer) { return engine::Sha
 
 std::u16string LevelNumberCaption(int levelNumber) { return engine::PersianNumber(levelNumber) + u" ﻪﻠﺣﺮﻣ"; }
 
-std::u16string EveryLevelDoneCaption() { return engine::ShapeRtl(u"همه‌ی مرحله‌ها را حل کرده‌ای!"); }
+std::u16string EveryLevelDoneCaption() {
+  return engine::ShapeRtl(u"همه‌ی مرحله‌ها را حل کرده‌ای!");
+}
 
 }  // namespace vajeh::levels

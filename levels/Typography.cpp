@@ -13,7 +13,7 @@ namespace {
 constexpr char16_t kTatweel = 0x0640, kHeh = 0x0647, kYeh = 0x06CC, kHehWithYeh = 0x06C0, kHamzaAbove = 0x0654;
 
 struct Unshaping {
-  std::map<char16_t, char16_t> letters;         // presentation form -> letter
+  std::map<char16_t, char16_t> letters;          // presentation form -> letter
   std::map<char16_t, std::u16string> ligatures;  // lam-alef -> lam, alef
 };
 
@@ -79,15 +79,15 @@ bool OnlySpaceBetween(const Token& before, const Token& after) {
          IsWordChar(after.piece.front());
 }
 
-constexpr std::array<std::u16string_view, 9> kPluralEndings = {
-    u"هایمان", u"هایتان", u"هایشان", u"هایی", u"هایم", u"هایت", u"هایش", u"های", u"ها"};
+constexpr std::array<std::u16string_view, 9> kPluralEndings = {u"هایمان", u"هایتان", u"هایشان", u"هایی", u"هایم",
+                                                               u"هایت",   u"هایش",   u"های",    u"ها"};
 constexpr std::array<std::u16string_view, 5> kSpacedSuffixes = {u"ترین", u"تر", u"ام", u"ات", u"اش"};
 // Words whose own letters end in ها, and the forms they take. The Arabic ones
 // come from verse: ایها is the vocative and ناولها «hand it round», whose ها is
 // the Arabic pronoun, in Hafez's «الا یا ایها الساقی ادر کاسا و ناولها».
-constexpr std::array<std::u16string_view, 14> kEndingInHa = {
-    u"تنها",    u"اژدها",  u"انتها", u"اشتها", u"منتها",  u"فقها", u"سفها",
-    u"گرانبها", u"خونبها", u"پربها", u"کمبها", u"شیربها", u"ایها", u"ناولها"};
+constexpr std::array<std::u16string_view, 14> kEndingInHa = {u"تنها",  u"اژدها",  u"انتها",   u"اشتها",  u"منتها",
+                                                             u"فقها",  u"سفها",   u"گرانبها", u"خونبها", u"پربها",
+                                                             u"کمبها", u"شیربها", u"ایها",    u"ناولها"};
 constexpr std::array<std::u16string_view, 4> kTheirForms = {u"", u"ی", u"یی", u"یش"};
 
 bool EndsInHaByItself(std::u16string_view word) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "levels/LevelTypes.h"
 #include "levels/Letters.h"
+#include "levels/LevelTypes.h"
 
 namespace vajeh::levels {
 namespace {

@@ -42,7 +42,8 @@ std::string EncodeWordIndex(std::vector<std::u16string> words) {
   uint32_t offset = 0;
   PutU32(out, offset);
   for (const std::u16string& w : words) PutU32(out, offset += static_cast<uint32_t>(w.size()));
-  for (const std::u16string& w : words) out.append(reinterpret_cast<const char*>(w.data()), w.size() * sizeof(char16_t));
+  for (const std::u16string& w : words)
+    out.append(reinterpret_cast<const char*>(w.data()), w.size() * sizeof(char16_t));
   return out;
 }
 

@@ -11,8 +11,8 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/StateReporter.h"
-#include "framework/save/ISaveable.h"
 #include "framework/SingletonComponent.h"
+#include "framework/save/ISaveable.h"
 
 namespace vajeh {
 

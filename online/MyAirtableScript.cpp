@@ -34,8 +34,8 @@ void MyAirtableScript::Awake() { StartRoutine(DownloadAirTable()); }
 
 engine::Routine MyAirtableScript::DownloadAirTable() {
   engine::Settings& settings = world().settings();
-  if (auto unset = UnsetSettingsReason(
-          settings, {TableSettings::kHost, TableSettings::kBase, TableSettings::kKey}, "the newest version")) {
+  if (auto unset = UnsetSettingsReason(settings, {TableSettings::kHost, TableSettings::kBase, TableSettings::kKey},
+                                       "the newest version")) {
     engine::Log::Info("[MyAirtableScript] " + *unset);
     stage_ = Stage::Off;
     co_return;

@@ -20,9 +20,7 @@ std::optional<engine::UtcTime> ParseDateTime(std::string_view datetime) {
   return engine::ParseIso8601(d.str() + "T" + t.str() + "Z");
 }
 
-double RetryDelaySeconds(int attempt) {
-  return std::min(60.0, std::pow(2.0, std::max(0, attempt - 1)));
-}
+double RetryDelaySeconds(int attempt) { return std::min(60.0, std::pow(2.0, std::max(0, attempt - 1))); }
 
 void WorldTimeAPI::Awake() {
   // Only the first component survives; a scene entered again brings a second one.

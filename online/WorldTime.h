@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "engine/core/Clock.h"
-#include "engine/core/StateReporter.h"
 #include "engine/core/Object.h"
+#include "engine/core/StateReporter.h"
 #include "engine/core/World.h"
 
 namespace vajeh {

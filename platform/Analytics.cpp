@@ -35,8 +35,8 @@ void FileAnalytics::Append(const std::string& line) {
 }
 
 void FileAnalytics::DesignEvent(std::string_view name) {
-  nlohmann::ordered_json e = {{"time", engine::FormatIso8601(clock_.UtcNow())}, {"type", "design"},
-                              {"name", std::string(name)}};
+  nlohmann::ordered_json e = {
+      {"time", engine::FormatIso8601(clock_.UtcNow())}, {"type", "design"}, {"name", std::string(name)}};
   Append(e.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 

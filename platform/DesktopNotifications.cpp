@@ -40,8 +40,12 @@ std::optional<NotificationFacility> FacilityNamed(const std::string& name) {
 }
 
 nlohmann::ordered_json Encode(const DesktopNotificationSchedule::Row& row) {
-  return {{"facility", NameOf(row.facility)}, {"id", row.id},         {"channel", row.channel},
-          {"title", row.title},               {"text", row.text},     {"image", row.image},
+  return {{"facility", NameOf(row.facility)},
+          {"id", row.id},
+          {"channel", row.channel},
+          {"title", row.title},
+          {"text", row.text},
+          {"image", row.image},
           {"due", engine::FormatIso8601(row.due)}};
 }
 
@@ -96,8 +100,9 @@ void DesktopNotificationSchedule::Load() {
   }
   engine::KeptFile aside = engine::MoveAside(file_, "bad-" + engine::FileNameStamp(clock_.UtcNow()));
   if (!aside.kept()) {
-    engine::Log::Error("[Notifications] " + file_.string() + " is not a notification schedule and could not be kept aside (" +
-                       aside.error + "); starting empty");
+    engine::Log::Error("[Notifications] " + file_.string() +
+                       " is not a notification schedule and could not be kept aside (" + aside.error +
+                       "); starting empty");
     return;
   }
   engine::Log::Error("[Notifications] " + file_.string() + " is not a notification schedule; kept as " +
@@ -191,8 +196,8 @@ int DesktopNotificationCentre::Schedule(const ScheduledNotice& notice) {
   }
   engine::UtcTime now = clock_.UtcNow();
   engine::UtcTime due = notice.fireTime - std::chrono::minutes(clock_.LocalOffsetMinutes(now));
-  return schedule_.Add({NotificationFacility::Centre, 0, notice.channelId, notice.title, notice.body,
-                        notice.bigPicture, due});
+  return schedule_.Add(
+      {NotificationFacility::Centre, 0, notice.channelId, notice.title, notice.body, notice.bigPicture, due});
 }
 
 void DesktopDelayedNotifier::Send(const DelayedNotice& notice) {
@@ -202,7 +207,8 @@ void DesktopDelayedNotifier::Send(const DelayedNotice& notice) {
 
 bool DesktopComebackHelper::CreateNotification(const std::string& title, const std::string& message,
                                                int64_t triggerMillis, const std::string&) {
-  schedule_.Add({NotificationFacility::Comeback, 0, "", title, message, "", engine::UtcTime(engine::Millis(triggerMillis))});
+  schedule_.Add(
+      {NotificationFacility::Comeback, 0, "", title, message, "", engine::UtcTime(engine::Millis(triggerMillis))});
   return true;
 }
 
@@ -216,7 +222,8 @@ void DesktopNotificationPermission::Request() {
 
 void InstallDesktopNotifications(engine::World& world, std::shared_ptr<NotificationPresenter> presenter) {
   const engine::Paths& paths = world.paths();
-  std::filesystem::path file = paths.dataDir.empty() ? std::filesystem::path{} : paths.dataDir / DesktopNotificationSchedule::kFileName;
+  std::filesystem::path file =
+      paths.dataDir.empty() ? std::filesystem::path{} : paths.dataDir / DesktopNotificationSchedule::kFileName;
   auto schedule = std::make_shared<DesktopNotificationSchedule>(file, world.clock(), paths.dataReadOnly);
   schedule->Load();
   auto permission = std::make_shared<DesktopNotificationPermission>(world.settings());

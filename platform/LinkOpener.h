@@ -16,10 +16,10 @@
 // "sms:" on a desktop) is not handed on: the opener logs that nothing handles it
 // and answers false, as a phone does when no application takes an intent.
 
+#include <sys/types.h>
 #include <set>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <vector>
 
 namespace engine {

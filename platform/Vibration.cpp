@@ -13,6 +13,8 @@ Vibrator& Vibrator::Of(engine::World& world) {
 
 void DesktopVibrator::Vibrate(int) { engine::Log::Warning("Vibrator service not found."); }
 
-void DesktopVibrator::VibratePattern(const std::vector<int64_t>&) { engine::Log::Warning("Vibrator service not found."); }
+void DesktopVibrator::VibratePattern(const std::vector<int64_t>&) {
+  engine::Log::Warning("Vibrator service not found.");
+}
 
 }  // namespace vajeh::platform

@@ -1,6 +1,7 @@
 #pragma once
 // The game's configuration (content/game.json): the economy, the hint kinds,
-// advert pacing, the themes, the build's number and store page, and the poets of the verse album. The packs come from the content manifest.
+// advert pacing, the themes, the build's number and store page, and the poets of the verse album. The packs come from
+// the content manifest.
 
 #include <filesystem>
 #include <optional>

@@ -6,6 +6,11 @@
 #include "engine/core/World.h"
 #include "engine/text/Shaping.h"
 #include "engine/ui/Graphic.h"
+#include "framework/save/SaveManager.h"
+#include "framework/save/SavedNumber.h"
+#include "framework/ui/PopupManager.h"
+#include "framework/ui/ScreenManager.h"
+#include "framework/ui/SoundManager.h"
 #include "levels/LevelPlayability.h"
 #include "levels/LevelTypes.h"
 #include "platform/Adverts.h"
@@ -15,11 +20,6 @@
 #include "progress/CoinCounter.h"
 #include "progress/Economy.h"
 #include "progress/ProgressCodec.h"
-#include "framework/save/SaveManager.h"
-#include "framework/save/SavedNumber.h"
-#include "framework/ui/PopupManager.h"
-#include "framework/ui/ScreenManager.h"
-#include "framework/ui/SoundManager.h"
 
 namespace vajeh {
 
@@ -256,7 +256,8 @@ const levels::HintInfo* GameManager::GetHintInfo(const std::string& hintId) cons
 
 bool GameManager::CanUseHint(const levels::HintInfo& hintInfo, bool& useCoins) const {
   const int* stock = progress.HintAmounts.Find(hintInfo.id);
-  auto payment = economy::PayForHint(stock ? *stock : 0, progress.NumCoins, hintInfo.cost, developmentBuild && freeHints);
+  auto payment =
+      economy::PayForHint(stock ? *stock : 0, progress.NumCoins, hintInfo.cost, developmentBuild && freeHints);
   useCoins = payment.useCoins;
   return payment.canUse;
 }
@@ -360,7 +361,8 @@ void GameManager::ExtraWordFound(const std::u16string& word) {
   auto payout = economy::PayFromMeter(progress.NumExtraWordLettersFound, ExtraWordsAmount(), config.extraWordsReward);
   if (payout.fills > 0) {
     // One flight shows the payout, however many fills it pays.
-    if (auto* coins = CoinCounter::Of(world())) coins->AnimateExtraWordsCoins(balance, balance + config.extraWordsReward);
+    if (auto* coins = CoinCounter::Of(world()))
+      coins->AnimateExtraWordsCoins(balance, balance + config.extraWordsReward);
     progress.NumCoins += payout.coins;
     SaveProgressSoon();
   }

@@ -15,13 +15,13 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Signal.h"
 #include "engine/core/StateReporter.h"
+#include "framework/SingletonComponent.h"
+#include "framework/save/ISaveable.h"
 #include "levels/PackInfo.h"
 #include "levels/WordIndex.h"
 #include "progress/GameConfig.h"
 #include "progress/IGameController.h"
 #include "progress/ProgressState.h"
-#include "framework/save/ISaveable.h"
-#include "framework/SingletonComponent.h"
 
 namespace engine {
 class GameObject;
@@ -44,7 +44,7 @@ class GameManager final : public SingletonComponent<GameManager>, public ISaveab
   // [SECTION] Configuration and references (set by the scene before waking)
   // --------------------------------------------------------------------------
   GameConfig config;
-  std::vector<levels::PackInfo> packInfos;  // in play order; numbered on waking unless they come numbered
+  std::vector<levels::PackInfo> packInfos;              // in play order; numbered on waking unless they come numbered
   std::optional<std::filesystem::path> extraWordsFile;  // the built index, mapped on waking
   IGameController* gameController = nullptr;
   bool developmentBuild = false;
@@ -58,7 +58,7 @@ class GameManager final : public SingletonComponent<GameManager>, public ISaveab
   engine::Handle<engine::Text> deafultSubjectText;
   engine::Handle<engine::Text> deafultQuestionText;
   std::string notificationPopup = "notification_permission";  // the popup that asks for the permission
-  engine::Handle<engine::GameObject> adShowingIntercept;        // takes every touch while an advert shows
+  engine::Handle<engine::GameObject> adShowingIntercept;      // takes every touch while an advert shows
 
   // Stored setting: 0 or absent until the permission prompt has been considered, then -2.
   static constexpr const char* kPermissionPromptKey = "_DN";

@@ -1,8 +1,8 @@
 #include "progress/ProgressCodec.h"
 
 #include <algorithm>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/JsonText.h"
 #include "engine/core/JsonWriter.h"
@@ -155,9 +155,7 @@ void ReadLevelRecord(const ordered_json& record, ProgressState& state, std::vect
       problems.push_back("the found extra words of level " + std::to_string(*number) + " are not text");
     }
   }
-  auto into = [](std::map<std::u16string, int>& map) {
-    return [&map](const std::u16string& k, int v) { map[k] = v; };
-  };
+  auto into = [](std::map<std::u16string, int>& map) { return [&map](const std::u16string& k, int v) { map[k] = v; }; };
   ReadEntries(record, "letter_hints", 0, kMaxLevel, problems, into(data.letterHints));
   ReadEntries(record, "tile_hints", 0, kMaxLevel, problems, into(data.tileHints));
   ReadEntries(record, "finger_hints", 0, kMaxLevel, problems, into(data.fingerHints));

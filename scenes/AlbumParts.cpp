@@ -26,7 +26,8 @@ namespace {
 constexpr float kItemWidth = 840;
 
 engine::Text& ItemText(GameObject& item, const char* name, engine::Vec2 at, engine::Vec2 size, float fontSize,
-                       const char* slot, const char* font = "regular", TextAnchor alignment = TextAnchor::MiddleCenter) {
+                       const char* slot, const char* font = "regular",
+                       TextAnchor alignment = TextAnchor::MiddleCenter) {
   GameObject& o = kit::Node(item, name, at, size);
   engine::Text& text = kit::Label(o, u"", fontSize, Color::Hex("#3B2F2F"), font, alignment);
   text.wrap = false;
@@ -103,7 +104,8 @@ PoetPopup& AlbumPopup(GameObject& canvas, GameSceneParts& parts, const GameConte
   kit::Art(quill, "icons/quill", Color::Hex("#2BA89A"));
   kit::Themed(quill, "accent");
   Line(*panel, "Title", {0, 610}, {800, 100}, ShapeRtl(u"دیوان"), 70, "title_text", "bold");
-  Line(*panel, "Tip", {0, 535}, {840, 60}, ShapeRtl(u"هر بیتی که کامل کنی، در این دیوان می‌آید."), 38, "muted_text");
+  Line(*panel, "Tip", {0, 535}, {840, 60},
+       ShapeRtl(u"هر بیتی که کامل کنی، در این دیوان می‌آید."), 38, "muted_text");
   popup.countText = &Line(*panel, "Count", {0, 475}, {700, 56}, u"", 40, "accent", "bold");
 
   engine::ScrollRect& scroll = ScrollList(*panel, "Poets", {0, -75}, {880, 970});

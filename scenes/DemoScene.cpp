@@ -50,7 +50,6 @@ class ClickCounter final : public Component, public IStateReporter {
     if (label_) label_->text = ShapeRtl(u"کلیک‌ها: " + DecimalText(clicks_));
   }
 
-
   Text* label_ = nullptr;
   int clicks_ = 0;
   int pending_ = 0;
@@ -74,8 +73,8 @@ Text& Label(World& world, GameObject& parent, const std::u16string& text, float 
   return t;
 }
 
-GameObject& ActionButton(World& world, const char* name, GameObject& parent, Vec2 pos,
-                         const std::u16string& caption, std::function<void()> action) {
+GameObject& ActionButton(World& world, const char* name, GameObject& parent, Vec2 pos, const std::u16string& caption,
+                         std::function<void()> action) {
   GameObject& o = Panel(world, name, parent, pos, {560, 150}, {0.16f, 0.55f, 0.53f, 1});
   o.AddComponent<Button>().onClick.Connect(std::move(action));
   Label(world, o, ShapeRtl(caption), 56, Color::White());

@@ -5,16 +5,16 @@
 #include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
 #include "features/hearts/HeartManager.h"
+#include "framework/kit/Kit.h"
+#include "framework/ui/PopupManager.h"
+#include "framework/ui/ScreenManager.h"
+#include "framework/ui/SoundManager.h"
 #include "progress/GameManager.h"
 #include "progress/ui/CoinAnimationManager.h"
 #include "scenes/RewardScenes.h"
 #include "scenes/Scenes.h"
 #include "scenes/SettingsParts.h"
 #include "scenes/ThemeParts.h"
-#include "framework/ui/PopupManager.h"
-#include "framework/ui/ScreenManager.h"
-#include "framework/ui/SoundManager.h"
-#include "framework/kit/Kit.h"
 
 namespace vajeh {
 
@@ -25,11 +25,19 @@ namespace {
 
 std::vector<SoundInfo> GameSounds() {
   using Type = SoundInfo::Type;
-  auto effect = [](const char* id, float volume) { return SoundInfo{id, id, nullptr, Type::SoundEffect, false, volume}; };
+  auto effect = [](const char* id, float volume) {
+    return SoundInfo{id, id, nullptr, Type::SoundEffect, false, volume};
+  };
   return {
-      effect("btn-click", 0.7f),       effect("tile-selected", 0.6f), effect("tile-deselected", 0.6f),
-      effect("word_correct", 0.85f),   effect("word_already_found", 0.8f), effect("word_extra", 0.85f),
-      effect("word_invalid", 0.7f),    effect("hint_used", 0.8f),     effect("coins-awarded", 0.8f),
+      effect("btn-click", 0.7f),
+      effect("tile-selected", 0.6f),
+      effect("tile-deselected", 0.6f),
+      effect("word_correct", 0.85f),
+      effect("word_already_found", 0.8f),
+      effect("word_extra", 0.85f),
+      effect("word_invalid", 0.7f),
+      effect("hint_used", 0.8f),
+      effect("coins-awarded", 0.8f),
       effect("coin", 0.6f),
       // The theme registry puts the active theme's music behind these three.
       {"victory", "theme0/win", nullptr, Type::SoundEffect, false, 0.8f},

@@ -11,15 +11,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "features/hearts/HeartManager.h"
+#include "framework/kit/Kit.h"
+#include "framework/ui/ScreenBackButton.h"
+#include "framework/ui/ScreenManager.h"
 #include "progress/GameManager.h"
 #include "progress/ui/CoinAnimationManager.h"
 #include "progress/ui/ExtraWordsButton.h"
 #include "progress/ui/HintButtonNew.h"
 #include "scenes/Scenes.h"
 #include "scenes/ThemeParts.h"
-#include "framework/ui/ScreenBackButton.h"
-#include "framework/ui/ScreenManager.h"
-#include "framework/kit/Kit.h"
 #include "shell/menu/MenuButtons.h"
 
 namespace vajeh {

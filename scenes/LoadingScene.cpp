@@ -4,11 +4,11 @@
 #include "engine/core/World.h"
 #include "engine/text/Shaping.h"
 #include "engine/ui/Slider.h"
+#include "framework/kit/Kit.h"
+#include "framework/save/SaveManager.h"
 #include "framework/themes/ThemeManager.h"
 #include "framework/ui/TextSizeKeeper.h"
 #include "online/WorldTime.h"
-#include "framework/save/SaveManager.h"
-#include "framework/kit/Kit.h"
 #include "shell/startup/LoadingScreenController.h"
 
 namespace vajeh {

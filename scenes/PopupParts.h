@@ -40,8 +40,8 @@ inline engine::Text& Line(engine::GameObject& panel, const char* name, engine::V
 }
 
 template <class B>
-B& PanelButton(engine::GameObject& panel, const char* name, engine::Vec2 pos, engine::Vec2 size,
-               std::u16string caption, const char* colourSlot, const char* fallback) {
+B& PanelButton(engine::GameObject& panel, const char* name, engine::Vec2 pos, engine::Vec2 size, std::u16string caption,
+               const char* colourSlot, const char* fallback) {
   engine::GameObject& o = kit::Node(panel, name, pos, size);
   kit::Art(o, "ui/button", engine::Color::Hex(fallback));
   kit::Themed(o, colourSlot);

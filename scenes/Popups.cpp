@@ -5,14 +5,14 @@
 #include "engine/ui/Slider.h"
 #include "features/hearts/HeartManager.h"
 #include "features/hearts/HeartPopup.h"
+#include "framework/kit/Kit.h"
+#include "framework/ui/PopupManager.h"
+#include "notifications/NotificationButtons.h"
 #include "progress/GameManager.h"
 #include "progress/ui/ExtraWordsPopup.h"
 #include "progress/ui/StartHintText.h"
 #include "scenes/PopupParts.h"
 #include "scenes/Scenes.h"
-#include "framework/ui/PopupManager.h"
-#include "framework/kit/Kit.h"
-#include "notifications/NotificationButtons.h"
 #include "shell/menu/MenuButtons.h"
 
 namespace vajeh {
@@ -53,8 +53,9 @@ void NotEnoughCoins(GameObject& canvas, GameSceneParts& parts) {
   kit::Art(pile, "features/coin_pile");
   Line(*panel, "Title", {0, 50}, {780, 90}, ShapeRtl(u"سکه‌هایت کافی نیست"), 62, "title_text", "bold");
   // Room for the tip on two lines at the largest text size.
-  auto& more = Line(*panel, "Tip", {0, -90}, {760, 170}, ShapeRtl(u"با پیدا کردن کلمه‌های اضافه سکه جمع کن."),
-                    42, "muted_text");
+  auto& more =
+      Line(*panel, "Tip", {0, -90}, {760, 170},
+           ShapeRtl(u"با پیدا کردن کلمه‌های اضافه سکه جمع کن."), 42, "muted_text");
   more.wrap = true;
   PanelButton<ContinueGameButton>(*panel, "Ok", {0, -285}, {400, 140}, u"باشه", "button_primary", "#2BA89A");
 }
@@ -87,8 +88,11 @@ void ExtraWords(GameObject& canvas, GameSceneParts& parts) {
   word.SetActive(false);
   popup.extraWordsTextTemplate = &word;
   GameObject& none = kit::Node(*panel, "NoWords", {0, 0}, {760, 160});
-  auto& noneText = kit::Label(none, ShapeRtl(u"هنوز کلمه‌ی اضافه‌ای پیدا نکرده‌ای.\nهر کلمه‌ی درستی که جزو مرحله نیست، اینجا جمع می‌شود."),
-                              40, Color::Hex("#8A7A66"));
+  auto& noneText = kit::Label(
+      none,
+      ShapeRtl(
+          u"هنوز کلمه‌ی اضافه‌ای پیدا نکرده‌ای.\nهر کلمه‌ی درستی که جزو مرحله نیست، اینجا جمع می‌شود."),
+      40, Color::Hex("#8A7A66"));
   noneText.wrap = true;
   kit::Themed(none, "muted_text");
   popup.noWordsContainer = &none;
@@ -125,7 +129,8 @@ void NoHeart(GameObject& canvas, GameSceneParts& parts) {
   fullImage.fillMethod = engine::Image::FillMethod::Vertical;
   hearts.loosePopupheartImage = &fullImage;
 
-  auto& zero = Line(*panel, "ZeroHearts", {0, 210}, {800, 90}, ShapeRtl(u"قلب‌هایت تمام شد!"), 62, "title_text", "bold");
+  auto& zero = Line(*panel, "ZeroHearts", {0, 210}, {800, 90}, ShapeRtl(u"قلب‌هایت تمام شد!"), 62,
+                    "title_text", "bold");
   content.zeroHeartText = &zero.gameObject();
   GameObject& some = kit::Node(*panel, "SomeHearts", {0, 210}, {800, 90});
   content.MoreThanOneHearttext = &some;
@@ -133,7 +138,8 @@ void NoHeart(GameObject& canvas, GameSceneParts& parts) {
   auto& wait = Line(*panel, "WaitText", {0, 120}, {800, 70}, u"", 44, "muted_text");
   hearts.popupCounterText = &wait;
 
-  auto& buy = PanelButton<BuyHeartButton>(*panel, "Buy", {0, -30}, {560, 150}, u"خرید یک قلب", "button_secondary", "#E9B949");
+  auto& buy =
+      PanelButton<BuyHeartButton>(*panel, "Buy", {0, -30}, {560, 150}, u"خرید یک قلب", "button_secondary", "#E9B949");
   buy.firstColourGraphics.emplace_back(buy.GetComponent<engine::Image>());
   buy.activeColor1 = Color::Hex("#E9B949");
   buy.text = buy.gameObject().Find("Label")->GetComponent<engine::Text>();
@@ -143,8 +149,8 @@ void NoHeart(GameObject& canvas, GameSceneParts& parts) {
   GameObject& price = kit::Node(buy.gameObject(), "Price", {190, 4}, {120, 70});
   GameObject& coin = kit::Node(price, "Coin", {28, 0}, {60, 60});
   buy.coinImage = &kit::Art(coin, "icons/coin");
-  kit::Label(kit::Node(price, "Cost", {-26, 0}, {70, 60}), engine::PersianNumber(parts.gameManager->config.Heartcost), 40,
-             engine::Color::White(), "bold");
+  kit::Label(kit::Node(price, "Cost", {-26, 0}, {70, 60}), engine::PersianNumber(parts.gameManager->config.Heartcost),
+             40, engine::Color::White(), "bold");
   content.buyOneHeartButton = &buy.gameObject();
 
   AdvertHeartButton(*panel, {0, -200});
@@ -152,9 +158,9 @@ void NoHeart(GameObject& canvas, GameSceneParts& parts) {
   content.waitButton = &PanelButton<WaitForHeartButton>(*panel, "Wait", {0, -370}, {560, 150}, u"صبر می‌کنم",
                                                         "button_primary", "#2BA89A")
                             .gameObject();
-  content.continueButton = &PanelButton<ContinueGameButton>(*panel, "Continue", {0, -370}, {560, 150}, u"ادامه",
-                                                            "button_primary", "#2BA89A")
-                                .gameObject();
+  content.continueButton =
+      &PanelButton<ContinueGameButton>(*panel, "Continue", {0, -370}, {560, 150}, u"ادامه", "button_primary", "#2BA89A")
+           .gameObject();
 
   GameObject& close = kit::Node(*panel, "Close", {380, 510}, {110, 110});
   kit::Art(close, "ui/button_round", Color::Hex("#C45A3B"));
@@ -169,8 +175,11 @@ void NotificationPermission(GameObject& canvas, GameSceneParts& parts) {
   GameObject& picture = kit::Node(*panel, "Picture", {0, 330}, {760, 380});
   kit::Art(picture, "features/notification_picture").raycastTarget = false;
   Line(*panel, "Title", {0, 60}, {820, 100}, ShapeRtl(u"یادآوری‌های واژه"), 64, "title_text", "bold");
-  auto& body = Line(*panel, "Body", {0, -80}, {800, 170},
-                    ShapeRtl(u"بگذار واژه گاهی یادت بیندازد که مرحله‌ی تازه‌ای منتظر توست."), 44, "body_text");
+  auto& body = Line(
+      *panel, "Body", {0, -80}, {800, 170},
+      ShapeRtl(
+          u"بگذار واژه گاهی یادت بیندازد که مرحله‌ی تازه‌ای منتظر توست."),
+      44, "body_text");
   body.wrap = true;
   PanelButton<FindOutButton>(*panel, "Allow", {0, -290}, {560, 150}, u"باشه، یادم بینداز", "button_primary", "#2BA89A");
   auto& later = Line(*panel, "Later", {0, -440}, {400, 90}, ShapeRtl(u"حالا نه"), 46, "muted_text");

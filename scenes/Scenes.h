@@ -65,7 +65,7 @@ void AddScreenButton(engine::GameObject& control, const char* screenId);
 // A track and a fill that grows from its left end, driven by the returned slider.
 // The level-complete screen builds the same bar (board/complete); a shared builder
 // for all three would live in ui/kit.
-engine::Slider& BuildProgressBar(engine::GameObject& parent, const char* name, engine::Vec2 position,
-                                 engine::Vec2 size, const char* fillColour, const char* fillSlot);
+engine::Slider& BuildProgressBar(engine::GameObject& parent, const char* name, engine::Vec2 position, engine::Vec2 size,
+                                 const char* fillColour, const char* fillSlot);
 
 }  // namespace vajeh

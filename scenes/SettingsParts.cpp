@@ -105,8 +105,8 @@ void AddReloadControl(GameObject& panel, float y) {
   kit::Art(reload, "ui/button", Color::Hex("#8A7A66"));
   kit::LabelChild(reload, "Label", ShapeRtl(u"آزمون: بارگذاری دوباره"), 40);
   auto& button = reload.AddComponent<TestFreeButton>();
-  button.sslider = &BuildProgressBar(panel, "ReloadProgress", {0, y - 95}, {600, 40}, "#2BA89A", "progress_fill")
-                        .gameObject();
+  button.sslider =
+      &BuildProgressBar(panel, "ReloadProgress", {0, y - 95}, {600, 40}, "#2BA89A", "progress_fill").gameObject();
   GameObject& text = kit::Node(panel, "ReloadText", {0, y - 150}, {700, 60});
   kit::Label(text, u"", 38, Color::Hex("#8A7A66"));
   button.progressTextGo = &text;
@@ -121,7 +121,8 @@ TextSizeChoice& TextSizeRow(GameObject& panel, float y) {
   kit::Art(picture, "icons/text_size", Color::Hex("#2BA89A")).raycastTarget = false;
   kit::Themed(picture, "accent");
   GameObject& label = kit::Node(row, "Label", {60, 45}, {400, 90});
-  kit::Label(label, ShapeRtl(u"اندازه‌ی نوشته‌ها"), 46, kText, "bold", engine::TextAnchor::MiddleRight);
+  kit::Label(label, ShapeRtl(u"اندازه‌ی نوشته‌ها"), 46, kText, "bold",
+             engine::TextAnchor::MiddleRight);
   kit::Themed(label, "body_text");
   auto& choice = row.AddComponent<TextSizeChoice>();
   struct OptionSpec {
@@ -172,8 +173,9 @@ void BuildSettingsPopup(GameObject& canvas, GameSceneParts& parts, const ShareCo
   auto rowY = [top](int i) { return top - 170 - 150 * static_cast<float>(i); };
   popup.musicToggle = &Switch<ToggleSlider>(SettingRow(*panel, "Music", rowY(0), "icons/music_on", u"موسیقی"), "Toggle",
                                             {-200, 0}, u"روشن", u"خاموش");
-  popup.soundToggle = &Switch<ToggleSlider>(SettingRow(*panel, "Sound", rowY(1), "icons/sound_on", u"جلوه‌های صدا"),
-                                            "Toggle", {-200, 0}, u"روشن", u"خاموش");
+  popup.soundToggle =
+      &Switch<ToggleSlider>(SettingRow(*panel, "Sound", rowY(1), "icons/sound_on", u"جلوه‌های صدا"),
+                            "Toggle", {-200, 0}, u"روشن", u"خاموش");
   GameObject& reminders = SettingRow(*panel, "Notifications", rowY(2), "icons/bell_off", u"یادآوری‌ها");
   // While reminders are on (the setting shows it), a ringing bell on a disc covers the silent one.
   GameObject& ringing = kit::Node(*reminders.Find("Icon"), "On", {}, {88, 88});
@@ -181,8 +183,8 @@ void BuildSettingsPopup(GameObject& canvas, GameSceneParts& parts, const ShareCo
   kit::Themed(ringing, "accent");
   kit::Art(kit::Node(ringing, "Bell", {0, 4}, {54, 54}), "icons/bell_on").raycastTarget = false;
   popup.notificationToggle = &Switch<ToggleSlider>(reminders, "Toggle", {-200, 0}, u"روشن", u"خاموش");
-  auto& day = Switch<ThemToggleSlider>(SettingRow(*panel, "Theme", rowY(3), "icons/sun", u"پوسته‌ی روز"), "Toggle",
-                                       {-200, 0}, u"روز", u"شب");
+  auto& day = Switch<ThemToggleSlider>(SettingRow(*panel, "Theme", rowY(3), "icons/sun", u"پوسته‌ی روز"),
+                                       "Toggle", {-200, 0}, u"روز", u"شب");
   day.gameObject().AddComponent<ThemeToggleBinding>().toggle = &day;
   popup.themeToggle = &day;
 
@@ -190,8 +192,8 @@ void BuildSettingsPopup(GameObject& canvas, GameSceneParts& parts, const ShareCo
   const float textSizeY = rowY(3) - 190, contrastY = textSizeY - 190;
   TextSizeRow(*panel, textSizeY);
   auto& contrast = Switch<ThemToggleSlider>(
-      SettingRow(*panel, "HighContrast", contrastY, "icons/contrast", u"پوسته‌ی پرتضاد"), "Toggle", {-200, 0},
-      u"روشن", u"خاموش");
+      SettingRow(*panel, "HighContrast", contrastY, "icons/contrast", u"پوسته‌ی پرتضاد"), "Toggle",
+      {-200, 0}, u"روشن", u"خاموش");
   auto& binding = contrast.gameObject().AddComponent<ThemeToggleBinding>();
   binding.toggle = &contrast;
   binding.pair = ThemeToggleBinding::Pair::HighContrast;
@@ -307,7 +309,9 @@ ShareConfirmation& Confirmation(GameObject& canvas) {
   GameObject& note = kit::Node(canvas, "ShareConfirmation", {0, -760}, {900, 120});
   kit::Art(note, "ui/badge", Color::Hex("#2B3A55EE")).raycastTarget = false;
   GameObject& text = kit::Node(note, "Text", {0, 2}, {840, 90});
-  auto& label = kit::Label(text, ShapeRtl(u"دعوت‌نامه کپی شد؛ آن را برای دوستانت بفرست"), 42, Color::White(), "bold");
+  auto& label =
+      kit::Label(text, ShapeRtl(u"دعوت‌نامه کپی شد؛ آن را برای دوستانت بفرست"), 42,
+                 Color::White(), "bold");
   label.bestFit = true;
   return note.AddComponent<ShareConfirmation>();
 }

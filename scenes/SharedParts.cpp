@@ -1,10 +1,10 @@
 #include "engine/core/World.h"
 #include "engine/ui/Slider.h"
-#include "scenes/Scenes.h"
+#include "framework/kit/Kit.h"
 #include "framework/ui/FeedbackButton.h"
 #include "framework/ui/ScreenManager.h"
 #include "framework/ui/SoundManager.h"
-#include "framework/kit/Kit.h"
+#include "scenes/Scenes.h"
 
 namespace vajeh {
 

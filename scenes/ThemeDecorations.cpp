@@ -89,16 +89,16 @@ void Autumn(GameObject& root) {
   leaf->rotationAnimCurve = Gentle();
   leaf->fallDuration = 4.5f;
   leaf->fallOffset = 250;
-  auto [clouds, cloud] = Spawn<ObjectSpawner, CloudImage>(root, "Clouds", "fx/cloud_1", {256, 128},
-                                                          Color::White().WithAlpha(0.6f), 7);
+  auto [clouds, cloud] =
+      Spawn<ObjectSpawner, CloudImage>(root, "Clouds", "fx/cloud_1", {256, 128}, Color::White().WithAlpha(0.6f), 7);
   cloud->cloudSprites = {{"art/fx/cloud_1.svg", {256, 128}}, {"art/fx/cloud_2.svg", {256, 128}}};
   cloud->minDuration = 40;
   cloud->maxDuration = 60;
 }
 
 void Snow(GameObject& root) {
-  auto [spawner, flake] = Spawn<ObjectSpawner, SnowFlake>(root, "Snow", "fx/snowflake", {40, 40},
-                                                          Color::White().WithAlpha(0.85f), 0.3f);
+  auto [spawner, flake] =
+      Spawn<ObjectSpawner, SnowFlake>(root, "Snow", "fx/snowflake", {40, 40}, Color::White().WithAlpha(0.85f), 0.3f);
   flake->minSize = 18;
   flake->maxSize = 54;
   flake->minDuration = 9;
@@ -112,14 +112,14 @@ void Snow(GameObject& root) {
 
 void Rain(GameObject& root) {
   const Color water = Color::Hex("#5B8FB9");
-  auto [fast, drop] = Spawn<ObjectSpawner, RainDropFast>(root, "FastRain", "fx/raindrop", {16, 32},
-                                                         water.WithAlpha(0.45f), 0.08f);
+  auto [fast, drop] =
+      Spawn<ObjectSpawner, RainDropFast>(root, "FastRain", "fx/raindrop", {16, 32}, water.WithAlpha(0.45f), 0.08f);
   drop->minScale = 0.6f;
   drop->maxScale = 1.1f;
   drop->minDuration = 0.7f;
   drop->maxDuration = 1.2f;
-  auto [slow, slowDrop] = Spawn<ObjectSpawner, RainDropSlow>(root, "SlowRain", "fx/dot", {32, 32},
-                                                             water.WithAlpha(0.55f), 1.1f);
+  auto [slow, slowDrop] =
+      Spawn<ObjectSpawner, RainDropSlow>(root, "SlowRain", "fx/dot", {32, 32}, water.WithAlpha(0.55f), 1.1f);
   GameObject& trail = kit::Node(slow->gameObject(), "TrailDrop", {}, {16, 16});
   slowDrop->rainDropTemplate = &kit::Art(trail, "fx/dot", water.WithAlpha(0.5f));
   slowDrop->rainDropTemplate->raycastTarget = false;
@@ -146,8 +146,8 @@ void Sea(GameObject& root) {
   phase.phaseDuration = 4;
   phase.stayDuration = 2;
   phase.animationCurve = Gentle();
-  auto [spawner, bubble] = Spawn<BubbleSpawner, BubbleImage>(root, "Bubbles", "fx/bubble", {40, 40},
-                                                             Color::White().WithAlpha(0.5f), 1.6f);
+  auto [spawner, bubble] =
+      Spawn<BubbleSpawner, BubbleImage>(root, "Bubbles", "fx/bubble", {40, 40}, Color::White().WithAlpha(0.5f), 1.6f);
   spawner->minBubbleGroupSize = 2;
   spawner->maxBubbleGroupSize = 5;
   spawner->minBubbleOffset = 10;
@@ -161,8 +161,8 @@ void Sea(GameObject& root) {
 }
 
 void Constellation(GameObject& root) {
-  auto [spawner, dot] = Spawn<ConnectionSpawner, DotImage>(root, "Dots", "fx/dot", {14, 14},
-                                                           Color::Hex("#9E9E9E"), 1.2f);
+  auto [spawner, dot] =
+      Spawn<ConnectionSpawner, DotImage>(root, "Dots", "fx/dot", {14, 14}, Color::Hex("#9E9E9E"), 1.2f);
   dot->speed = 45;
   dot->fadeDuration = 1.5f;
   GameObject& line = kit::Node(spawner->gameObject(), "Line", {}, {0, 0});
@@ -184,8 +184,12 @@ struct Template {
 };
 
 constexpr Template kTemplates[] = {
-    {"deco/circles", Circles}, {"deco/night_sky", NightSky}, {"deco/autumn", Autumn},
-    {"deco/snow", Snow},       {"deco/rain", Rain},          {"deco/sea", Sea},
+    {"deco/circles", Circles},
+    {"deco/night_sky", NightSky},
+    {"deco/autumn", Autumn},
+    {"deco/snow", Snow},
+    {"deco/rain", Rain},
+    {"deco/sea", Sea},
     {"deco/constellation", Constellation},
 };
 

@@ -69,13 +69,15 @@ ThemeListItem& ThemeCard(GameObject& parent, const char* name, Vec2 position, Ve
   item.themeImage->raycastTarget = false;
   const float pictureWidth = pictureSize.x;
 
-  GameObject& label = kit::Node(card, "Name", {0, -size.y / 2 + kMargin / 2 + kNameHeight / 2}, {size.x - 20, kNameHeight});
+  GameObject& label =
+      kit::Node(card, "Name", {0, -size.y / 2 + kMargin / 2 + kNameHeight / 2}, {size.x - 20, kNameHeight});
   item.themeNameText = &kit::Label(label, u"", kind == CardKind::Grid ? 42 : 34, Color::Hex("#3B2F2F"), "bold");
   kit::Themed(label, "body_text");
 
   GameObject& locked = kit::Node(card, "Locked", {0, pictureY}, pictureSize);
   kit::Art(locked, "ui/panel_plain", Color::Hex("#0B0F1A99")).raycastTarget = false;
-  GameObject& lock = kit::Node(locked, "Lock", {0, pictureSize.y * 0.12f}, {pictureWidth * 0.42f, pictureWidth * 0.42f});
+  GameObject& lock =
+      kit::Node(locked, "Lock", {0, pictureSize.y * 0.12f}, {pictureWidth * 0.42f, pictureWidth * 0.42f});
   kit::Art(lock, "icons/lock").raycastTarget = false;
   if (kind == CardKind::Grid) {
     GameObject& bar = kit::Node(locked, "BuyBar", {0, -pictureSize.y / 2 + 52}, {pictureWidth - 10, 84});
@@ -175,8 +177,8 @@ void BuildThemeStrip(GameObject& main) {
   for (int i = 0; i < count; ++i) {
     // The first theme at the right end, as a Persian reader starts.
     const float x = row.rect().sizeDelta.x - kGap - kItemWidth / 2 - static_cast<float>(i) * (kItemWidth + kGap);
-    ThemeListItem& item = ThemeCard(row, ("Theme" + std::to_string(i)).c_str(), {x, 24}, {kItemWidth, 320},
-                                    CardKind::Strip);
+    ThemeListItem& item =
+        ThemeCard(row, ("Theme" + std::to_string(i)).c_str(), {x, 24}, {kItemWidth, 320}, CardKind::Strip);
     item.rectTransform().anchorMin = item.rectTransform().anchorMax = {0, 0.5f};
     item.themeId = i;
   }

@@ -25,8 +25,8 @@ struct PromptTexts {
 };
 
 // The picture, the texts and the download control, from the top of the panel down.
-Popup& PromptPopup(GameObject& canvas, GameSceneParts& parts, const char* id, Vec2 panelSize,
-                    const PromptTexts& texts, const GameContent& content, GameObject*& panel) {
+Popup& PromptPopup(GameObject& canvas, GameSceneParts& parts, const char* id, Vec2 panelSize, const PromptTexts& texts,
+                   const GameContent& content, GameObject*& panel) {
   Popup& popup = PopupShell(canvas, parts, id, panelSize, panel);
   const float top = panelSize.y / 2;
   kit::Art(kit::Node(*panel, "Phone", {0, top - 230}, {300, 300}), "features/update_phone");
@@ -34,8 +34,8 @@ Popup& PromptPopup(GameObject& canvas, GameSceneParts& parts, const char* id, Ve
   auto& message = Line(*panel, "Message", {0, top - 570}, {760, 160}, ShapeRtl(texts.message), 44, "body_text");
   message.wrap = true;
 
-  auto& download = PanelButton<DownloadButton>(*panel, "Download", {0, top - 760}, {580, 150}, u"به‌روزرسانی",
-                                               "button_primary", "#2BA89A");
+  auto& download = PanelButton<DownloadButton>(*panel, "Download", {0, top - 760}, {580, 150},
+                                               u"به‌روزرسانی", "button_primary", "#2BA89A");
   if (content.config) download.downloadLink = content.config->update.downloadLink;
   GameObject& label = *download.gameObject().Find("Label");
   label.rect().anchoredPosition = {-45, 6};
@@ -48,19 +48,22 @@ Popup& PromptPopup(GameObject& canvas, GameSceneParts& parts, const char* id, Ve
 
 GameObject& BuildUpdatePrompts(GameObject& canvas, GameSceneParts& parts, const GameContent& content) {
   GameObject* panel = nullptr;
-  Popup& compulsory = PromptPopup(
-      canvas, parts, "UpdateGame", {900, 1000},
-      {u"نسخه‌ی تازه‌ی واژه آمده", u"برای ادامه‌ی بازی، نسخه‌ی تازه را نصب کن."}, content, panel);
+  Popup& compulsory = PromptPopup(canvas, parts, "UpdateGame", {900, 1000},
+                                  {u"نسخه‌ی تازه‌ی واژه آمده",
+                                   u"برای ادامه‌ی بازی، نسخه‌ی تازه را نصب کن."},
+                                  content, panel);
   // Only updating gets past the compulsory prompt: the back key leaves it showing.
   compulsory.canAndroidBackClose = false;
 
-  PromptPopup(canvas, parts, "UpdateGameOptional", {900, 1100},
-              {u"نسخه‌ی تازه آمده!", u"نسخه‌ی تازه‌ی واژه آماده است؛ هر وقت خواستی به‌روزش کن."}, content, panel);
+  PromptPopup(
+      canvas, parts, "UpdateGameOptional", {900, 1100},
+      {u"نسخه‌ی تازه آمده!",
+       u"نسخه‌ی تازه‌ی واژه آماده است؛ هر وقت خواستی به‌روزش کن."},
+      content, panel);
   auto& later =
       PanelButton<ContinueGameButton>(*panel, "Later", {0, -380}, {400, 130}, u"", "button_secondary", "#E9B949");
   // The tanwin of «بعداً» is part of the word: kept, where shaping leaves vowel marks out.
-  later.gameObject().Find("Label")->GetComponent<engine::Text>()->text =
-      ShapeRtl(u"بعداً", {.keepVowelMarks = true});
+  later.gameObject().Find("Label")->GetComponent<engine::Text>()->text = ShapeRtl(u"بعداً", {.keepVowelMarks = true});
 
   GameObject& check = canvas.world().CreateObject("VersionCheck");
   check.SetActive(false);

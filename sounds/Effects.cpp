@@ -74,7 +74,8 @@ Stereo WordAlreadyFound() {
 }
 
 Stereo WordExtra() {
-  Stereo s = Hits(0.5, {{Instrument::Glockenspiel, 14, 0, 0.5f, -0.2f}, {Instrument::Glockenspiel, 18, 0.07, 0.65f, 0.2f}});
+  Stereo s =
+      Hits(0.5, {{Instrument::Glockenspiel, 14, 0, 0.5f, -0.2f}, {Instrument::Glockenspiel, 18, 0.07, 0.65f, 0.2f}});
   synth::Echo(s, {0.11, 0.3f, 0.35f, 0.4f}, false);
   return s;
 }
@@ -106,7 +107,9 @@ Stereo CoinsAwarded() {
   Stereo out(kRate, synth::FramesFor(0.58, kRate));
   for (size_t i = 0; i < kDegrees.size(); ++i) {
     const auto step = static_cast<float>(i);
-    Play(out, {Instrument::Glockenspiel, kDegrees[i], 0.055 * static_cast<double>(i), 0.7f - 0.045f * step, i % 2 ? 0.4f : -0.4f},
+    Play(out,
+         {Instrument::Glockenspiel, kDegrees[i], 0.055 * static_cast<double>(i), 0.7f - 0.045f * step,
+          i % 2 ? 0.4f : -0.4f},
          static_cast<uint32_t>(i + 1));
   }
   return out;

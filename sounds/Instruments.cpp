@@ -20,8 +20,8 @@ double FundamentalT60(double seconds, double hz) { return std::clamp(seconds * s
 
 // A string struck or plucked at `position` (fraction of its length) excites the
 // partials that have no node there.
-std::vector<synth::Partial> StringPartials(int count, double position, double rolloff, double t60,
-                                           double upperDamping, double stretch) {
+std::vector<synth::Partial> StringPartials(int count, double position, double rolloff, double t60, double upperDamping,
+                                           double stretch) {
   std::vector<synth::Partial> partials;
   for (int n = 1; n <= count; ++n) {
     const double k = n;
@@ -82,8 +82,7 @@ synth::Mono Tar(double hz, double seconds, float velocity, uint32_t seed) {
 synth::Mono Marimba(double hz, double seconds, float velocity) {
   const double v = static_cast<double>(velocity);
   const double t60 = FundamentalT60(0.9, hz);
-  const synth::Partial partials[] = {
-      {1, 1, t60}, {3.99, 0.22 * v, t60 * 0.3}, {9.15, 0.05 * v, t60 * 0.1}};
+  const synth::Partial partials[] = {{1, 1, t60}, {3.99, 0.22 * v, t60 * 0.3}, {9.15, 0.05 * v, t60 * 0.1}};
   synth::StrikeOptions o;
   o.attack = 0.003;
   o.release = 0.03;
@@ -107,14 +106,10 @@ synth::Mono Glockenspiel(double hz, double seconds, float velocity) {
 
 synth::Mono PlayNote(Instrument instrument, double hz, double seconds, float velocity, uint32_t seed) {
   switch (instrument) {
-    case Instrument::Santur:
-      return Santur(hz, seconds, velocity, seed);
-    case Instrument::Tar:
-      return Tar(hz, seconds, velocity, seed);
-    case Instrument::Marimba:
-      return Marimba(hz, seconds, velocity);
-    case Instrument::Glockenspiel:
-      return Glockenspiel(hz, seconds, velocity);
+    case Instrument::Santur: return Santur(hz, seconds, velocity, seed);
+    case Instrument::Tar: return Tar(hz, seconds, velocity, seed);
+    case Instrument::Marimba: return Marimba(hz, seconds, velocity);
+    case Instrument::Glockenspiel: return Glockenspiel(hz, seconds, velocity);
   }
   return {};
 }
@@ -138,14 +133,10 @@ synth::Mono Drum(bool centre, float velocity, uint32_t seed) {
 
 double RingTime(Instrument instrument, double hz) {
   switch (instrument) {
-    case Instrument::Santur:
-      return FundamentalT60(2.6, hz) * 0.9;
-    case Instrument::Tar:
-      return FundamentalT60(1.5, hz) * 0.9;
-    case Instrument::Marimba:
-      return FundamentalT60(0.9, hz);
-    case Instrument::Glockenspiel:
-      return 1.2;
+    case Instrument::Santur: return FundamentalT60(2.6, hz) * 0.9;
+    case Instrument::Tar: return FundamentalT60(1.5, hz) * 0.9;
+    case Instrument::Marimba: return FundamentalT60(0.9, hz);
+    case Instrument::Glockenspiel: return 1.2;
   }
   return 1;
 }

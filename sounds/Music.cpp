@@ -23,7 +23,7 @@ using synth::Stereo;
 
 namespace {
 constexpr int kRest = 99;
-constexpr double kRizRate = 14;  // strikes per second of a tremolo
+constexpr double kRizRate = 14;        // strikes per second of a tremolo
 constexpr double kStartReach = 0.012;  // seconds a loop's start may move off the downbeat
 
 struct Step {
@@ -53,8 +53,8 @@ struct Score {
   double tempoFactor;  // beats per minute = theme tempo × this
   std::vector<Note> notes;
   std::vector<double> centreStrokes, edgeStrokes;  // frame drum, in beats
-  float drone;       // share of the theme's drone
-  double rms;        // loudness of the finished loop, 1 = full scale
+  float drone;                                     // share of the theme's drone
+  double rms;                                      // loudness of the finished loop, 1 = full scale
 };
 
 // Lays the steps one after another from `start`.
@@ -64,6 +64,9 @@ void Line(Score& score, double start, const Part& part, std::initializer_list<St
     start += s.beats;
   }
 }
+
+// The scores below are laid out a bar to a line.
+// clang-format off
 
 // 6/8 in eighths, eight bars: a phrase that climbs from the tonic to the octave
 // and settles back, over a low tonic and fifth.
@@ -136,6 +139,7 @@ Score WinScore() {
   s.edgeStrokes = {1, 1.5, 3, 3.5, 5, 5.5, 7, 7.5, 9, 9.5};
   return s;
 }
+// clang-format on
 
 // Small, fixed irregularities of timing and touch so the strings do not sound
 // machine-struck; the same for every render.
@@ -147,7 +151,9 @@ double Jitter(size_t index, double range) {
 class LoopRenderer {
  public:
   LoopRenderer(const MusicTheme& theme, Score score)
-      : theme_(theme), score_(std::move(score)), beat_(60.0 / (theme.tempo * score_.tempoFactor)),
+      : theme_(theme),
+        score_(std::move(score)),
+        beat_(60.0 / (theme.tempo * score_.tempoFactor)),
         mix_(kRate, synth::FramesFor(score_.lengthBeats * beat_, kRate)) {}
 
   engine::ClipPtr Render() {
@@ -158,14 +164,11 @@ class LoopRenderer {
     synth::Reverb(mix_, {0.65f, 0.5f, theme_.room, 1}, true);
     synth::NormalizeRms(mix_, score_.rms, 0.35f, 0.5f);
     synth::StartAtQuietestFrame(mix_, kStartReach);
-    return std::make_shared<engine::AudioClip>(
-        synth::ToClip(mix_, std::string(theme_.name) + "-" + score_.name));
+    return std::make_shared<engine::AudioClip>(synth::ToClip(mix_, std::string(theme_.name) + "-" + score_.name));
   }
 
  private:
-  size_t FrameAt(double beat) const {
-    return synth::FramesFor(std::max(beat * beat_, 0.0), kRate);
-  }
+  size_t FrameAt(double beat) const { return synth::FramesFor(std::max(beat * beat_, 0.0), kRate); }
   double Seconds() const { return static_cast<double>(mix_.frames()) / kRate; }
 
   void Strike(double beat, double hz, double seconds, float velocity, float pan, uint32_t seed) {

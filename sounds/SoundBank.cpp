@@ -14,8 +14,8 @@ bool IsClipName(const std::string& name) {
   auto allowed = [](char c) {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '/';
   };
-  return !name.empty() && std::all_of(name.begin(), name.end(), allowed) && name.front() != '/' &&
-         name.back() != '/' && name.find("//") == std::string::npos;
+  return !name.empty() && std::all_of(name.begin(), name.end(), allowed) && name.front() != '/' && name.back() != '/' &&
+         name.find("//") == std::string::npos;
 }
 }  // namespace
 

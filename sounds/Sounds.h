@@ -26,12 +26,12 @@ engine::ClipPtr MakeEffect(std::string_view id);
 struct MusicTheme {
   const char* name;
   Mode mode;
-  double tonicHz;         // pitch of degree 0, the middle of the melody's range
-  double tempo;           // quarter notes per minute
-  Instrument lead;        // plays the melody, the accompaniment and the bass
-  float brightness;       // 0..1: how hard the strings are struck
-  float room;             // level of the reverb
-  float drone;            // level of the held drone under the music
+  double tonicHz;    // pitch of degree 0, the middle of the melody's range
+  double tempo;      // quarter notes per minute
+  Instrument lead;   // plays the melody, the accompaniment and the bass
+  float brightness;  // 0..1: how hard the strings are struck
+  float room;        // level of the reverb
+  float drone;       // level of the held drone under the music
 };
 
 // Theme 0 light (Mahur on C, santur), theme 1 dark (Shur on G, tar), then autumn

@@ -18,7 +18,8 @@ struct Mode {
   static Mode Mahur();
   // Shur: the second degree koron, then the minor third, fourth, fifth, minor sixth and seventh.
   static Mode Shur();
-  // Segah: a tonic that is itself a koron note; the second and the fifth a three-quarter tone above the notes below them.
+  // Segah: a tonic that is itself a koron note; the second and the fifth a three-quarter tone above the notes below
+  // them.
   static Mode Segah();
   // Chahargah: two three-quarter tones with a wide step between, in both halves of the octave.
   static Mode Chahargah();

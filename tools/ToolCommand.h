@@ -25,6 +25,5 @@ bool RegisterCommand(const ToolCommand& command);
 
 }  // namespace vajeh::tools
 
-#define VAJEH_TOOL_COMMAND(name, usage, summary, fn)                                    \
-  [[maybe_unused]] static const bool kRegistered_##name =                               \
-      ::vajeh::tools::RegisterCommand({#name, usage, summary, fn})
+#define VAJEH_TOOL_COMMAND(name, usage, summary, fn) \
+  [[maybe_unused]] static const bool kRegistered_##name = ::vajeh::tools::RegisterCommand({#name, usage, summary, fn})

@@ -15,8 +15,9 @@ constexpr float kTile = 150;
 constexpr float kGap = 10;
 constexpr Vec2 kBoardOrigin{70, 160};  // lower-left corner of the board
 
-const std::u16string kLetters = u"\uFE8D\uFE8F\uFE95\uFE99\uFE9D\uFEA1\uFEA5\uFEA9\uFEAB\uFEAD\uFEAF\uFEB1\uFEB5\uFEB9"
-                                u"\uFEBD\uFEC1\uFEC5\uFEC9\uFECD\uFED1\uFED5\uFED9\uFEDD\uFEE1\uFEE5\uFEED\uFEE9\uFEF1";
+const std::u16string kLetters =
+    u"\uFE8D\uFE8F\uFE95\uFE99\uFE9D\uFEA1\uFEA5\uFEA9\uFEAB\uFEAD\uFEAF\uFEB1\uFEB5\uFEB9"
+    u"\uFEBD\uFEC1\uFEC5\uFEC9\uFECD\uFED1\uFED5\uFED9\uFEDD\uFEE1\uFEE5\uFEED\uFEE9\uFEF1";
 
 // The four pictures of a tile relative to its lower-left corner, as in the game's tile.
 struct TilePart {
@@ -32,7 +33,8 @@ const TilePart kTileParts[] = {
 };
 
 Vec2 TileCorner(int row, int col) {
-  return {kBoardOrigin.x + static_cast<float>(col) * (kTile + kGap), kBoardOrigin.y + static_cast<float>(row) * (kTile + kGap)};
+  return {kBoardOrigin.x + static_cast<float>(col) * (kTile + kGap),
+          kBoardOrigin.y + static_cast<float>(row) * (kTile + kGap)};
 }
 
 std::u16string WordText(int i) {
@@ -40,9 +42,7 @@ std::u16string WordText(int i) {
   return engine::ShapeRtl(u"کلمه " + std::u16string(digits.begin(), digits.end()));
 }
 
-Rect WordRect(int i) {
-  return {60 + static_cast<float>(i % 4) * 250, 1790 - static_cast<float>(i / 4) * 40, 240, 40};
-}
+Rect WordRect(int i) { return {60 + static_cast<float>(i % 4) * 250, 1790 - static_cast<float>(i / 4) * 40, 240, 40}; }
 
 }  // namespace
 
@@ -53,8 +53,12 @@ std::vector<SceneQuad> BoardQuads() {
     for (int c = 0; c < kTileColumns; ++c) {
       Vec2 corner = TileCorner(r, c);
       for (const TilePart& part : kTileParts) {
-        quads.push_back({part.sprite, {}, "", 0, {corner.x + part.rect.x, corner.y + part.rect.y, part.rect.width,
-                                                    part.rect.height}, part.color});
+        quads.push_back({part.sprite,
+                         {},
+                         "",
+                         0,
+                         {corner.x + part.rect.x, corner.y + part.rect.y, part.rect.width, part.rect.height},
+                         part.color});
       }
       std::u16string letter(1, kLetters[static_cast<size_t>(r * kTileColumns + c) % kLetters.size()]);
       quads.push_back({"", letter, "bold", 90, {corner.x, corner.y, kTile, kTile}, {0.36f, 0.16f, 0, 1}});

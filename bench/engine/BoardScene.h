@@ -20,9 +20,9 @@ constexpr int kWordTexts = 40;
 
 // One quad of the screen in canvas units (y up, lower-left corner), with what it shows.
 struct SceneQuad {
-  std::string sprite;     // asset path of a picture; empty for a text or a plain rectangle
-  std::u16string text;    // a text's content
-  std::string font;       // "regular" or "bold"
+  std::string sprite;   // asset path of a picture; empty for a text or a plain rectangle
+  std::u16string text;  // a text's content
+  std::string font;     // "regular" or "bold"
   float fontSize = 0;
   engine::Rect rect;
   engine::Color color;

@@ -16,9 +16,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/World.h"
+#include "engine/render/demo/RenderDemo.h"
 #include "engine/sdl/render/RenderServices.h"
 #include "engine/sdl/render/WorldRenderer.h"
-#include "engine/render/demo/RenderDemo.h"
 #include "framework/ui/ObjectSpawner.h"
 #include "scenes/ThemeParts.h"
 
@@ -81,8 +81,8 @@ int main(int argc, char** argv) {
   for (const std::string& name : vajeh::DecorationTemplateNames()) cases.push_back(name);
   for (int width : {1080, 108}) {
     for (const std::string& decoration : cases) {
-      const std::string name = "DecoratedFrame/" + (decoration.empty() ? std::string("none") : decoration) + "/soft" +
-                               std::to_string(width);
+      const std::string name =
+          "DecoratedFrame/" + (decoration.empty() ? std::string("none") : decoration) + "/soft" + std::to_string(width);
       benchmark::RegisterBenchmark(name.c_str(), vajeh::bench::DecoratedFrame, decoration, width)
           ->Unit(benchmark::kMicrosecond);
     }

@@ -124,11 +124,10 @@ BareScene Collect(World& world, WorldRenderer& painter, const CanvasViewport& vi
       if (block.lines.empty()) return;
       std::u16string joined;
       for (size_t i = 0; i < block.lines.size(); ++i) joined += (i ? u"\n" : u"") + block.lines[i];
-      const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(block.fontSize) *
-                                                                       viewport.scale)));
+      const int pixelSize =
+          std::max(1, static_cast<int>(std::lround(static_cast<float>(block.fontSize) * viewport.scale)));
       const TextTexture* t = painter.textures().Text(
-          fonts, {joined, text->font, pixelSize, AlignmentFraction(text->alignment).x, text->lineSpacing},
-          block.lines);
+          fonts, {joined, text->font, pixelSize, AlignmentFraction(text->alignment).x, text->lineSpacing}, block.lines);
       if (!t) return;
       texture = t->texture.get();
       const Vec2 size{static_cast<float>(t->width), static_cast<float>(t->height)};

@@ -185,26 +185,34 @@ int main(int argc, char** argv) {
   std::printf("%d counted runs of each, interleaved; medians, and the median of the game/floor ratios\n\n", runs);
   std::printf("%-52s %12s %12s %8s   %s\n", "figure", "game", "floor", "ratio", "goal");
   bool ok = true;
-  ok &= Measure({"headless: start -> first frame -> quit", {{game, "--headless", "--script", firstFrame}, {}},
-                 bareHeadless, false, 2.5},
+  ok &= Measure({"headless: start -> first frame -> quit",
+                 {{game, "--headless", "--script", firstFrame}, {}},
+                 bareHeadless,
+                 false,
+                 2.5},
                 runs);
-  ok &= Measure({"headless: start -> main screen ready -> quit", {{game, "--headless", "--script", mainScreen}, {}},
-                 bareHeadless, false, 2.5},
+  ok &= Measure({"headless: start -> main screen ready -> quit",
+                 {{game, "--headless", "--script", mainScreen}, {}},
+                 bareHeadless,
+                 false,
+                 2.5},
                 runs);
-  ok &= Measure({"peak memory, headless: start -> level 1 in play", {{game, "--headless", "--script", levelOne}, {}},
-                 bareHeadless, true, 2.0},
+  ok &= Measure({"peak memory, headless: start -> level 1 in play",
+                 {{game, "--headless", "--script", levelOne}, {}},
+                 bareHeadless,
+                 true,
+                 2.0},
                 runs);
 
   pid_t xvfb = 0;
   if (const auto display = Display(xvfb)) {
     const std::vector<std::string> env = {"DISPLAY=" + *display};
     Command bareWindow{bareHeadless.args, env};
-    ok &= Measure({"window: start -> first presented frame -> quit", {{game, "--frames", "1"}, env}, bareWindow,
-                   false, 2.0},
-                  runs);
-    ok &= Measure({"window: start -> main screen ready -> quit", {{game, "--frames", "2"}, env}, bareWindow, false,
-                   2.0},
-                  runs);
+    ok &= Measure(
+        {"window: start -> first presented frame -> quit", {{game, "--frames", "1"}, env}, bareWindow, false, 2.0},
+        runs);
+    ok &= Measure(
+        {"window: start -> main screen ready -> quit", {{game, "--frames", "2"}, env}, bareWindow, false, 2.0}, runs);
   } else {
     std::printf("window figures skipped: no DISPLAY, and no Xvfb to start (scripts/setup.sh installs xvfb)\n");
   }

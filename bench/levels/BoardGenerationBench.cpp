@@ -88,9 +88,8 @@ void BM_BoardGenerationLargestLevel(benchmark::State& state) {
     for (const auto& word : w) letters += word.size();
     return letters;
   };
-  const Words& words = *std::max_element(all.begin(), all.end(), [&](const Words& a, const Words& b) {
-    return total(a) < total(b);
-  });
+  const Words& words =
+      *std::max_element(all.begin(), all.end(), [&](const Words& a, const Words& b) { return total(a) < total(b); });
   const levels::BoardSize size = levels::PreferredBoardSize(words);
   uint32_t seed = 1;
   for (auto _ : state) {

@@ -14,9 +14,9 @@
 #include "engine/core/Clock.h"
 #include "engine/core/JsonWriter.h"
 #include "engine/core/Settings.h"
+#include "framework/save/SaveFile.h"
 #include "levels/BoardData.h"
 #include "progress/ProgressCodec.h"
-#include "framework/save/SaveFile.h"
 
 namespace vajeh::bench {
 namespace {

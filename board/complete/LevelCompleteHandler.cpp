@@ -10,12 +10,12 @@
 #include "engine/text/Shaping.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
+#include "framework/ui/SoundManager.h"
+#include "framework/ui/UIAnimation.h"
 #include "levels/LevelTypes.h"
 #include "levels/VerseCouplet.h"
 #include "progress/Economy.h"
 #include "progress/GameManager.h"
-#include "framework/ui/SoundManager.h"
-#include "framework/ui/UIAnimation.h"
 
 namespace vajeh {
 
@@ -68,9 +68,10 @@ void LevelCompleteHandler::ShowLevelComplete(bool nextLevelCompleted) {
   levels::PackInfo* nextPack = nullptr;
   levels::LevelData* next = nullptr;
   // After the last level the control names no level that does not exist.
-  SetText(nextLevelText, gm->GetPackAndLevel0(gm->progress.LastCompletedLevel + 1, nextPack, next)
-                             ? engine::ShapeRtl(engine::DecimalText(gm->progress.LastCompletedLevel + 1)) + u" ﯼﺪﻌﺑ ﻪﻠﺣﺮﻣ"
-                             : levels::EveryLevelDoneCaption());
+  SetText(nextLevelText,
+          gm->GetPackAndLevel0(gm->progress.LastCompletedLevel + 1, nextPack, next)
+              ? engine::ShapeRtl(engine::DecimalText(gm->progress.LastCompletedLevel + 1)) + u" ﯼﺪﻌﺑ ﻪﻠﺣﺮﻣ"
+              : levels::EveryLevelDoneCaption());
 
   progressShown_ = nextLevelCompleted;
   rewardPaid_ = false;

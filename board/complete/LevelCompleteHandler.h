@@ -15,8 +15,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/core/StateReporter.h"
-#include "levels/LevelData.h"
 #include "framework/SingletonComponent.h"
+#include "levels/LevelData.h"
 
 namespace engine {
 class CanvasGroup;

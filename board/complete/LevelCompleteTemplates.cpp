@@ -5,10 +5,10 @@
 #include "board/complete/StampAnimator.h"
 #include "board/complete/Sticker.h"
 #include "engine/core/World.h"
+#include "engine/text/Shaping.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
-#include "engine/text/Shaping.h"
 #include "framework/kit/Kit.h"
 
 namespace vajeh {
@@ -63,8 +63,11 @@ void AddStamps(LevelCompleteHandler& handler, GameObject& paper, GameObject& are
   struct Kind {
     const char* name;
     bool good;
-  } kinds[] = {{"stamp_rosette", true}, {"stamp_seal", true}, {"stamp_laurel", true},
-               {"stamp_star", false},   {"stamp_check", false}};
+  } kinds[] = {{"stamp_rosette", true},
+               {"stamp_seal", true},
+               {"stamp_laurel", true},
+               {"stamp_star", false},
+               {"stamp_check", false}};
   for (const Kind& k : kinds) {
     GameObject& o = Node(area, k.name, {0, 0}, {330, 330});
     o.SetActive(false);
@@ -84,8 +87,7 @@ GameObject& AddAlbumButton(LevelCompleteHandler& handler, GameObject& paper) {
   ThemedArt(o, "ui/button_round", "button_primary", "#2BA89A");
   GameObject& icon = Node(o, "icon", {0, 4}, {84, 84});
   kit::Art(icon, "icons/divan").raycastTarget = false;
-  ThemedLabel(o, "label", {0, -92}, {220, 50}, "bold", 36, "muted_text", "#8A7A66").text =
-      engine::ShapeRtl(u"دیوان");
+  ThemedLabel(o, "label", {0, -92}, {220, 50}, "bold", 36, "muted_text", "#8A7A66").text = engine::ShapeRtl(u"دیوان");
   o.SetActive(false);
   handler.albumButton = &o;
   return o;

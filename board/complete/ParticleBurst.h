@@ -22,18 +22,18 @@ class ParticleBurst final : public engine::Component {
   std::vector<std::string> sprites;   // art of the pieces ("art/fx/confetti_star.svg")
   std::vector<engine::Color> colors;  // each piece takes one
   int count = 40;
-  float startDelay = 0;               // seconds from Play to the first piece
-  float emitDuration = 0.15f;         // the pieces leave over this time
-  engine::Vec2 emitterSize{0, 0};     // pieces start anywhere in this box round the centre
-  float minAngle = 60, maxAngle = 120;   // degrees, 90 straight up
+  float startDelay = 0;                   // seconds from Play to the first piece
+  float emitDuration = 0.15f;             // the pieces leave over this time
+  engine::Vec2 emitterSize{0, 0};         // pieces start anywhere in this box round the centre
+  float minAngle = 60, maxAngle = 120;    // degrees, 90 straight up
   float minSpeed = 900, maxSpeed = 1500;  // units per second
-  float gravity = 1400;               // units per second squared, downwards
-  float drag = 1.2f;                  // share of the speed lost per second
-  float terminalSpeed = 260;          // fall speed of paper in still air
+  float gravity = 1400;                   // units per second squared, downwards
+  float drag = 1.2f;                      // share of the speed lost per second
+  float terminalSpeed = 260;              // fall speed of paper in still air
   float minSize = 26, maxSize = 44;
   float minLifetime = 1.8f, maxLifetime = 2.6f;
-  float maxSpin = 420;                // degrees per second
-  float fadeTime = 0.5f;              // the last seconds of a life fade out
+  float maxSpin = 420;    // degrees per second
+  float fadeTime = 0.5f;  // the last seconds of a life fade out
 
   void Play();
   void Stop();

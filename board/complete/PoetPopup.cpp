@@ -116,13 +116,15 @@ void PoetPopup::AddVerse(const PoetInfo& poet, const levels::TextAsset& verse, i
   if (level == openAt) openAtItem_ = item;
   const std::u16string number = engine::DecimalText(level);
   if (!unlocked) {
-    SetChildText(*item, "Caption", engine::ShapeRtl(u"این بیت در مرحله‌ی " + number + u" می‌آید"));
+    SetChildText(*item, "Caption",
+                 engine::ShapeRtl(u"این بیت در مرحله‌ی " + number + u" می‌آید"));
     return;
   }
   const std::vector<std::u16string> lines = VerseLines(verse);
   SetChildText(*item, "First", engine::ShapeRtl(lines.front()));
   SetChildText(*item, "Second", lines.size() > 1 ? engine::ShapeRtl(lines.back()) : u"");
-  SetChildText(*item, "Caption", engine::ShapeRtl(engine::Utf8ToUtf16(poet.poetName) + u" · مرحله‌ی " + number));
+  SetChildText(*item, "Caption",
+               engine::ShapeRtl(engine::Utf8ToUtf16(poet.poetName) + u" · مرحله‌ی " + number));
 }
 
 // The list is laid out now rather than at the end of the frame, so the item's

@@ -20,17 +20,17 @@ class StampAnimator final : public engine::Clonable<StampAnimator> {
  public:
   static constexpr const char* kPlayStamp = "playStamp";
 
-  float delay = 0;                // seconds from playStamp to the start of the drop
-  float dropDuration = 0.28f;     // seconds from raised to the paper
-  float settleDuration = 0.4f;    // seconds of squash and bounce
+  float delay = 0;              // seconds from playStamp to the start of the drop
+  float dropDuration = 0.28f;   // seconds from raised to the paper
+  float settleDuration = 0.4f;  // seconds of squash and bounce
   float startScale = 2.6f;
-  float startRotation = -30;      // degrees
+  float startRotation = -30;  // degrees
   float restRotation = -9;
-  float squash = 0.84f;           // scale at the moment of impact
+  float squash = 0.84f;  // scale at the moment of impact
   // The light behind the stamp: fades in after the thud and turns slowly.
   engine::Handle<engine::GameObject> impactLight;
   float impactLightAlpha = 0.55f;
-  float impactLightSpin = -14;    // degrees per second
+  float impactLightSpin = -14;  // degrees per second
   // Nudged by the thud, for a feel of weight (the panel the stamp lands on).
   engine::Handle<engine::GameObject> impactTarget;
   float impactPunch = 0.035f;

@@ -4,8 +4,8 @@
 #include <charconv>
 
 #include "engine/core/Utf.h"
-#include "levels/LevelTypes.h"
 #include "levels/Letters.h"
+#include "levels/LevelTypes.h"
 #include "levels/Typography.h"
 
 namespace vajeh {
@@ -43,8 +43,9 @@ std::vector<PoetInfo> BuildVerseAlbum(const std::vector<AlbumPoetConfig>& albumP
     for (levels::LevelData& level : pack.LevelDatas) {
       if (level.LoadError() || !levels::IsVerseLevel(level.LevelType())) continue;
       const std::string writer = engine::Utf16ToUtf8(levels::CleanPiece(level.Writer().value_or(u"")));
-      PoetOf(album, writer).Poets.push_back(levels::TextAsset::FromText(
-          std::to_string(level.LevelNumber()), engine::Utf16ToUtf8(VerseText(level, couplets))));
+      PoetOf(album, writer)
+          .Poets.push_back(levels::TextAsset::FromText(std::to_string(level.LevelNumber()),
+                                                       engine::Utf16ToUtf8(VerseText(level, couplets))));
     }
   }
   std::erase_if(album, [](const PoetInfo& poet) { return poet.Poets.empty(); });

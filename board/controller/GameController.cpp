@@ -6,9 +6,9 @@
 #include "board/complete/LevelCompleteHandler.h"
 #include "board/grid/GridHandler.h"
 #include "board/grid/GridLetterTile.h"
-#include "board/tiles/LetterTile.h"
 #include "board/rules/Judge.h"
 #include "board/rules/PlayRules.h"
+#include "board/tiles/LetterTile.h"
 #include "board/wordlist/SelectedWordHandler.h"
 #include "board/wordlist/WordListHandler.h"
 #include "engine/core/Log.h"
@@ -17,16 +17,16 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "features/hearts/HeartManager.h"
+#include "framework/ui/PopupManager.h"
+#include "framework/ui/ScreenManager.h"
+#include "framework/ui/SoundManager.h"
+#include "framework/ui/UIAnimation.h"
 #include "levels/BoardCreator.h"
 #include "levels/LevelTypes.h"
 #include "platform/LinkOpener.h"
 #include "platform/Vibration.h"
 #include "progress/GameManager.h"
 #include "progress/ui/ExtraWordsButton.h"
-#include "framework/ui/PopupManager.h"
-#include "framework/ui/ScreenManager.h"
-#include "framework/ui/SoundManager.h"
-#include "framework/ui/UIAnimation.h"
 
 namespace vajeh {
 
@@ -190,14 +190,9 @@ void GameController::OnGridHandlerWordSelected(const std::u16string& word, const
       WordFoundAgain(cells, false);
       ++countOfFindedWords;
       break;
-    case Kind::ExtraWord:
-      ExtraWordFound(word, cells);
-      break;
-    case Kind::ExtraWordAgain:
-      WordFoundAgain(cells, true);
-      break;
-    case Kind::TooShortExtraWord:
-      break;
+    case Kind::ExtraWord: ExtraWordFound(word, cells); break;
+    case Kind::ExtraWordAgain: WordFoundAgain(cells, true); break;
+    case Kind::TooShortExtraWord: break;
     case Kind::Invalid:
       InvalidWordSelected(cells, outcome.heartCost);
       ShortVibration();
@@ -388,8 +383,8 @@ void GameController::HintPulse() {
     const int* n = gm->progress.HintAmounts.Find(id);
     return n ? *n : 0;
   };
-  std::string id = rules::HintToPulse(
-      {stock("finger"), stock("tile"), stock("letter"), stock("shuffle"), gm->progress.NumCoins});
+  std::string id =
+      rules::HintToPulse({stock("finger"), stock("tile"), stock("letter"), stock("shuffle"), gm->progress.NumCoins});
   GameObject* button = HintButton(id);
   if (!button) return;
   world().tweens().PunchScale(*button, {0.3f, 0.3f}, 0.3f, 10, 1);

@@ -18,11 +18,11 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/StateReporter.h"
+#include "framework/SingletonComponent.h"
+#include "framework/ui/ObjectPool.h"
 #include "levels/BoardCreator.h"
 #include "levels/BoardData.h"
 #include "progress/IGameController.h"
-#include "framework/ui/ObjectPool.h"
-#include "framework/SingletonComponent.h"
 
 namespace engine {
 class Text;

@@ -63,7 +63,7 @@ std::vector<CellPos> WalkRun(CellPos start, CellPos end, const std::function<boo
   int rowStep = start.row <= end.row ? 1 : -1;
   int colStep = start.col <= end.col ? 1 : -1;
   std::vector<CellPos> run;
-  for (CellPos at = start;; ) {
+  for (CellPos at = start;;) {
     if (isBlank(at)) break;
     run.push_back(at);
     if (at == end) break;

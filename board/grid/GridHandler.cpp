@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <deque>
 #include <map>
-#include <type_traits>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 #include "board/grid/GridLetterTile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
 #include "engine/core/World.h"
-#include "levels/BoardRules.h"
 #include "framework/ui/SoundManager.h"
+#include "levels/BoardRules.h"
 
 namespace vajeh {
 
@@ -430,8 +430,8 @@ void GridHandler::ShuffleBoard() {
 void GridHandler::FitShuffledBoard(const levels::BoardData& board) {
   const grid::GridSize now{static_cast<int>(grid.size()), grid.empty() ? 0 : static_cast<int>(grid.front().size()),
                            activeTileSize};
-  const grid::GridSize fitted = grid::GridForShuffledBoard(now, board.rows, board.cols, TemplateSize(),
-                                                           gridContainer->rect().size());
+  const grid::GridSize fitted =
+      grid::GridForShuffledBoard(now, board.rows, board.cols, TemplateSize(), gridContainer->rect().size());
   AddCells(fitted.rows, fitted.cols);
   activeTileSize = fitted.tileSize;
   boardCols_ = board.cols;
@@ -442,7 +442,8 @@ void GridHandler::AddCells(int rows, int cols) {
   for (int r = 0; r < rows; ++r) {
     if (static_cast<size_t>(r) == grid.size()) grid.emplace_back();
     std::vector<GridCell>& row = grid[static_cast<size_t>(r)];
-    for (int c = static_cast<int>(row.size()); c < cols; ++c) row.push_back(GridCell{r, c, levels::kEmptyCell, true, nullptr});
+    for (int c = static_cast<int>(row.size()); c < cols; ++c)
+      row.push_back(GridCell{r, c, levels::kEmptyCell, true, nullptr});
   }
 }
 

@@ -29,9 +29,9 @@
 #include "engine/core/Signal.h"
 #include "engine/core/StateReporter.h"
 #include "engine/ui/Pointer.h"
+#include "framework/ui/ObjectPool.h"
 #include "levels/BoardRules.h"
 #include "levels/LevelSaveData.h"
-#include "framework/ui/ObjectPool.h"
 
 namespace vajeh {
 
@@ -52,8 +52,8 @@ class GridHandler final : public engine::Component,
   std::unique_ptr<ObjectPool> letterTilePool;
   engine::Handle<engine::GameObject> gridContainer;
   float activeTileSize = 0;
-  const levels::LevelSaveData* activeLevelSaveData = nullptr;  // the grid only reads it
-  std::vector<std::vector<GridCell>> grid;  // grid[row][col]
+  const levels::LevelSaveData* activeLevelSaveData = nullptr;    // the grid only reads it
+  std::vector<std::vector<GridCell>> grid;                       // grid[row][col]
   const std::vector<SelectableWord>* selectableWords = nullptr;  // the game controller's list
   SelectState selectState = SelectState::None;
   GridCell* selectStart = nullptr;

@@ -106,8 +106,8 @@ std::optional<HintChoice> SelectHint(const std::vector<SelectableWord>& words, s
 std::pair<std::pair<int, int>, std::pair<int, int>> FingerPath(const SelectableWord& w) {
   int n = static_cast<int>(w.word.size());
   std::pair<int, int> start{w.startRow, w.startCol};
-  std::pair<int, int> end = w.isVertical ? std::pair{w.startRow + n - 1, w.startCol}
-                                         : std::pair{w.startRow, w.startCol + n - 1};
+  std::pair<int, int> end =
+      w.isVertical ? std::pair{w.startRow + n - 1, w.startCol} : std::pair{w.startRow, w.startCol + n - 1};
   if (w.isReversed) std::swap(start, end);
   return {start, end};
 }

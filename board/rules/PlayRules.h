@@ -29,8 +29,7 @@ struct HintChoice {
 // The selectable word with the fewest hints of a kind (the first on a tie), and
 // the index of its next hint; records that index in `hints`. Nothing when every
 // word has had all its letters hinted.
-std::optional<HintChoice> SelectHint(const std::vector<SelectableWord>& words,
-                                     std::map<std::u16string, int>& hints);
+std::optional<HintChoice> SelectHint(const std::vector<SelectableWord>& words, std::map<std::u16string, int>& hints);
 
 // The cells of the word's first and last letters, in reading order.
 std::pair<std::pair<int, int>, std::pair<int, int>> FingerPath(const SelectableWord& word);

@@ -15,10 +15,10 @@
 #include "board/wordlist/LetterCell.h"
 #include "board/wordlist/TileSizeInfo.h"
 #include "engine/core/StateReporter.h"
-#include "levels/LevelData.h"
-#include "levels/LevelSaveData.h"
 #include "framework/ui/ObjectPool.h"
 #include "framework/ui/UIComponentBase.h"
+#include "levels/LevelData.h"
+#include "levels/LevelSaveData.h"
 
 namespace vajeh {
 

@@ -17,8 +17,8 @@ namespace {
 constexpr float kCellArtSize = 128;
 
 // A layer of the cell, painted by the cell itself from the theme.
-engine::Image& Layer(WordLetterTile& cell, GameObject& parent, const char* name, const char* art,
-                     const char* themeId, const char* fallback) {
+engine::Image& Layer(WordLetterTile& cell, GameObject& parent, const char* name, const char* art, const char* themeId,
+                     const char* fallback) {
   engine::Image& image = kit::Art(kit::Fill(parent, name), art, Color::Hex(fallback));
   image.raycastTarget = false;
   cell.themedGraphics.push_back({&image, themeId});

@@ -25,12 +25,8 @@ struct AudioClip {
   // Whether playing it can make a sound at all (an encoded file counts until it fails to decode).
   bool hasSound() const { return encoded() || frames() > 0; }
 
-  size_t frames() const {
-    return channels > 0 ? samples.size() / static_cast<size_t>(channels) : 0;
-  }
-  double length() const {
-    return sampleRate > 0 ? static_cast<double>(frames()) / sampleRate : 0.0;
-  }
+  size_t frames() const { return channels > 0 ? samples.size() / static_cast<size_t>(channels) : 0; }
+  double length() const { return sampleRate > 0 ? static_cast<double>(frames()) / sampleRate : 0.0; }
 };
 
 // Clips are shared: a playing source keeps its clip alive.

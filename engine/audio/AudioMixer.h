@@ -30,8 +30,8 @@ class AudioVoice;
 // ----------------------------------------------------------------------------
 struct PlayOptions {
   bool loop = false;
-  double delay = 0;   // seconds of game time before the sound starts
-  float volume = 1;   // 0..1
+  double delay = 0;  // seconds of game time before the sound starts
+  float volume = 1;  // 0..1
 };
 
 // One play of one clip. Destroying a source silences it.

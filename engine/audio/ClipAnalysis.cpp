@@ -97,8 +97,6 @@ ClipStats Analyse(const AudioClip& clip) {
   return stats;
 }
 
-double Decibels(double level) {
-  return level > 0 ? 20 * std::log10(level) : -std::numeric_limits<double>::infinity();
-}
+double Decibels(double level) { return level > 0 ? 20 * std::log10(level) : -std::numeric_limits<double>::infinity(); }
 
 }  // namespace engine

@@ -12,9 +12,7 @@ UtcTime Clock::LocalNow() const {
   return now + std::chrono::minutes(LocalOffsetMinutes(now));
 }
 
-UtcTime SystemClock::UtcNow() const {
-  return std::chrono::time_point_cast<Millis>(std::chrono::system_clock::now());
-}
+UtcTime SystemClock::UtcNow() const { return std::chrono::time_point_cast<Millis>(std::chrono::system_clock::now()); }
 
 int SystemClock::LocalOffsetMinutes(UtcTime at) const {
   std::time_t t = std::chrono::system_clock::to_time_t(at);
@@ -26,13 +24,12 @@ int SystemClock::LocalOffsetMinutes(UtcTime at) const {
 std::optional<UtcTime> ParseIso8601(std::string_view s) {
   size_t i = 0;
   int year, month, day, hour, minute, second;
-  if (!ScanDigits(s, i, 4, year) || !ScanChar(s, i, '-') || !ScanDigits(s, i, 2, month) ||
-      !ScanChar(s, i, '-') || !ScanDigits(s, i, 2, day)) {
+  if (!ScanDigits(s, i, 4, year) || !ScanChar(s, i, '-') || !ScanDigits(s, i, 2, month) || !ScanChar(s, i, '-') ||
+      !ScanDigits(s, i, 2, day)) {
     return std::nullopt;
   }
-  if (!(ScanChar(s, i, 'T') || ScanChar(s, i, ' ')) || !ScanDigits(s, i, 2, hour) ||
-      !ScanChar(s, i, ':') || !ScanDigits(s, i, 2, minute) || !ScanChar(s, i, ':') ||
-      !ScanDigits(s, i, 2, second)) {
+  if (!(ScanChar(s, i, 'T') || ScanChar(s, i, ' ')) || !ScanDigits(s, i, 2, hour) || !ScanChar(s, i, ':') ||
+      !ScanDigits(s, i, 2, minute) || !ScanChar(s, i, ':') || !ScanDigits(s, i, 2, second)) {
     return std::nullopt;
   }
   int millis = 0;

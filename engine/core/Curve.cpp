@@ -12,8 +12,7 @@ float AnimationCurve::Evaluate(float t) const {
   if (keys_.empty()) return t;
   if (t <= keys_.front().time) return keys_.front().value;
   if (t >= keys_.back().time) return keys_.back().value;
-  auto next = std::upper_bound(keys_.begin(), keys_.end(), t,
-                               [](float v, const CurveKey& k) { return v < k.time; });
+  auto next = std::upper_bound(keys_.begin(), keys_.end(), t, [](float v, const CurveKey& k) { return v < k.time; });
   const CurveKey& b = *next;
   const CurveKey& a = *(next - 1);
   float span = b.time - a.time;

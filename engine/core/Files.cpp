@@ -241,8 +241,7 @@ bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::p
 constexpr int kMaxKeptNames = 1000;
 
 // Moves `from` to the first free name of `file` + "." + tag (+ "-N").
-KeptFile RenameToFreeName(const std::filesystem::path& from, const std::filesystem::path& file,
-                          std::string_view tag) {
+KeptFile RenameToFreeName(const std::filesystem::path& from, const std::filesystem::path& file, std::string_view tag) {
   for (int n = 1; n <= kMaxKeptNames; ++n) {
     std::filesystem::path to = file;
     to += "." + std::string(tag) + (n == 1 ? "" : "-" + std::to_string(n));

@@ -43,8 +43,8 @@ void Write(LogLevel level, std::string_view message) {
   }
   if (toStderr) {
     std::string_view name = LogLevelName(level);
-    std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(name.size()), name.data(),
-                 static_cast<int>(message.size()), message.data());
+    std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(name.size()), name.data(), static_cast<int>(message.size()),
+                 message.data());
   }
   for (auto& [id, subscriber] : subscribers) subscriber(level, message);
 }

@@ -37,8 +37,8 @@ Affine2D Affine2D::TRS(Vec2 t, float degrees, Vec2 s) {
 }
 
 Affine2D Affine2D::operator*(const Affine2D& o) const {
-  return {a * o.a + c * o.b,        b * o.a + d * o.b,        a * o.c + c * o.d,
-          b * o.c + d * o.d,        a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+  return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+          b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
 Affine2D Affine2D::Inverse(bool* ok) const {

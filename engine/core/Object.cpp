@@ -12,8 +12,7 @@ namespace engine {
 // ---------------------------------------------------------------------------
 Component::Component() : life_(std::make_shared<const bool>(true)) {}
 
-Component::Component(const Component& other)
-    : life_(std::make_shared<const bool>(true)), enabled_(other.enabled_) {}
+Component::Component(const Component& other) : life_(std::make_shared<const bool>(true)), enabled_(other.enabled_) {}
 
 Component::~Component() = default;
 

@@ -94,9 +94,7 @@ template <class Self, class Base = Component>
 class Clonable : public Base {
  public:
   using Base::Base;
-  std::unique_ptr<Component> Clone() const override {
-    return std::make_unique<Self>(static_cast<const Self&>(*this));
-  }
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<Self>(static_cast<const Self&>(*this)); }
 };
 
 // ---------------------------------------------------------------------------

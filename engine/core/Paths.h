@@ -10,11 +10,11 @@
 namespace engine {
 
 struct Paths {
-  std::filesystem::path dataDir;                 // saves, the player's progress
-  bool dataReadOnly = false;                     // another running copy owns dataDir: write nothing there
-  std::filesystem::path configDir;               // settings.json; empty: dataDir
+  std::filesystem::path dataDir;                  // saves, the player's progress
+  bool dataReadOnly = false;                      // another running copy owns dataDir: write nothing there
+  std::filesystem::path configDir;                // settings.json; empty: dataDir
   std::vector<std::filesystem::path> assetRoots;  // searched in order
-  std::filesystem::path contentDir;              // built level files and configuration
+  std::filesystem::path contentDir;               // built level files and configuration
 
   // The first existing file at `relative` under the asset roots.
   std::optional<std::filesystem::path> FindAsset(const std::filesystem::path& relative) const;

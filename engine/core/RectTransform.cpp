@@ -27,9 +27,7 @@ Vec2 RectTransform::localPosition() const {
 
 void RectTransform::SetLocalPosition(Vec2 p) { anchoredPosition += p - localPosition(); }
 
-Affine2D RectTransform::LocalMatrix() const {
-  return Affine2D::TRS(localPosition(), localRotationZ, localScale);
-}
+Affine2D RectTransform::LocalMatrix() const { return Affine2D::TRS(localPosition(), localRotationZ, localScale); }
 
 Affine2D RectTransform::WorldMatrix() const {
   Affine2D m = LocalMatrix();

@@ -97,8 +97,7 @@ void RoutineScheduler::RunEntry(Entry& entry) {
   if (entry.root.done()) entry.dead = true;
 }
 
-RoutineId RoutineScheduler::Start(Routine routine, const void* owner,
-                                  std::weak_ptr<const bool> ownerLife) {
+RoutineId RoutineScheduler::Start(Routine routine, const void* owner, std::weak_ptr<const bool> ownerLife) {
   if (!routine.valid()) return 0;
   auto entry = std::make_unique<Entry>();
   entry->id = nextId_++;
@@ -160,16 +159,12 @@ void RoutineScheduler::Resume(Phase phase) {
     }
     bool ready = false;
     switch (e.wait.kind) {
-      case WaitKind::Frames:
-        ready = phase == Phase::AfterUpdate && frame >= e.waitFrame + e.wait.frames;
-        break;
+      case WaitKind::Frames: ready = phase == Phase::AfterUpdate && frame >= e.waitFrame + e.wait.frames; break;
       case WaitKind::Seconds:
-        ready = phase == Phase::AfterUpdate && frame > e.waitFrame &&
-                time >= e.waitTime + e.wait.seconds;
+        ready = phase == Phase::AfterUpdate && frame > e.waitFrame && time >= e.waitTime + e.wait.seconds;
         break;
       case WaitKind::Until:
-        ready = phase == Phase::AfterUpdate && frame > e.waitFrame &&
-                (!e.wait.condition || e.wait.condition());
+        ready = phase == Phase::AfterUpdate && frame > e.waitFrame && (!e.wait.condition || e.wait.condition());
         break;
       case WaitKind::EndOfFrame:
         ready = phase == Phase::EndOfFrame && (frame > e.waitFrame || !e.waitSetInEndPass);
@@ -182,8 +177,7 @@ void RoutineScheduler::Resume(Phase phase) {
 }
 
 size_t RoutineScheduler::count() const {
-  return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                           [](const auto& e) { return !e->dead; }));
+  return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->dead; }));
 }
 
 }  // namespace engine

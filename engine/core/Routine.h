@@ -80,9 +80,7 @@ inline Wait EndOfFrame() { return {WaitKind::EndOfFrame, 0, 0, {}}; }
 inline Wait WaitSeconds(double seconds) { return {WaitKind::Seconds, 0, seconds, {}}; }
 inline Wait WaitSeconds(float seconds) { return WaitSeconds(static_cast<double>(seconds)); }
 // Checked after each frame's updates (and once at once).
-inline Wait WaitUntil(std::function<bool()> condition) {
-  return {WaitKind::Until, 0, 0, std::move(condition)};
-}
+inline Wait WaitUntil(std::function<bool()> condition) { return {WaitKind::Until, 0, 0, std::move(condition)}; }
 
 // Runs the routines of one world. Used by World and Component.
 class RoutineScheduler {

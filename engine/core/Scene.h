@@ -20,7 +20,7 @@ struct SceneDefinition {
 
 class AsyncOperation {
  public:
-  float progress = 0;   // 0..0.9 while loading, 1 when done
+  float progress = 0;  // 0..0.9 while loading, 1 when done
   bool isDone = false;
   bool allowSceneActivation = true;
 };

@@ -15,7 +15,10 @@ float ApplyEase(Ease ease, float t) {
     case Ease::OutQuad: return t * (2 - t);
     case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
     case Ease::InCubic: return t * t * t;
-    case Ease::OutCubic: { float u = 1 - t; return 1 - u * u * u; }
+    case Ease::OutCubic: {
+      float u = 1 - t;
+      return 1 - u * u * u;
+    }
     case Ease::InOutCubic: {
       if (t < 0.5f) return 4 * t * t * t;
       float u = 1 - t;
@@ -48,12 +51,8 @@ void Tween::Apply(float runT) {
   RectTransform& rt = go->rect();
   float t = backwards_ ? 1 - runT : runT;
   switch (kind_) {
-    case Kind::MoveX:
-      rt.anchoredPosition.x = fromValue_ + (toValue_ - fromValue_) * ApplyEase(ease_, t);
-      break;
-    case Kind::MoveY:
-      rt.anchoredPosition.y = fromValue_ + (toValue_ - fromValue_) * ApplyEase(ease_, t);
-      break;
+    case Kind::MoveX: rt.anchoredPosition.x = fromValue_ + (toValue_ - fromValue_) * ApplyEase(ease_, t); break;
+    case Kind::MoveY: rt.anchoredPosition.y = fromValue_ + (toValue_ - fromValue_) * ApplyEase(ease_, t); break;
     case Kind::Scale: {
       // The path runs from zero offset through each point; each segment is eased on its own.
       size_t n = path_.size();
@@ -106,8 +105,7 @@ Tween& TweenManager::MoveY(GameObject& target, float to, float duration) {
   return t;
 }
 
-Tween& TweenManager::PunchScale(GameObject& target, Vec2 punch, float duration, int vibrato,
-                                float elasticity) {
+Tween& TweenManager::PunchScale(GameObject& target, Vec2 punch, float duration, int vibrato, float elasticity) {
   Tween& t = Add(target, duration);
   t.kind_ = Tween::Kind::Scale;
   elasticity = std::clamp(elasticity, 0.0f, 1.0f);
@@ -128,8 +126,8 @@ Tween& TweenManager::ShakeScale(GameObject& target, float duration, Vec2 strengt
   int shakes = std::max(2, static_cast<int>(static_cast<float>(vibrato) * duration));
   for (int i = 0; i < shakes - 1; ++i) {
     float decay = 1 - static_cast<float>(i) / static_cast<float>(shakes);
-    t.path_.push_back({random_.Range(-1.0f, 1.0f) * strength.x * decay,
-                       random_.Range(-1.0f, 1.0f) * strength.y * decay});
+    t.path_.push_back(
+        {random_.Range(-1.0f, 1.0f) * strength.x * decay, random_.Range(-1.0f, 1.0f) * strength.y * decay});
   }
   t.path_.push_back({});
   t.ease_ = Ease::Linear;

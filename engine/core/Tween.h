@@ -23,12 +23,20 @@ enum class TweenLoop { Restart, Yoyo };
 
 class Tween {
  public:
-  Tween& SetEase(Ease ease) { ease_ = ease; return *this; }
+  Tween& SetEase(Ease ease) {
+    ease_ = ease;
+    return *this;
+  }
   // loops: total runs, -1 for without end.
   Tween& SetLoops(int loops, TweenLoop type = TweenLoop::Restart) {
-    loops_ = loops; loopType_ = type; return *this;
+    loops_ = loops;
+    loopType_ = type;
+    return *this;
   }
-  Tween& OnComplete(std::function<void()> fn) { onComplete_ = std::move(fn); return *this; }
+  Tween& OnComplete(std::function<void()> fn) {
+    onComplete_ = std::move(fn);
+    return *this;
+  }
 
   bool isActive() const { return !killed_; }
   const GameObject* target() const { return target_.get(); }
@@ -70,8 +78,7 @@ class TweenManager {
   Tween& MoveY(GameObject& target, float to, float duration);
   // Swings the scale by `punch` and back to where it was; `vibrato` swings per
   // second, each back-swing `elasticity` (0..1) of the forward one.
-  Tween& PunchScale(GameObject& target, Vec2 punch, float duration, int vibrato = 10,
-                    float elasticity = 1);
+  Tween& PunchScale(GameObject& target, Vec2 punch, float duration, int vibrato = 10, float elasticity = 1);
   // Random scale offsets of up to `strength`, decaying to none.
   Tween& ShakeScale(GameObject& target, float duration, Vec2 strength, int vibrato = 10);
 

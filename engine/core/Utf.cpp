@@ -18,11 +18,17 @@ bool DecodeUtf8(std::string_view s, size_t& i, char32_t& out) {
     ++i;
     return true;
   } else if ((b0 & 0xE0) == 0xC0) {
-    extra = 1; cp = b0 & 0x1Fu; min = 0x80;
+    extra = 1;
+    cp = b0 & 0x1Fu;
+    min = 0x80;
   } else if ((b0 & 0xF0) == 0xE0) {
-    extra = 2; cp = b0 & 0x0Fu; min = 0x800;
+    extra = 2;
+    cp = b0 & 0x0Fu;
+    min = 0x800;
   } else if ((b0 & 0xF8) == 0xF0) {
-    extra = 3; cp = b0 & 0x07u; min = 0x10000;
+    extra = 3;
+    cp = b0 & 0x07u;
+    min = 0x10000;
   } else {
     ++i;
     return false;
@@ -47,7 +53,6 @@ void AppendUtf16(std::u16string& out, char32_t cp) {
   }
 }
 
-
 }  // namespace
 
 void AppendUtf8(std::string& out, char32_t cp) {
@@ -55,12 +60,17 @@ void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     put(cp);
   } else if (cp < 0x800) {
-    put(0xC0 | (cp >> 6)); put(0x80 | (cp & 0x3F));
+    put(0xC0 | (cp >> 6));
+    put(0x80 | (cp & 0x3F));
   } else if (cp < 0x10000) {
-    put(0xE0 | (cp >> 12)); put(0x80 | ((cp >> 6) & 0x3F)); put(0x80 | (cp & 0x3F));
+    put(0xE0 | (cp >> 12));
+    put(0x80 | ((cp >> 6) & 0x3F));
+    put(0x80 | (cp & 0x3F));
   } else {
-    put(0xF0 | (cp >> 18)); put(0x80 | ((cp >> 12) & 0x3F));
-    put(0x80 | ((cp >> 6) & 0x3F)); put(0x80 | (cp & 0x3F));
+    put(0xF0 | (cp >> 18));
+    put(0x80 | ((cp >> 12) & 0x3F));
+    put(0x80 | ((cp >> 6) & 0x3F));
+    put(0x80 | (cp & 0x3F));
   }
 }
 

@@ -15,8 +15,7 @@ namespace engine {
 World::World(WorldOptions options)
     : options_(std::move(options)),
       clock_(options_.clock ? options_.clock : std::make_shared<SystemClock>()),
-      random_(options_.randomSeed ? options_.randomSeed
-                                  : static_cast<uint64_t>(clock_->UtcNowMillis())),
+      random_(options_.randomSeed ? options_.randomSeed : static_cast<uint64_t>(clock_->UtcNowMillis())),
       tweens_(std::make_unique<TweenManager>(random_)),
       events_(std::make_unique<EventSystem>(*this)),
       scenes_(std::make_unique<SceneManager>(*this)),
@@ -74,8 +73,7 @@ GameObject& World::Instantiate(const GameObject& original, GameObject* parent) {
       if (c->isDestroyed()) continue;
       auto clone = c->Clone();
       if (!clone) {
-        Log::Warning(std::string("[World] a component of \"") + from->name() +
-                     "\" cannot be copied and was left out");
+        Log::Warning(std::string("[World] a component of \"") + from->name() + "\" cannot be copied and was left out");
         continue;
       }
       clone->owner_ = to;

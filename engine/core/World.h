@@ -29,9 +29,9 @@ namespace engine {
 
 struct WorldOptions {
   Paths paths;
-  std::shared_ptr<Clock> clock;     // default: the system clock
-  uint64_t randomSeed = 0;          // 0: seeded from the clock
-  Vec2 canvasSize{1080, 1920};      // reference resolution, portrait
+  std::shared_ptr<Clock> clock;  // default: the system clock
+  uint64_t randomSeed = 0;       // 0: seeded from the clock
+  Vec2 canvasSize{1080, 1920};   // reference resolution, portrait
   // How long work that runs beside the frames (board generation, web requests) is
   // waited for once started, so that its result lands on a fixed frame and a
   // scripted run repeats exactly. 0, as in a window: frames never wait for it.

@@ -12,8 +12,8 @@ bool HasLineBreakOrNul(std::string_view text) {
 }
 
 bool IsValidHeader(const std::string& name, const std::string& value) {
-  return !name.empty() && name.find_first_of(": \t") == std::string::npos &&
-         !HasLineBreakOrNul(name) && !HasLineBreakOrNul(value);
+  return !name.empty() && name.find_first_of(": \t") == std::string::npos && !HasLineBreakOrNul(name) &&
+         !HasLineBreakOrNul(value);
 }
 
 // "Name:" alone would tell libcurl to drop the header; "Name;" sends it empty.
@@ -25,10 +25,8 @@ WebError ErrorFor(CURLcode code) {
   switch (code) {
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
-    case CURLE_COULDNT_CONNECT:
-      return WebError::ConnectFailed;
-    case CURLE_OPERATION_TIMEDOUT:
-      return WebError::TimedOut;
+    case CURLE_COULDNT_CONNECT: return WebError::ConnectFailed;
+    case CURLE_OPERATION_TIMEDOUT: return WebError::TimedOut;
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CERTPROBLEM:
@@ -41,21 +39,15 @@ WebError ErrorFor(CURLcode code) {
     case CURLE_SSL_ENGINE_NOTFOUND:
     case CURLE_SSL_ENGINE_SETFAILED:
     case CURLE_SSL_ENGINE_INITFAILED:
-    case CURLE_USE_SSL_FAILED:
-      return WebError::Tls;
-    case CURLE_FILESIZE_EXCEEDED:
-      return WebError::BodyTooLarge;
-    case CURLE_PARTIAL_FILE:
-      return WebError::TruncatedBody;
+    case CURLE_USE_SSL_FAILED: return WebError::Tls;
+    case CURLE_FILESIZE_EXCEEDED: return WebError::BodyTooLarge;
+    case CURLE_PARTIAL_FILE: return WebError::TruncatedBody;
     // The address was checked to be http(s) before it was sent, so an unsupported
     // protocol can only come from a redirect.
     case CURLE_TOO_MANY_REDIRECTS:
-    case CURLE_UNSUPPORTED_PROTOCOL:
-      return WebError::RedirectRefused;
-    case CURLE_ABORTED_BY_CALLBACK:
-      return WebError::Cancelled;
-    default:
-      return WebError::TransferFailed;
+    case CURLE_UNSUPPORTED_PROTOCOL: return WebError::RedirectRefused;
+    case CURLE_ABORTED_BY_CALLBACK: return WebError::Cancelled;
+    default: return WebError::TransferFailed;
   }
 }
 }  // namespace
@@ -68,8 +60,7 @@ CurlTransfer::~CurlTransfer() {
   curl_.slist_free_all(headers_);
 }
 
-bool CurlTransfer::Configure(const std::string& url, const TransferSettings& settings,
-                             std::string& whyNot) {
+bool CurlTransfer::Configure(const std::string& url, const TransferSettings& settings, std::string& whyNot) {
   if (!easy_) {
     whyNot = "could not create a transfer";
     return false;
@@ -88,8 +79,8 @@ bool CurlTransfer::Configure(const std::string& url, const TransferSettings& set
   }
   const long follow = settings.followRedirects ? 1L : 0L;
   maxBodyBytes_ = settings.maxBodyBytes;
-  const auto bodyCap = static_cast<curl_off_t>(std::min<size_t>(
-      settings.maxBodyBytes, static_cast<size_t>(std::numeric_limits<curl_off_t>::max())));
+  const auto bodyCap = static_cast<curl_off_t>(
+      std::min<size_t>(settings.maxBodyBytes, static_cast<size_t>(std::numeric_limits<curl_off_t>::max())));
   CURLcode rc = CURLE_OK;
   auto set = [&](CURLoption option, auto value) {
     if (rc == CURLE_OK) rc = curl_.easy_setopt(easy_, option, value);

@@ -14,8 +14,7 @@
 namespace engine {
 
 namespace {
-WebRequest Failed(std::shared_ptr<WebRequest::State> state, WebError error,
-                  const std::string& why) {
+WebRequest Failed(std::shared_ptr<WebRequest::State> state, WebError error, const std::string& why) {
   state->Finish({error, 0, {}, std::string(WebErrorName(error)) + ": " + why});
   return WebRequest(std::move(state));
 }
@@ -25,8 +24,7 @@ TransferSettings SettingsFor(const WebClientOptions& client, WebRequestOptions r
   s.proxy = client.proxy;
   s.caBundle = client.caBundle;
   s.userAgent = client.userAgent;
-  s.connectTimeoutMs = request.connectTimeoutMs > 0 ? request.connectTimeoutMs
-                                                    : client.connectTimeoutMs;
+  s.connectTimeoutMs = request.connectTimeoutMs > 0 ? request.connectTimeoutMs : client.connectTimeoutMs;
   s.totalTimeoutMs = request.totalTimeoutMs > 0 ? request.totalTimeoutMs : client.totalTimeoutMs;
   s.maxBodyBytes = request.maxBodyBytes > 0 ? request.maxBodyBytes : client.maxBodyBytes;
   s.followRedirects = request.followRedirects;
@@ -77,8 +75,7 @@ class WebClient::Transfers {
     using std::chrono::steady_clock;
     const auto giveUp = steady_clock::now() + limit;
     for (Poll(); !running_.empty(); Poll()) {
-      const auto left =
-          std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - steady_clock::now()).count();
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - steady_clock::now()).count();
       if (left <= 0) return;
       // Sleeps until a socket is ready or a transfer's time-out is due, at most 100 ms.
       SigpipeGuard guard;
@@ -88,8 +85,7 @@ class WebClient::Transfers {
 
  private:
   void Finish(CURL* easy, CURLcode code) {
-    auto it = std::find_if(running_.begin(), running_.end(),
-                           [easy](const auto& t) { return t->easy() == easy; });
+    auto it = std::find_if(running_.begin(), running_.end(), [easy](const auto& t) { return t->easy() == easy; });
     if (it == running_.end()) return;
     CurlTransfer& transfer = **it;
     // A cancelled request already holds its final answer.

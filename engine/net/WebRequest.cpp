@@ -26,8 +26,8 @@ void WebRequest::State::Finish(WebResponse final) {
   done = true;
   const std::string request = "[WebClient] GET " + logUrl;
   if (response.ok()) {
-    Log::Info(request + ": " + std::to_string(response.status) + ", " +
-              std::to_string(response.body.size()) + " bytes");
+    Log::Info(request + ": " + std::to_string(response.status) + ", " + std::to_string(response.body.size()) +
+              " bytes");
   } else if (response.error == WebError::Cancelled) {
     Log::Info(request + " " + response.message);
   } else {

@@ -36,8 +36,8 @@ class ArtLibrary {
   struct File {
     std::filesystem::path path;
     bool svg = false;
-    std::string bytes;       // SVG text; PNGs are read again when a texture is made
-    Vec2 naturalSize;        // SVG user units or PNG pixels
+    std::string bytes;  // SVG text; PNGs are read again when a texture is made
+    Vec2 naturalSize;   // SVG user units or PNG pixels
     std::optional<Border> slice;
   };
 

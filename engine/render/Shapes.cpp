@@ -61,10 +61,8 @@ void AppendSliced(Shape& shape, Rect rect, Border border, Border uvBorder) {
   float horizontal = border.left + border.right, vertical = border.bottom + border.top;
   float shrinkX = horizontal > rect.width && horizontal > 0 ? rect.width / horizontal : 1;
   float shrinkY = vertical > rect.height && vertical > 0 ? rect.height / vertical : 1;
-  const float xs[4] = {rect.x, rect.x + border.left * shrinkX, rect.xMax() - border.right * shrinkX,
-                       rect.xMax()};
-  const float ys[4] = {rect.y, rect.y + border.bottom * shrinkY, rect.yMax() - border.top * shrinkY,
-                       rect.yMax()};
+  const float xs[4] = {rect.x, rect.x + border.left * shrinkX, rect.xMax() - border.right * shrinkX, rect.xMax()};
+  const float ys[4] = {rect.y, rect.y + border.bottom * shrinkY, rect.yMax() - border.top * shrinkY, rect.yMax()};
   const float us[4] = {0, uvBorder.left, 1 - uvBorder.right, 1};
   const float vs[4] = {0, uvBorder.bottom, 1 - uvBorder.top, 1};
   for (int row = 0; row < 3; ++row) {
@@ -76,27 +74,22 @@ void AppendSliced(Shape& shape, Rect rect, Border border, Border uvBorder) {
   }
 }
 
-void AppendFilled(Shape& shape, Rect rect, Image::FillMethod method, float amount, int origin,
-                  bool clockwise) {
+void AppendFilled(Shape& shape, Rect rect, Image::FillMethod method, float amount, int origin, bool clockwise) {
   amount = std::clamp(amount, 0.0f, 1.0f);
   if (amount <= 0) return;
   if (amount >= 1) return AppendSimple(shape, rect);
   switch (method) {
     case Image::FillMethod::Horizontal: {
       float start = origin == 1 ? 1 - amount : 0;
-      shape.AddQuad({rect.x + start * rect.width, rect.y, amount * rect.width, rect.height},
-                    {start, 0, amount, 1});
+      shape.AddQuad({rect.x + start * rect.width, rect.y, amount * rect.width, rect.height}, {start, 0, amount, 1});
       break;
     }
     case Image::FillMethod::Vertical: {
       float start = origin == 1 ? 1 - amount : 0;
-      shape.AddQuad({rect.x, rect.y + start * rect.height, rect.width, amount * rect.height},
-                    {0, start, 1, amount});
+      shape.AddQuad({rect.x, rect.y + start * rect.height, rect.width, amount * rect.height}, {0, start, 1, amount});
       break;
     }
-    case Image::FillMethod::Radial360:
-      AppendRadial(shape, rect, amount, origin, clockwise);
-      break;
+    case Image::FillMethod::Radial360: AppendRadial(shape, rect, amount, origin, clockwise); break;
   }
 }
 

@@ -32,8 +32,7 @@ void AppendSimple(Shape& shape, Rect rect);
 void AppendSliced(Shape& shape, Rect rect, Border border, Border uvBorder);
 // The part of the rectangle that `amount` (0..1) fills. Radial fills sweep from the
 // side named by `origin` (0 bottom, 1 right, 2 top, 3 left) around the centre.
-void AppendFilled(Shape& shape, Rect rect, Image::FillMethod method, float amount, int origin,
-                  bool clockwise);
+void AppendFilled(Shape& shape, Rect rect, Image::FillMethod method, float amount, int origin, bool clockwise);
 
 // The largest rectangle of the picture's shape centred in `rect`.
 Rect FitPreservingAspect(Rect rect, Vec2 naturalSize);

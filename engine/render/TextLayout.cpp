@@ -71,9 +71,7 @@ bool Fits(const TextBlock& block, Vec2 box) {
 
 }  // namespace
 
-bool IsRightToLeft(std::u16string_view text) {
-  return std::any_of(text.begin(), text.end(), IsArabicScriptLetter);
-}
+bool IsRightToLeft(std::u16string_view text) { return std::any_of(text.begin(), text.end(), IsArabicScriptLetter); }
 
 std::vector<std::u16string> WrapLines(std::u16string_view text, float maxWidth, const WidthMeasure& width) {
   std::vector<std::u16string> lines;

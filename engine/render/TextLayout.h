@@ -46,7 +46,7 @@ struct TextMetrics {
 struct TextLayoutRequest {
   std::u16string_view text;
   int fontSize = 0;
-  float wrapWidth = 0;    // > 0: wrap at this width
+  float wrapWidth = 0;  // > 0: wrap at this width
   float lineSpacing = 1;
   // Best fit: the largest size from `fontSize` down to `minSize` whose block fits `fitBox`.
   bool bestFit = false;

@@ -15,8 +15,7 @@ struct CanvasViewport {
   Affine2D CanvasToPixels() const { return {scale, 0, 0, -scale, 0, canvasSize.y * scale}; }
   // A point in output pixels to canvas units; points in the bars land outside the canvas.
   Vec2 OutputToCanvas(Vec2 output) const {
-    return {(output.x - static_cast<float>(x)) / scale,
-            canvasSize.y - (output.y - static_cast<float>(y)) / scale};
+    return {(output.x - static_cast<float>(x)) / scale, canvasSize.y - (output.y - static_cast<float>(y)) / scale};
   }
 };
 

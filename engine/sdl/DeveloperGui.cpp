@@ -1,7 +1,7 @@
 #include "engine/sdl/DeveloperGui.h"
 
-#include <imgui.h>
 #include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
 
 #include "engine/core/Log.h"
 #include "engine/sdl/ImGuiDraw.h"

@@ -6,8 +6,8 @@
 #include <imgui.h>
 
 #include "engine/core/World.h"
-#include "engine/sdl/render/Screenshot.h"
 #include "engine/sdl/ImGuiDraw.h"
+#include "engine/sdl/render/Screenshot.h"
 
 namespace engine {
 

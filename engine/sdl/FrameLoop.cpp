@@ -15,9 +15,7 @@ namespace {
 
 constexpr int kPausedWaitMs = 100;
 
-double Seconds(Uint64 ticks) {
-  return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
-}
+double Seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
 }  // namespace
 

@@ -9,10 +9,10 @@ class World;
 class SdlWindow;
 
 struct FrameLoopOptions {
-  double maxDeltaTime = 0.1;   // a long stall steps the world by at most this much
-  int pacedFrameRate = 60;     // without vsync, frames are paced to this rate
-  bool developerGui = true;    // Dear ImGui frames from the second frame on, drawn over the canvas
-  int maxFrames = 0;           // stop after this many frames (checks and tests); 0: until quit
+  double maxDeltaTime = 0.1;  // a long stall steps the world by at most this much
+  int pacedFrameRate = 60;    // without vsync, frames are paced to this rate
+  bool developerGui = true;   // Dear ImGui frames from the second frame on, drawn over the canvas
+  int maxFrames = 0;          // stop after this many frames (checks and tests); 0: until quit
   // Called after each frame is drawn and before it is presented.
   std::function<void(SdlWindow&)> beforePresent;
 };

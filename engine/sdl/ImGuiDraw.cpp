@@ -57,11 +57,10 @@ void RenderImGuiDrawData(SDL_Renderer* renderer, const ImDrawData* data) {
       SDL_RenderSetClipRect(renderer, &clip);
       const ImDrawVert* vertices = list->VtxBuffer.Data + cmd.VtxOffset;
       int vertexCount = list->VtxBuffer.Size - static_cast<int>(cmd.VtxOffset);
-      SDL_RenderGeometryRaw(renderer, static_cast<SDL_Texture*>(cmd.GetTexID()), &vertices->pos.x,
-                            sizeof(ImDrawVert), reinterpret_cast<const SDL_Color*>(&vertices->col),
-                            sizeof(ImDrawVert), &vertices->uv.x, sizeof(ImDrawVert), vertexCount,
-                            list->IdxBuffer.Data + cmd.IdxOffset, static_cast<int>(cmd.ElemCount),
-                            sizeof(ImDrawIdx));
+      SDL_RenderGeometryRaw(renderer, static_cast<SDL_Texture*>(cmd.GetTexID()), &vertices->pos.x, sizeof(ImDrawVert),
+                            reinterpret_cast<const SDL_Color*>(&vertices->col), sizeof(ImDrawVert), &vertices->uv.x,
+                            sizeof(ImDrawVert), vertexCount, list->IdxBuffer.Data + cmd.IdxOffset,
+                            static_cast<int>(cmd.ElemCount), sizeof(ImDrawIdx));
     }
   }
   SDL_RenderSetClipRect(renderer, nullptr);

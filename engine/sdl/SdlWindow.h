@@ -19,7 +19,7 @@ class World;
 
 struct WindowOptions {
   std::string title = "Vajeh";
-  int width = 540;   // window units
+  int width = 540;  // window units
   int height = 960;
   bool vsync = true;
   bool softwareRenderer = false;

@@ -8,8 +8,11 @@
 
 namespace engine {
 
-class Button final : public Clonable<Button>, public IPointerClickHandler, public IPointerDownHandler,
-                     public IPointerUpHandler, public IPointerExitHandler {
+class Button final : public Clonable<Button>,
+                     public IPointerClickHandler,
+                     public IPointerDownHandler,
+                     public IPointerUpHandler,
+                     public IPointerExitHandler {
  public:
   bool interactable = true;
   Signal<> onClick;

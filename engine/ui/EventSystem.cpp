@@ -104,8 +104,7 @@ void EventSystem::Press(PointerState& pointer) {
   e.pointerPress = press;
   e.pointerDrag = FindHandler<IDragHandler>(over);
   e.useDragThreshold = true;
-  Send<IInitializePotentialDragHandler>(e.pointerDrag.get(),
-                                        [&](auto& h) { h.OnInitializePotentialDrag(e); });
+  Send<IInitializePotentialDragHandler>(e.pointerDrag.get(), [&](auto& h) { h.OnInitializePotentialDrag(e); });
 }
 
 void EventSystem::Move(PointerState& pointer) {
@@ -118,8 +117,7 @@ void EventSystem::Move(PointerState& pointer) {
   float threshold = e.useDragThreshold ? dragThreshold : 0.0f;
   if (!e.dragging && Vec2::Distance(e.position, e.pressPosition) >= threshold) {
     e.dragging = true;
-    Send<IBeginDragHandler>(FindHandler<IBeginDragHandler>(drag),
-                            [&](auto& h) { h.OnBeginDrag(e); });
+    Send<IBeginDragHandler>(FindHandler<IBeginDragHandler>(drag), [&](auto& h) { h.OnBeginDrag(e); });
     // A press that turns into a drag of another object is no longer a click.
     if (e.pointerPress.get() != drag) {
       Send<IPointerUpHandler>(e.pointerPress.get(), [&](auto& h) { h.OnPointerUp(e); });
@@ -147,8 +145,7 @@ void EventSystem::Release(PointerState& pointer, bool cancelled) {
     }
   }
   if (e.dragging) {
-    Send<IEndDragHandler>(FindHandler<IEndDragHandler>(e.pointerDrag.get()),
-                          [&](auto& h) { h.OnEndDrag(e); });
+    Send<IEndDragHandler>(FindHandler<IEndDragHandler>(e.pointerDrag.get()), [&](auto& h) { h.OnEndDrag(e); });
   }
   e.dragging = false;
   e.cancelled = false;

@@ -30,7 +30,7 @@ class Image final : public Clonable<Image, Graphic> {
 
   std::string sprite;  // asset path, "art/tile.svg"; empty draws a plain rectangle
   Type type = Type::Simple;
-  Border border;       // for Sliced
+  Border border;  // for Sliced
   FillMethod fillMethod = FillMethod::Horizontal;
   float fillAmount = 1;
   // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom,
@@ -41,9 +41,15 @@ class Image final : public Clonable<Image, Graphic> {
 };
 
 enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
 };
 
 // Where an alignment puts a block in the room left around it, as fractions of
@@ -60,8 +66,8 @@ class Text final : public Clonable<Text, Graphic> {
   std::string font = "regular";  // "regular" or "bold"
   float fontSize = 48;
   TextAnchor alignment = TextAnchor::MiddleCenter;
-  bool wrap = true;          // wrap lines at the rectangle's width
-  bool bestFit = false;      // shrink (down to minSize) until the text fits
+  bool wrap = true;      // wrap lines at the rectangle's width
+  bool bestFit = false;  // shrink (down to minSize) until the text fits
   float minSize = 10;
   float lineSpacing = 1;
 

@@ -45,8 +45,7 @@ float LayoutSystem::PreferredSize(const GameObject& o, int axis) {
   float stated = ElementValue(o, axis, &LayoutElement::preferredWidth, &LayoutElement::preferredHeight);
   if (stated >= 0) return stated;
   if (const auto* group = o.GetComponent<LayoutGroup>(); group && group->enabled()) {
-    float pad = axis == 0 ? group->padding.left + group->padding.right
-                          : group->padding.top + group->padding.bottom;
+    float pad = axis == 0 ? group->padding.left + group->padding.right : group->padding.top + group->padding.bottom;
     float total = 0;
     int count = 0;
     for (const auto& child : o.children()) {

@@ -15,7 +15,7 @@ class World;
 class LayoutElement final : public Clonable<LayoutElement> {
  public:
   bool ignoreLayout = false;
-  float minWidth = -1, minHeight = -1;          // -1: not set
+  float minWidth = -1, minHeight = -1;  // -1: not set
   float preferredWidth = -1, preferredHeight = -1;
   float flexibleWidth = -1, flexibleHeight = -1;
 };
@@ -63,15 +63,13 @@ class TextMeasurer {
  public:
   virtual ~TextMeasurer() = default;
   // Size of the text at `fontSize`, wrapped at `maxWidth` when it is > 0.
-  virtual Vec2 Measure(const std::u16string& text, const std::string& font, float fontSize,
-                       float maxWidth) const = 0;
+  virtual Vec2 Measure(const std::u16string& text, const std::string& font, float fontSize, float maxWidth) const = 0;
 };
 
 // A rough measure for runs without fonts: every letter half an em wide.
 class ApproximateTextMeasurer final : public TextMeasurer {
  public:
-  Vec2 Measure(const std::u16string& text, const std::string& font, float fontSize,
-               float maxWidth) const override;
+  Vec2 Measure(const std::u16string& text, const std::string& font, float fontSize, float maxWidth) const override;
 };
 
 class LayoutSystem {

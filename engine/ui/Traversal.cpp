@@ -15,8 +15,7 @@ struct GroupState {
   std::optional<Rect> clip;
 };
 
-void VisitObject(const GameObject& object, GroupState state,
-                 const std::function<void(const VisitedGraphic&)>& visit) {
+void VisitObject(const GameObject& object, GroupState state, const std::function<void(const VisitedGraphic&)>& visit) {
   if (!object.activeSelf() || object.isDestroyed()) return;
   Affine2D world = state.parentWorld * object.rect().LocalMatrix();
   if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
@@ -45,8 +44,7 @@ void VisitGraphics(const World& world, const std::function<void(const VisitedGra
       canvases.emplace_back(canvas->sortingOrder, root.get());
     }
   }
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(canvases.begin(), canvases.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [order, root] : canvases) VisitObject(*root, GroupState{}, visit);
 }
 

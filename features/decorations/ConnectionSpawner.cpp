@@ -76,8 +76,8 @@ void DotImage::Spawned() {
 void ConnectionSpawner::Start() {
   ObjectSpawner::Start();
   if (uiLineTemplate) {
-    uiLinePool_ = std::make_unique<ObjectPool>(uiLineTemplate->gameObject(), 0, gameObject(),
-                                               ObjectPool::Behaviour::Transparent);
+    uiLinePool_ =
+        std::make_unique<ObjectPool>(uiLineTemplate->gameObject(), 0, gameObject(), ObjectPool::Behaviour::Transparent);
   }
 }
 

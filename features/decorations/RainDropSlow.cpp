@@ -27,11 +27,18 @@ TrailPool& Shared(engine::World& world) {
 
 RainDropSlow::RainDropSlow(const RainDropSlow& other)
     : Clonable(other),
-      minSize(other.minSize), maxSize(other.maxSize), minDuration(other.minDuration), maxDuration(other.maxDuration),
-      shrinkRate(other.shrinkRate), minShrinkSize(other.minShrinkSize),
-      rainDropStayDuration(other.rainDropStayDuration), rainDropFadeDuration(other.rainDropFadeDuration),
-      rainDropSpacing(other.rainDropSpacing), rainDropScaleDown(other.rainDropScaleDown),
-      rainDropOffset(other.rainDropOffset), rainDropTemplate(other.rainDropTemplate) {}
+      minSize(other.minSize),
+      maxSize(other.maxSize),
+      minDuration(other.minDuration),
+      maxDuration(other.maxDuration),
+      shrinkRate(other.shrinkRate),
+      minShrinkSize(other.minShrinkSize),
+      rainDropStayDuration(other.rainDropStayDuration),
+      rainDropFadeDuration(other.rainDropFadeDuration),
+      rainDropSpacing(other.rainDropSpacing),
+      rainDropScaleDown(other.rainDropScaleDown),
+      rainDropOffset(other.rainDropOffset),
+      rainDropTemplate(other.rainDropTemplate) {}
 
 ObjectPool* RainDropSlow::SharedPool(engine::World& world) { return Shared(world).pool.get(); }
 

@@ -54,9 +54,7 @@ void HeartManager::OnEnable() {
   setAmountInfo();
 }
 
-void HeartManager::CheckTimestamp() {
-  Timer().Check(state_, world().clock().UtcNow());
-}
+void HeartManager::CheckTimestamp() { Timer().Check(state_, world().clock().UtcNow()); }
 
 void HeartManager::Update() {
   CheckTimestamp();
@@ -107,8 +105,11 @@ void HeartManager::setAmountInfo() {
   for (auto* t : {menuHeartCountText.get(), gameCounterText.get()}) {
     if (t) t->text = count;
   }
-  float fill = state_.maxHeartNumber > 0 ? static_cast<float>(state_.heartAmount) / static_cast<float>(state_.maxHeartNumber) : 0;
-  for (auto* image : {GetComponent<engine::Image>(), popupHeartImage.get(), gameHeartImage.get(), loosePopupheartImage.get()}) {
+  float fill = state_.maxHeartNumber > 0
+                   ? static_cast<float>(state_.heartAmount) / static_cast<float>(state_.maxHeartNumber)
+                   : 0;
+  for (auto* image :
+       {GetComponent<engine::Image>(), popupHeartImage.get(), gameHeartImage.get(), loosePopupheartImage.get()}) {
     if (image) image->fillAmount = fill;
   }
 }

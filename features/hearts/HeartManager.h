@@ -5,8 +5,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/StateReporter.h"
 #include "features/hearts/HeartTiming.h"
-#include "framework/save/ISaveable.h"
 #include "framework/SingletonComponent.h"
+#include "framework/save/ISaveable.h"
 
 namespace engine {
 class Image;

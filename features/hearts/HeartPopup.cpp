@@ -5,11 +5,11 @@
 #include "engine/ui/Graphic.h"
 #include "features/hearts/HeartManager.h"
 #include "features/hearts/HeartPurchase.h"
-#include "progress/GameManager.h"
 #include "framework/ui/Popup.h"
 #include "framework/ui/PopupManager.h"
 #include "framework/ui/ScreenManager.h"
 #include "framework/ui/SoundManager.h"
+#include "progress/GameManager.h"
 
 namespace vajeh {
 

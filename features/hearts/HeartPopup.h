@@ -17,8 +17,7 @@ namespace vajeh {
 
 class HeartFinishPopup final : public engine::Component {
  public:
-  engine::Handle<engine::GameObject> waitButton, continueButton, zeroHeartText, MoreThanOneHearttext,
-      buyOneHeartButton;
+  engine::Handle<engine::GameObject> waitButton, continueButton, zeroHeartText, MoreThanOneHearttext, buyOneHeartButton;
   engine::Handle<engine::Text> MoreHeartTextNumber;
   void Update() override;
 

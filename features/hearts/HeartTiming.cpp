@@ -37,12 +37,14 @@ std::optional<engine::UtcTime> ParseHeartTime(std::string_view original) {
   bool yearFirst = firstEnd == 4;
   size_t i = 0;
   int a, b, c, hour, minute, second;
-  bool ok = yearFirst ? (engine::ScanDigits(s, i, 4, a) && engine::ScanChar(s, i, '/') && engine::ScanDigits(s, i, 2, b) && engine::ScanChar(s, i, '/') &&
-                         engine::ScanDigits(s, i, 2, c))
-                      : (engine::ScanDigits(s, i, 2, a) && engine::ScanChar(s, i, '/') && engine::ScanDigits(s, i, 2, b) && engine::ScanChar(s, i, '/') &&
-                         engine::ScanDigits(s, i, 4, c));
-  ok = ok && engine::ScanChar(s, i, ' ') && engine::ScanDigits(s, i, 2, hour) && engine::ScanChar(s, i, ':') && engine::ScanDigits(s, i, 2, minute) &&
-       engine::ScanChar(s, i, ':') && engine::ScanDigits(s, i, 2, second) && i == s.size();
+  bool ok = yearFirst
+                ? (engine::ScanDigits(s, i, 4, a) && engine::ScanChar(s, i, '/') && engine::ScanDigits(s, i, 2, b) &&
+                   engine::ScanChar(s, i, '/') && engine::ScanDigits(s, i, 2, c))
+                : (engine::ScanDigits(s, i, 2, a) && engine::ScanChar(s, i, '/') && engine::ScanDigits(s, i, 2, b) &&
+                   engine::ScanChar(s, i, '/') && engine::ScanDigits(s, i, 4, c));
+  ok = ok && engine::ScanChar(s, i, ' ') && engine::ScanDigits(s, i, 2, hour) && engine::ScanChar(s, i, ':') &&
+       engine::ScanDigits(s, i, 2, minute) && engine::ScanChar(s, i, ':') && engine::ScanDigits(s, i, 2, second) &&
+       i == s.size();
   if (!ok) return std::nullopt;
   int year = yearFirst ? a : c, month = yearFirst ? b : a, dayOfMonth = yearFirst ? c : b;
   year_month_day ymd{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),

@@ -90,8 +90,7 @@ bool StoreLink::ready() const {
       return gifts && gifts->IsDue() && !gifts->giftInfos.empty();
     }
     case Target::ExtraWords:
-    case Target::Packs:
-      return true;
+    case Target::Packs: return true;
   }
   return false;
 }
@@ -104,14 +103,12 @@ std::u16string StoreLink::StatusText() const {
       if (!lottery || lottery->IsPlayable()) return engine::ShapeRtl(u"آماده‌ی چرخیدن");
       return rewards::LotteryCountdownText(lottery->leftTime());
     }
-    case Target::DailyGift:
-      return engine::ShapeRtl(ready() ? u"آماده است" : u"فردا دوباره بیا");
+    case Target::DailyGift: return engine::ShapeRtl(ready() ? u"آماده است" : u"فردا دوباره بیا");
     case Target::ExtraWords:
       if (!gm) return {};
       return engine::ShapeRtl(u"هر " + engine::DecimalText(gm->ExtraWordsAmount()) + u" حرف، " +
                               engine::DecimalText(gm->config.extraWordsReward) + u" سکه");
-    case Target::Packs:
-      return engine::ShapeRtl(u"هر بسته‌ی کامل، سکه‌ی جایزه");
+    case Target::Packs: return engine::ShapeRtl(u"هر بسته‌ی کامل، سکه‌ی جایزه");
   }
   return {};
 }
@@ -139,9 +136,7 @@ void StoreLink::Clicked() {
     case Target::ExtraWords:
       if (auto* gm = GameManager::Of(world())) gm->ShowExtraWords();
       break;
-    case Target::Packs:
-      StartPlaying();
-      break;
+    case Target::Packs: StartPlaying(); break;
   }
 }
 

@@ -37,11 +37,8 @@ void UpdateReward::Start() {
     case rewards::UpdateRewardStart::Offer:
       if (auto* popups = PopupManager::Of(world())) popups->Show(popupId);
       break;
-    case rewards::UpdateRewardStart::SettleQuietly:
-      world().settings().SetInt(kVersionKey, nextVersion);
-      break;
-    case rewards::UpdateRewardStart::Nothing:
-      break;
+    case rewards::UpdateRewardStart::SettleQuietly: world().settings().SetInt(kVersionKey, nextVersion); break;
+    case rewards::UpdateRewardStart::Nothing: break;
   }
 }
 

@@ -14,7 +14,9 @@ float HorizontalScrollView::ContentWidth() const {
   return row ? row->rect().size().x : 0;
 }
 
-void HorizontalScrollView::SetHorizontalNormalizedPosition(float position) { position_ = std::clamp(position, 0.0f, 1.0f); }
+void HorizontalScrollView::SetHorizontalNormalizedPosition(float position) {
+  position_ = std::clamp(position, 0.0f, 1.0f);
+}
 
 void HorizontalScrollView::OnBeginDrag(engine::PointerEventData&) { dragging_ = true; }
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
-#include "engine/text/Shaping.h"
 #include "engine/core/World.h"
+#include "engine/text/Shaping.h"
 #include "features/themes/ThemeScrollManager.h"
 #include "features/themes/ThemeUnlock.h"
 #include "framework/themes/ThemeManager.h"

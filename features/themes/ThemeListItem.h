@@ -53,8 +53,7 @@ class ThemeListItem final : public engine::Clonable<ThemeListItem, UIComponentBa
 
 // Unlocks the theme of the list item three levels above it for coins, or opens
 // the store when they do not reach.
-class BuyThemeByCoinButton final : public engine::Clonable<BuyThemeByCoinButton>,
-                                   public engine::IPointerClickHandler {
+class BuyThemeByCoinButton final : public engine::Clonable<BuyThemeByCoinButton>, public engine::IPointerClickHandler {
  public:
   std::string soundId = "btn-click";
 

@@ -27,9 +27,7 @@ bool CarryOut(const ThemeTap& tap, int themeIndex, ThemeManager& keeper, GameMan
   }
   const Theme& theme = keeper.themes[static_cast<size_t>(themeIndex)];
   switch (tap.action) {
-    case ThemeTap::Action::Activate:
-      keeper.SetActiveTheme(themeIndex);
-      break;
+    case ThemeTap::Action::Activate: keeper.SetActiveTheme(themeIndex); break;
     case ThemeTap::Action::Unlock:
       if (!gm) {
         engine::Log::Error("[ThemeListItem] no game manager takes the coins for " + theme.name);

@@ -25,8 +25,9 @@ engine::Image& Art(engine::GameObject& o, std::string_view art, engine::Color ti
                    std::optional<engine::Border> border = std::nullopt);
 // A plain rectangle of one colour.
 engine::Image& Solid(engine::GameObject& o, engine::Color color);
-engine::Text& Label(engine::GameObject& o, std::u16string text, float size, engine::Color color = engine::Color::White(),
-                    const char* font = "regular", engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+engine::Text& Label(engine::GameObject& o, std::u16string text, float size,
+                    engine::Color color = engine::Color::White(), const char* font = "regular",
+                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
 // A label on its own child object, stretched over `parent`.
 engine::Text& LabelChild(engine::GameObject& parent, std::string name, std::u16string text, float size,
                          engine::Color color = engine::Color::White(), const char* font = "regular");

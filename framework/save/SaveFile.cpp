@@ -11,9 +11,7 @@ namespace vajeh {
 
 namespace fs = std::filesystem;
 
-SavePaths SavePaths::In(const fs::path& dataDir) {
-  return {dataDir / "save.json", dataDir / "save.json.bak"};
-}
+SavePaths SavePaths::In(const fs::path& dataDir) { return {dataDir / "save.json", dataDir / "save.json.bak"}; }
 
 std::optional<nlohmann::ordered_json> ParseSaveText(std::string_view text) {
   auto parsed = engine::ParseJson(text, kMaxSaveDepth);
@@ -69,8 +67,8 @@ void RemoveStaleTemporaries(const SavePaths& paths) {
 
 }  // namespace
 
-std::optional<ReadResult> ReadSave(const SavePaths& paths, const engine::Settings& settings,
-                                   const engine::Clock& clock, bool mayChangeFiles) {
+std::optional<ReadResult> ReadSave(const SavePaths& paths, const engine::Settings& settings, const engine::Clock& clock,
+                                   bool mayChangeFiles) {
   if (mayChangeFiles) {
     RemoveStaleTemporaries(paths);
     ClearTheBackupsPlace(paths, clock);

@@ -45,8 +45,8 @@ std::optional<nlohmann::ordered_json> ParseSaveText(std::string_view text);
 
 // The saved state, or nothing for a new player. Logs what it had to recover from.
 // With `mayChangeFiles` false (another copy owns the folder) nothing is moved or removed.
-std::optional<ReadResult> ReadSave(const SavePaths& paths, const engine::Settings& settings,
-                                   const engine::Clock& clock, bool mayChangeFiles = true);
+std::optional<ReadResult> ReadSave(const SavePaths& paths, const engine::Settings& settings, const engine::Clock& clock,
+                                   bool mayChangeFiles = true);
 
 // Writes the text; the error when the write failed (the old save is then untouched).
 // Without `rotateBackup` the backup is left as it is.

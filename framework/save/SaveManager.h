@@ -15,9 +15,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/SingletonComponent.h"
 #include "framework/save/ISaveable.h"
 #include "framework/save/SaveFile.h"
-#include "framework/SingletonComponent.h"
 
 namespace vajeh {
 
@@ -65,9 +65,9 @@ class SaveManager final : public SingletonComponent<SaveManager> {
   std::string loadedText_;
   bool readDone_ = false;
   bool loggedPath_ = false;
-  bool copyPending_ = false;   // KeepAsRead was asked and the copy is not written yet
-  bool copyKept_ = false;      // once a run is enough: the file was read once
-  bool leaveBackup_ = false;   // the next write does not replace the backup
+  bool copyPending_ = false;  // KeepAsRead was asked and the copy is not written yet
+  bool copyKept_ = false;     // once a run is enough: the file was read once
+  bool leaveBackup_ = false;  // the next write does not replace the backup
   bool saveSoon_ = false;
   bool toldReadOnly_ = false;
 };

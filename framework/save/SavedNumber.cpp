@@ -36,8 +36,8 @@ std::optional<int> ReadSavedInt(const nlohmann::ordered_json& object, std::strin
     return std::nullopt;
   }
   if (!number->exact) {
-    problems.push_back(std::string(key) + " " + ShowSaved(*it) + " does not fit from " + std::to_string(min) +
-                       " to " + std::to_string(max) + "; read as " + std::to_string(number->value));
+    problems.push_back(std::string(key) + " " + ShowSaved(*it) + " does not fit from " + std::to_string(min) + " to " +
+                       std::to_string(max) + "; read as " + std::to_string(number->value));
   }
   return static_cast<int>(number->value);
 }

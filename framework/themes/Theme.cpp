@@ -104,8 +104,7 @@ void ReadThemes(const nlohmann::json& themes, ThemeConfig& config, std::vector<s
       t.gameMusic = music.value("game", std::string());
       t.winMusic = music.value("win", std::string());
     }
-    t.themeItems = config.themes.empty() ? std::vector<ThemeItem>(config.ids.size())
-                                         : config.themes.front().themeItems;
+    t.themeItems = config.themes.empty() ? std::vector<ThemeItem>(config.ids.size()) : config.themes.front().themeItems;
     if (const auto& items = Member(entry, "items"); items.is_object()) {
       ReadItems(items, config.ids, slotIndex, t, problems);
     }

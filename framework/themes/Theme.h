@@ -21,7 +21,7 @@ const char* ToString(ItemId::Type type);
 
 struct ThemeItem {
   engine::Color color = engine::Color::White();
-  std::string image;     // asset path of a picture
+  std::string image;         // asset path of a picture
   std::string templateName;  // a registered template, or empty
 };
 

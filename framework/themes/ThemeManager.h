@@ -13,9 +13,9 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/StateReporter.h"
-#include "framework/themes/Theme.h"
-#include "framework/save/ISaveable.h"
 #include "framework/SingletonComponent.h"
+#include "framework/save/ISaveable.h"
+#include "framework/themes/Theme.h"
 
 namespace vajeh {
 
@@ -25,9 +25,7 @@ class IThemeBehaviour {
   virtual void NotifyThemeChanged() = 0;
 };
 
-class ThemeManager final : public SingletonComponent<ThemeManager>,
-                           public ISaveable,
-                           public engine::IStateReporter {
+class ThemeManager final : public SingletonComponent<ThemeManager>, public ISaveable, public engine::IStateReporter {
  public:
   bool themesEnabled = true;
   bool debugUnlockAllThemes = false;  // development builds only

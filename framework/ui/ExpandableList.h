@@ -31,7 +31,7 @@ class ExpandableListCore;
 // The part of a list item that does not depend on the data type.
 class ExpandableListItemBase : public UIComponentBase {
  public:
-  int Index = -1;                                  // its row
+  int Index = -1;                                       // its row
   ExpandableListCore* expandableListHandler = nullptr;  // its list
   bool IsExpanded = false;
 
@@ -128,8 +128,7 @@ template <class T>
 class ExpandableListHandler final : public ExpandableListCore {
  public:
   ExpandableListHandler(std::vector<T>& dataObjects, engine::GameObject& listItemTemplate,
-                        engine::GameObject& listContainer, engine::ScrollRect& listScrollRect,
-                        float expandAnimDuration)
+                        engine::GameObject& listContainer, engine::ScrollRect& listScrollRect, float expandAnimDuration)
       : ExpandableListCore(listItemTemplate, listContainer, listScrollRect, expandAnimDuration),
         dataObjects_(dataObjects) {}
 

@@ -17,8 +17,7 @@ void FeedbackButton::OnEnable() {
 void FeedbackButton::Update() {
   engine::Vec2& scale = RectT().localScale;
   switch (feedback) {
-    case Feedback::None:
-      return;
+    case Feedback::None: return;
     case Feedback::Shrink:
       if (isTouch_) Breathing::Shrink(scale, shrunkScale, shrinkStep);
       return;

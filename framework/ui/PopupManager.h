@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/StateReporter.h"
-#include "framework/ui/Popup.h"
 #include "framework/SingletonComponent.h"
+#include "framework/ui/Popup.h"
 
 namespace vajeh {
 

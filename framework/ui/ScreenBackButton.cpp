@@ -17,8 +17,8 @@ void ScreenBackButton::Start() {
     });
   }
   if (auto* screens = ScreenManager::Of(world())) {
-    switchConnection_ = screens->OnSwitchingScreens.Connect(
-        [this, screens](const std::string& from, const std::string& to) {
+    switchConnection_ =
+        screens->OnSwitchingScreens.Connect([this, screens](const std::string& from, const std::string& to) {
           if (to == screens->HomeScreenId()) {
             Fade(1, 0);
           } else if (from == screens->HomeScreenId()) {

@@ -8,8 +8,8 @@
 
 #include "engine/core/Signal.h"
 #include "engine/core/StateReporter.h"
-#include "framework/ui/Screen.h"
 #include "framework/SingletonComponent.h"
+#include "framework/ui/Screen.h"
 
 namespace vajeh {
 

@@ -8,8 +8,8 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/StateReporter.h"
-#include "framework/save/ISaveable.h"
 #include "framework/SingletonComponent.h"
+#include "framework/save/ISaveable.h"
 
 namespace vajeh {
 
@@ -44,8 +44,7 @@ class SoundManager final : public SingletonComponent<SoundManager>, public ISave
   void PlayAtStart(SoundInfo::Type type);
   // Puts the theme's clips behind "bkg-music", "bkg-game" and "victory" and
   // restarts the background music.
-  void SetThemeMusics(const std::string& backgroundMusic, const std::string& backgroundGame,
-                      const std::string& win);
+  void SetThemeMusics(const std::string& backgroundMusic, const std::string& backgroundGame, const std::string& win);
 
   // Ids of the sounds playing or waiting to play, in the order they were started.
   std::vector<std::string> PlayingIds() const;

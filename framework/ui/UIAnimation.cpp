@@ -64,12 +64,12 @@ UIAnimation& UIAnimation::NumericTo(GameObject& target, Type type, float to, flo
   return a;
 }
 
-#define VAJEH_NUMERIC_FACTORIES(Name)                                                        \
-  UIAnimation& UIAnimation::Name(GameObject& t, float from, float to, float duration) {     \
-    return Numeric(t, Type::Name, from, to, duration);                                        \
-  }                                                                                           \
-  UIAnimation& UIAnimation::Name(GameObject& t, float to, float duration) {                 \
-    return NumericTo(t, Type::Name, to, duration);                                            \
+#define VAJEH_NUMERIC_FACTORIES(Name)                                                   \
+  UIAnimation& UIAnimation::Name(GameObject& t, float from, float to, float duration) { \
+    return Numeric(t, Type::Name, from, to, duration);                                  \
+  }                                                                                     \
+  UIAnimation& UIAnimation::Name(GameObject& t, float to, float duration) {             \
+    return NumericTo(t, Type::Name, to, duration);                                      \
   }
 VAJEH_NUMERIC_FACTORIES(PositionX)
 VAJEH_NUMERIC_FACTORIES(PositionY)
@@ -194,8 +194,12 @@ void UIAnimation::Apply(float t) {
     case Type::RotationZ: rt.localRotationZ = v; break;
     case Type::Width: rt.sizeDelta.x = v; break;
     case Type::Height: rt.sizeDelta.y = v; break;
-    case Type::Alpha: if (group_) group_->alpha = v; break;
-    case Type::Color: if (graphic_) graphic_->color = engine::Color::Lerp(fromColor, toColor, t); break;
+    case Type::Alpha:
+      if (group_) group_->alpha = v;
+      break;
+    case Type::Color:
+      if (graphic_) graphic_->color = engine::Color::Lerp(fromColor, toColor, t);
+      break;
   }
 }
 
@@ -267,11 +271,8 @@ void UIAnimation::Finish() {
       std::swap(fromColor, toColor);
       Play();
       return;
-    case LoopType::Repeat:
-      Play();
-      return;
-    case LoopType::None:
-      break;
+    case LoopType::Repeat: Play(); return;
+    case LoopType::None: break;
   }
   if (destroyOnFinish) DestroyAnimation();
   if (OnAnimationFinished) {
@@ -300,7 +301,8 @@ void PlayPopIn(GameObject& fading, GameObject& scaled, float duration, const eng
   fade.style = UIAnimation::Style::EaseOut;
   fade.startOnFirstFrame = true;
   fade.Play();
-  for (UIAnimation* scale : {&UIAnimation::ScaleX(scaled, 0, 1, duration), &UIAnimation::ScaleY(scaled, 0, 1, duration)}) {
+  for (UIAnimation* scale :
+       {&UIAnimation::ScaleX(scaled, 0, 1, duration), &UIAnimation::ScaleY(scaled, 0, 1, duration)}) {
     scale->style = UIAnimation::Style::Custom;
     scale->animationCurve = curve;
     scale->startOnFirstFrame = true;

@@ -5,9 +5,9 @@
 #include "engine/core/World.h"
 #include "engine/text/Shaping.h"
 #include "engine/ui/Graphic.h"
-#include "progress/GameManager.h"
 #include "framework/ui/SoundManager.h"
 #include "framework/ui/UIAnimation.h"
+#include "progress/GameManager.h"
 
 namespace vajeh {
 

@@ -6,8 +6,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
-#include "framework/ui/ObjectPool.h"
 #include "framework/SingletonComponent.h"
+#include "framework/ui/ObjectPool.h"
 #include "progress/CoinCounter.h"
 
 namespace engine {

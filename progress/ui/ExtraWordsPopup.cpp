@@ -11,8 +11,8 @@ namespace vajeh {
 
 void ExtraWordsPopup::Initialize() {
   if (auto* tmpl = extraWordsTextTemplate.get(); tmpl && extraWordsListContainer) {
-    extraWordsTextPool_ = std::make_unique<ObjectPool>(*tmpl, 1, *extraWordsListContainer,
-                                                       ObjectPool::Behaviour::Deactivate);
+    extraWordsTextPool_ =
+        std::make_unique<ObjectPool>(*tmpl, 1, *extraWordsListContainer, ObjectPool::Behaviour::Deactivate);
   }
 }
 

@@ -3,9 +3,9 @@
 #include "engine/text/Shaping.h"
 #include "engine/ui/Graphic.h"
 #include "framework/themes/ThemeManager.h"
-#include "progress/GameManager.h"
 #include "framework/ui/PopupManager.h"
 #include "framework/ui/SoundManager.h"
+#include "progress/GameManager.h"
 
 namespace vajeh {
 
@@ -27,7 +27,8 @@ void HintButtonNew::OnEnable() {
 }
 
 void HintButtonNew::OnDestroy() {
-  if (auto* gm = GameManager::Of(world()); gm && refreshSubscription_) gm->OnRefreshHintButtons.Disconnect(refreshSubscription_);
+  if (auto* gm = GameManager::Of(world()); gm && refreshSubscription_)
+    gm->OnRefreshHintButtons.Disconnect(refreshSubscription_);
 }
 
 void HintButtonNew::ReadThemeColours() {

@@ -9,8 +9,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Pointer.h"
-#include "levels/HintInfo.h"
 #include "framework/ui/UIComponentBase.h"
+#include "levels/HintInfo.h"
 
 namespace engine {
 class Graphic;

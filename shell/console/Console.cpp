@@ -52,9 +52,8 @@ void Console::OnDestroy() { Unsubscribe(); }
 void Console::Subscribe() {
   Unsubscribe();
   log_->SetRules(Rules());
-  subscription_ = engine::Log::Subscribe([log = log_](engine::LogLevel level, std::string_view message) {
-    log->Record(message, {}, LogTypeOf(level));
-  });
+  subscription_ = engine::Log::Subscribe(
+      [log = log_](engine::LogLevel level, std::string_view message) { log->Record(message, {}, LogTypeOf(level)); });
 }
 
 void Console::Unsubscribe() {

@@ -100,7 +100,7 @@ class Console final : public engine::Component {
   std::shared_ptr<ConsoleLog> log_ = std::make_shared<ConsoleLog>();
   int subscription_ = 0;
   bool stylesSet_ = false;
-  size_t seenCount_ = 0;       // messages when the view last scrolled to its end
+  size_t seenCount_ = 0;  // messages when the view last scrolled to its end
   bool scrollToEnd_ = false;
   std::optional<engine::Rect> windowRect_;  // in the GUI's display, y down
   std::optional<engine::Vec2> dragFrom_;

@@ -19,7 +19,9 @@ ImVec4 ToImGui(engine::Color c) { return {c.r, c.g, c.b, c.a}; }
 
 bool FrameOpen() { return ImGui::GetCurrentContext() && ImGui::GetCurrentContext()->WithinFrameScope; }
 
-void ScaleFont(const ConsoleStyle& s) { ImGui::SetWindowFontScale(static_cast<float>(s.fontSize > 0 ? s.fontSize : 20) / kImGuiFontSize); }
+void ScaleFont(const ConsoleStyle& s) {
+  ImGui::SetWindowFontScale(static_cast<float>(s.fontSize > 0 ? s.fontSize : 20) / kImGuiFontSize);
+}
 
 bool StyledButton(const char* label, ImVec2 size, const ConsoleStyle& s) {
   size.x = std::min(size.x, ImGui::GetContentRegionAvail().x);
@@ -64,8 +66,8 @@ void Console::DrawGui() {
 
 void Console::DrawWindow(engine::Vec2 screen) {
   if (!windowRect_) {
-    windowRect_ = engine::Rect{windowPosX * screen.x, windowPosY * screen.y, windowWith * screen.x,
-                               windowHeight * screen.y};
+    windowRect_ =
+        engine::Rect{windowPosX * screen.x, windowPosY * screen.y, windowWith * screen.x, windowHeight * screen.y};
   }
   ImGui::SetNextWindowPos({windowRect_->x, windowRect_->y});
   ImGui::SetNextWindowSize({windowRect_->width, windowRect_->height});

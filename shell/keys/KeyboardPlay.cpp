@@ -18,8 +18,10 @@ namespace vajeh {
 namespace {
 
 std::optional<grid::Arrow> ArrowPressed(const engine::Input& input) {
-  static constexpr std::array<std::pair<const char*, grid::Arrow>, 4> kArrows{{
-      {"up", grid::Arrow::Up}, {"down", grid::Arrow::Down}, {"left", grid::Arrow::Left}, {"right", grid::Arrow::Right}}};
+  static constexpr std::array<std::pair<const char*, grid::Arrow>, 4> kArrows{{{"up", grid::Arrow::Up},
+                                                                               {"down", grid::Arrow::Down},
+                                                                               {"left", grid::Arrow::Left},
+                                                                               {"right", grid::Arrow::Right}}};
   for (const auto& [name, arrow] : kArrows) {
     if (input.GetKeyDown(name)) return arrow;
   }

@@ -2,9 +2,9 @@
 
 #include "engine/core/World.h"
 #include "features/hearts/HeartManager.h"
-#include "progress/GameManager.h"
 #include "framework/ui/PopupManager.h"
 #include "framework/ui/SoundManager.h"
+#include "progress/GameManager.h"
 #include "shell/menu/MainScreen.h"
 
 namespace vajeh {

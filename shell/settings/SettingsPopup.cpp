@@ -23,7 +23,8 @@ void SettingsPopup::ShowSettings() {
     show(musicToggle, sounds->IsMusicOn);
     show(soundToggle, sounds->IsSoundEffectsOn);
   }
-  if (const auto* reminders = QMNotificationManager::Of(world())) show(notificationToggle, reminders->isNotificationOn());
+  if (const auto* reminders = QMNotificationManager::Of(world()))
+    show(notificationToggle, reminders->isNotificationOn());
   if (const auto* keeper = ThemeManager::Of(world())) {
     show(themeToggle, keeper->ActiveThemeIndex() == 0);
     show(highContrastToggle, keeper->ActiveThemeIndex() == keeper->HighContrastThemeIndex());
@@ -59,12 +60,9 @@ void SettingsPopup::ReportState(nlohmann::ordered_json& state) const {
     const auto* t = toggle.get();
     return t ? nlohmann::ordered_json(t->IsOn) : nullptr;
   };
-  state["settings"] = {{"showing", isShowing()},
-                       {"music", on(musicToggle)},
-                       {"soundEffects", on(soundToggle)},
-                       {"notifications", on(notificationToggle)},
-                       {"day", on(themeToggle)},
-                       {"highContrast", on(highContrastToggle)}};
+  state["settings"] = {{"showing", isShowing()},          {"music", on(musicToggle)},
+                       {"soundEffects", on(soundToggle)}, {"notifications", on(notificationToggle)},
+                       {"day", on(themeToggle)},          {"highContrast", on(highContrastToggle)}};
 }
 
 }  // namespace vajeh

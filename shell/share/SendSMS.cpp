@@ -88,7 +88,9 @@ void SendSMS::Pressed() {
 void SendSMS::ReportState(nlohmann::ordered_json& state) const {
   nlohmann::ordered_json tab = {{"present", false}};
   if (const InviteFriends* invite = inviteTab.get()) {
-    tab = {{"present", true}, {"offset", invite->offset()}, {"pressed", invite->pressed()},
+    tab = {{"present", true},
+           {"offset", invite->offset()},
+           {"pressed", invite->pressed()},
            {"secsToNext", invite->secsToNext}};
   }
   const ShareConfirmation* note = confirmation.get();

@@ -6,9 +6,9 @@
 #include "engine/text/Shaping.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
-#include "online/WorldTime.h"
 #include "framework/ui/PopupManager.h"
 #include "framework/ui/ScreenManager.h"
+#include "online/WorldTime.h"
 
 namespace vajeh {
 

@@ -143,8 +143,9 @@ TEST_F(TimedInterstitialTest, AnAttemptWithNoAdvertLoadedIsCountedAsAFailureAndS
   testing::LogLines log;
   EXPECT_EQ(Play(400), (std::vector<int>{195, 390}));
   EXPECT_EQ(AdEvents(), (std::vector<std::string>(2, "failed:interstitial:adivery:4video")));
-  EXPECT_EQ(std::count_if(network->calls.begin(), network->calls.end(), [](const auto& c) { return c.starts_with("show"); }),
-            0);
+  EXPECT_EQ(
+      std::count_if(network->calls.begin(), network->calls.end(), [](const auto& c) { return c.starts_with("show"); }),
+      0);
   EXPECT_EQ(log.Count("Video"), 2u);
 }
 
@@ -179,7 +180,8 @@ TEST(InterVideoAdsTest, TheVideoStopsTheMusicAndAtItsEndTheMusicComesBackAndTheP
   EXPECT_EQ(popupObject.childCount(), 0u);
   EXPECT_EQ(audio.PlayingIds(), std::vector<std::string>{"bkg-music"});
   EXPECT_FALSE(popup.isShowing());
-  EXPECT_TRUE(videoTemplate.GetComponent<VideoPlayback>() && !videoTemplate.GetComponent<VideoPlayback>()->reachedEnd());
+  EXPECT_TRUE(videoTemplate.GetComponent<VideoPlayback>() &&
+              !videoTemplate.GetComponent<VideoPlayback>()->reachedEnd());
 }
 
 }  // namespace

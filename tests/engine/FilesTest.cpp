@@ -26,7 +26,7 @@ class FilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = fs::temp_directory_path() / ("vajeh-files-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
     sub = Log::Subscribe([this](LogLevel, std::string_view m) { logged.emplace_back(m); });
@@ -78,9 +78,12 @@ TEST_F(FilesTest, AnythingButARegularFileWithinItsLimitIsRefusedAndNamed) {
     const char* name;
     const char* why;
   };
-  const Case cases[] = {{"folder", "a folder"},           {"fifo", "a FIFO"},
-                        {"zeros", "a character device"},  {"link-to-folder", "a folder"},
-                        {"large", "larger than the 1000"}, {"socket", "No such device"}};
+  const Case cases[] = {{"folder", "a folder"},
+                        {"fifo", "a FIFO"},
+                        {"zeros", "a character device"},
+                        {"link-to-folder", "a folder"},
+                        {"large", "larger than the 1000"},
+                        {"socket", "No such device"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     logged.clear();

@@ -22,17 +22,18 @@ TEST(JsonWriter, TextIsWrittenAsTheLibraryDumpsIt) {
       "\b\f\n\r\t",
       std::string(kControls, sizeof kControls - 1),
       "واژه‌ها",
-      "\xF0\x9F\x8E\x81",          // a character outside the first plane
-      "\xC0\xAF",                  // an overlong slash
-      "\xED\xA0\x80",              // a surrogate written in UTF-8
-      "\xF4\x90\x80\x80",          // past U+10FFFF
-      "cut \xE2\x82",              // a sequence cut short
+      "\xF0\x9F\x8E\x81",  // a character outside the first plane
+      "\xC0\xAF",          // an overlong slash
+      "\xED\xA0\x80",      // a surrogate written in UTF-8
+      "\xF4\x90\x80\x80",  // past U+10FFFF
+      "cut \xE2\x82",      // a sequence cut short
       "\xFF lone",
   };
   for (const std::string& text : texts) {
     std::string out;
     JsonWriter(out).String(text);
-    EXPECT_EQ(out, Dump(ordered_json(text))) << ordered_json(text).dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
+    EXPECT_EQ(out, Dump(ordered_json(text)))
+        << ordered_json(text).dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
   }
 }
 

@@ -62,7 +62,7 @@ TEST_F(LayoutTest, VerticalListStretchesWidthsAndStacksFromTheTop) {
   Rect r1 = BoundsIn(first), r2 = BoundsIn(second);
   EXPECT_FLOAT_EQ(r1.width, 380);
   EXPECT_FLOAT_EQ(r1.x, 10);
-  EXPECT_FLOAT_EQ(r1.yMax(), 580);          // 20 below the top
+  EXPECT_FLOAT_EQ(r1.yMax(), 580);  // 20 below the top
   EXPECT_FLOAT_EQ(r2.yMax(), 580 - 100 - 15);
   EXPECT_EQ(ignored.rect().sizeDelta, (Vec2{10, 10}));
 }

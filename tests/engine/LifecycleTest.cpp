@@ -105,8 +105,8 @@ TEST_F(LifecycleTest, ShutdownSendsQuitThenTearsDown) {
   world.CreateObject("a").AddComponent<Recorder>(journal, "a");
   world.SendApplicationPause(true);
   world.Shutdown();
-  EXPECT_EQ(journal, (std::vector<std::string>{"a:Awake", "a:OnEnable", "a:Pause", "a:Quit", "a:OnDisable",
-                                               "a:OnDestroy"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"a:Awake", "a:OnEnable", "a:Pause", "a:Quit", "a:OnDisable", "a:OnDestroy"}));
   EXPECT_TRUE(world.roots().empty());
 }
 
@@ -123,10 +123,12 @@ TEST_F(LifecycleTest, HandlesKnowWhenTheirTargetIsGone) {
 }
 
 TEST_F(LifecycleTest, SceneSwitchKeepsSurvivorsOnly) {
-  world.scenes().Register({"first", [&](World& w) {
+  world.scenes().Register({"first",
+                           [&](World& w) {
                              w.CreateObject("stays");
                              w.CreateObject("goes").AddComponent<Recorder>(journal, "goes");
-                           }, {}});
+                           },
+                           {}});
   world.scenes().Register({"second", [](World& w) { w.CreateObject("new"); }, {}});
   world.scenes().LoadSceneNow(0);
   world.DontDestroyOnLoad(*world.Find("stays"));
@@ -142,8 +144,8 @@ TEST_F(LifecycleTest, SceneSwitchKeepsSurvivorsOnly) {
 TEST_F(LifecycleTest, AsyncLoadWaitsForActivation) {
   int preloads = 0;
   world.scenes().Register({"loading", [](World&) {}, {}});
-  world.scenes().Register({"game", [](World& w) { w.CreateObject("game_root"); },
-                           {[&] { ++preloads; }, [&] { ++preloads; }}});
+  world.scenes().Register(
+      {"game", [](World& w) { w.CreateObject("game_root"); }, {[&] { ++preloads; }, [&] { ++preloads; }}});
   world.scenes().LoadSceneNow(0);
   auto op = world.scenes().LoadSceneAsync(1);
   op->allowSceneActivation = false;

@@ -54,8 +54,7 @@ TEST(Paths, UserFoldersFollowTheXdgBaseDirectories) {
       {"empty counts as unset", "", "", "/home/p", "/home/p/.local/share/vajeh", "/home/p/.config/vajeh"},
       {"a relative path is ignored", "rel/data", "rel/config", "/home/p", "/home/p/.local/share/vajeh",
        "/home/p/.config/vajeh"},
-      {"no home either: one folder for both", std::nullopt, std::nullopt, std::nullopt, temp / "vajeh",
-       temp / "vajeh"},
+      {"no home either: one folder for both", std::nullopt, std::nullopt, std::nullopt, temp / "vajeh", temp / "vajeh"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

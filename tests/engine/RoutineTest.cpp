@@ -148,9 +148,7 @@ struct Tracker {
 TEST_F(RoutineTest, ALambdaWrittenInsideTheAwaitIsDestroyedOnce) {
   Tracker::live = 0;
   bool open = false;
-  host->StartRoutine([](bool& gate) -> Routine {
-    co_await WaitUntil([t = Tracker{}, &gate] { return gate; });
-  }(open));
+  host->StartRoutine([](bool& gate) -> Routine { co_await WaitUntil([t = Tracker{}, &gate] { return gate; }); }(open));
   Frames(1);
   open = true;
   Frames(1);

@@ -38,7 +38,8 @@ struct ScrollScene {
   }
   void Drag(float fromY, float toY, int steps) {
     Pointer(Raw::Press, fromY);
-    for (int i = 1; i <= steps; ++i) Pointer(Raw::Move, fromY + (toY - fromY) * static_cast<float>(i) / static_cast<float>(steps));
+    for (int i = 1; i <= steps; ++i)
+      Pointer(Raw::Move, fromY + (toY - fromY) * static_cast<float>(i) / static_cast<float>(steps));
     Pointer(Raw::Release, toY);
   }
 };

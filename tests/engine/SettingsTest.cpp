@@ -20,7 +20,7 @@ class SettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = fs::temp_directory_path() / ("vajeh-settings-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
@@ -71,9 +71,7 @@ TEST_F(SettingsTest, AFailedWriteLeavesTheOldFileAsItWas) {
 }
 
 TEST_F(SettingsTest, ABadFileIsKeptAsideAndDefaultsAreUsed) {
-  {
-    std::ofstream(dir / "settings.json") << "{ not json";
-  }
+  { std::ofstream(dir / "settings.json") << "{ not json"; }
   ManualClock clock(*ParseIso8601("2026-12-23T10:00:00Z"));
   Settings s(dir / "settings.json");
   s.Load(&clock);
@@ -124,9 +122,7 @@ TEST_F(SettingsTest, FilesThatAreNotWhatTheySeemAreKeptAsideEachUnderItsOwnName)
 }
 
 TEST_F(SettingsTest, ReadOnlySettingsAreReadAndNeverWritten) {
-  {
-    std::ofstream(dir / "settings.json") << R"({"a": 1})";
-  }
+  { std::ofstream(dir / "settings.json") << R"({"a": 1})"; }
   Settings s(dir / "settings.json", true);
   s.Load();
   EXPECT_EQ(s.GetInt("a"), 1);
@@ -134,9 +130,7 @@ TEST_F(SettingsTest, ReadOnlySettingsAreReadAndNeverWritten) {
   EXPECT_EQ(s.GetInt("a"), 2);
   EXPECT_FALSE(s.Save().has_value());
   EXPECT_EQ(ReadFile(dir / "settings.json"), R"({"a": 1})");
-  {
-    std::ofstream(dir / "settings.json") << "not json";
-  }
+  { std::ofstream(dir / "settings.json") << "not json"; }
   Settings bad(dir / "settings.json", true);
   bad.Load();
   EXPECT_EQ(ReadFile(dir / "settings.json"), "not json") << "not even moved aside: it is another copy's";

@@ -22,9 +22,9 @@ TEST(Utf, CodePointsPairSurrogatesAndReplaceUnpairedOnes) {
   const Case cases[] = {
       {u"واژه", {0x648, 0x627, 0x698, 0x647}},
       {u"a\U0001F600b", {'a', 0x1F600, 'b'}},
-      {u"\xD83D", {0xFFFD}},                  // a high surrogate at the end
-      {u"\xD83Dx", {0xFFFD, 'x'}},            // ... before a letter
-      {u"\xDE00\xD83D", {0xFFFD, 0xFFFD}},    // low before high is no pair
+      {u"\xD83D", {0xFFFD}},                // a high surrogate at the end
+      {u"\xD83Dx", {0xFFFD, 'x'}},          // ... before a letter
+      {u"\xDE00\xD83D", {0xFFFD, 0xFFFD}},  // low before high is no pair
       {u"\xD83D\xD83D\xDE00", {0xFFFD, 0x1F600}},
   };
   for (const Case& c : cases) EXPECT_EQ(CodePoints(c.text), c.codePoints) << Utf16ToUtf8(c.text);

@@ -14,10 +14,10 @@
 #include "engine/ui/Graphic.h"
 #include "features/hearts/HeartManager.h"
 #include "framework/save/SaveManager.h"
-#include "tests/support/SaveTestSupport.h"
-#include "tests/support/ClipSupport.h"
 #include "framework/ui/PopupManager.h"
 #include "framework/ui/SoundManager.h"
+#include "tests/support/ClipSupport.h"
+#include "tests/support/SaveTestSupport.h"
 
 namespace vajeh {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Files.h"
 #include "features/hearts/HeartManager.h"
 #include "features/hearts/HeartPurchase.h"
-#include "engine/core/Files.h"
 #include "tests/progress/GameManagerFixture.h"
 
 namespace vajeh {

@@ -104,16 +104,27 @@ TEST(BoardCreator, RefusesWordsNoBoardItMayTryCanHoldWithoutAnAttempt) {
     std::string reason;
   };
   const Case cases[] = {
-      {"empty-cell mark", {u"ab", std::u16string(u"c\0d", 3)}, 4, 4,
+      {"empty-cell mark",
+       {u"ab", std::u16string(u"c\0d", 3)},
+       4,
+       4,
        "the word \"c\uFFFDd\" holds U+0000, which no cell can take"},
       {"tab", {u"a\tb"}, 4, 4, "the word \"a\uFFFDb\" holds U+0009, which no cell can take"},
       {"next line", {u"ab\u0085"}, 4, 4, "the word \"ab\uFFFD\" holds U+0085, which no cell can take"},
       {"delete", {u"\u007F"}, 4, 4, "the word \"\uFFFD\" holds U+007F, which no cell can take"},
-      {"longer than the ceiling", {u"ab", std::u16string(65, u'x')}, 10, 10,
-       "the word \"" + std::string(65, 'x') + "\" has 65 letters, more than fit on the largest board it may get, 64x64"},
-      {"longer than boards that stay small", {u"ab"}, -3000, -3000,
+      {"longer than the ceiling",
+       {u"ab", std::u16string(65, u'x')},
+       10,
+       10,
+       "the word \"" + std::string(65, 'x') +
+           "\" has 65 letters, more than fit on the largest board it may get, 64x64"},
+      {"longer than boards that stay small",
+       {u"ab"},
+       -3000,
+       -3000,
        "the word \"ab\" has 2 letters, more than fit on the largest board it may get, 0x0"},
-      {"starts above the ceiling", Words(70, u"ab"), 70, 2, "the board would start at 70x2, above the largest of 64x64"},
+      {"starts above the ceiling", Words(70, u"ab"), 70, 2,
+       "the board would start at 70x2, above the largest of 64x64"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -174,8 +185,8 @@ TEST(Candidates, OrderedVerticalAndShiftsFirstThenHorizontals) {
   SeededRandom rand(1);
   Board board = WorkingBoardFromPicture({u"-----", u"-----", u"-abc-"}, rand);
   Candidates c = GetPossibleStartingPlacements(board, 2, false);
-  EXPECT_EQ(c.list, (std::vector<Placement>{V(1, 0), SL(1, 0), V(2, 0), SL(2, 0), SR(2, 0), V(3, 0), SR(3, 0),
-                                            H(3, 0), H(2, 0), H(1, 0), H(0, 0)}));
+  EXPECT_EQ(c.list, (std::vector<Placement>{V(1, 0), SL(1, 0), V(2, 0), SL(2, 0), SR(2, 0), V(3, 0), SR(3, 0), H(3, 0),
+                                            H(2, 0), H(1, 0), H(0, 0)}));
   EXPECT_EQ(c.horizontals, 4);
 }
 
@@ -226,20 +237,43 @@ TEST_P(PlaceWordAtTest, PlacesAndUndoesExactly) {
   EXPECT_TRUE(board.undos.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PlaceWordAtTest,
-    ::testing::Values(
-        PlaceCase{"VerticalForwardsPushesTheStackUp", {u"-", u"-", u"b", u"a"}, {false}, V(0, 0), 1,
-                  {u"b", u"a", u"y", u"x"}, {true}},
-        PlaceCase{"VerticalBackwardsUnderTheTopLetter", {u"--", u"--", u"b-", u"a-"}, {false, false}, V(0, 1), 0,
-                  {u"b-", u"x-", u"y-", u"a-"}, {true, false}},
-        PlaceCase{"HorizontalPushesEachColumnByOne", {u"---", u"a--", u"bc-"}, {false, true, false}, H(0, 0), 1,
-                  {u"a--", u"bc-", u"xy-"}, {false, true, false}},
-        PlaceCase{"ShiftRightOpensAColumn", {u"----", u"-ab-"}, {false, false, true, false}, SR(2, 0), 1,
-                  {u"--y-", u"-axb"}, {false, false, true, true}},
-        PlaceCase{"ShiftLeftOpensAColumn", {u"----", u"-ab-"}, {false, true, false, false}, SL(1, 0), 0,
-                  {u"-x--", u"ayb-"}, {true, true, false, false}}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PlaceWordAtTest,
+                         ::testing::Values(PlaceCase{"VerticalForwardsPushesTheStackUp",
+                                                     {u"-", u"-", u"b", u"a"},
+                                                     {false},
+                                                     V(0, 0),
+                                                     1,
+                                                     {u"b", u"a", u"y", u"x"},
+                                                     {true}},
+                                           PlaceCase{"VerticalBackwardsUnderTheTopLetter",
+                                                     {u"--", u"--", u"b-", u"a-"},
+                                                     {false, false},
+                                                     V(0, 1),
+                                                     0,
+                                                     {u"b-", u"x-", u"y-", u"a-"},
+                                                     {true, false}},
+                                           PlaceCase{"HorizontalPushesEachColumnByOne",
+                                                     {u"---", u"a--", u"bc-"},
+                                                     {false, true, false},
+                                                     H(0, 0),
+                                                     1,
+                                                     {u"a--", u"bc-", u"xy-"},
+                                                     {false, true, false}},
+                                           PlaceCase{"ShiftRightOpensAColumn",
+                                                     {u"----", u"-ab-"},
+                                                     {false, false, true, false},
+                                                     SR(2, 0),
+                                                     1,
+                                                     {u"--y-", u"-axb"},
+                                                     {false, false, true, true}},
+                                           PlaceCase{"ShiftLeftOpensAColumn",
+                                                     {u"----", u"-ab-"},
+                                                     {false, true, false, false},
+                                                     SL(1, 0),
+                                                     0,
+                                                     {u"-x--", u"ayb-"},
+                                                     {true, true, false, false}}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(WorkingBoard, GetCellAddsRowsWhenAskedAboveTheTop) {
   SeededRandom rand(1);

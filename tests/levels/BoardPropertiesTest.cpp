@@ -35,8 +35,10 @@ Words RandomWords(SeededRandom& rand) {
     if (board.At(0, c) == kEmptyCell) return ::testing::AssertionFailure() << "column " << c << " has an empty bottom";
     bool above = false;
     for (int r = 0; r < board.rows; ++r) {
-      if (board.At(r, c) == kEmptyCell) above = true;
-      else if (above) return ::testing::AssertionFailure() << "column " << c << " has a gap below row " << r;
+      if (board.At(r, c) == kEmptyCell)
+        above = true;
+      else if (above)
+        return ::testing::AssertionFailure() << "column " << c << " has a gap below row " << r;
     }
   }
   const auto& top = board.board.back();
@@ -110,10 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
     Sizes, GeneratedBoards,
     ::testing::Values(SizeRule{"LevelStart", [](const Words& w) { return PreferredBoardSize(w); }},
                       // Square boards of the longest word make the search retry larger and shift columns more.
-                      SizeRule{"Square", [](const Words& w) {
-                        const int side = PreferredBoardSize(w).cols;
-                        return BoardSize{side, side};
-                      }}),
+                      SizeRule{"Square",
+                               [](const Words& w) {
+                                 const int side = PreferredBoardSize(w).cols;
+                                 return BoardSize{side, side};
+                               }}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace

@@ -41,24 +41,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {u"---", u"---", u"-d-", u"xay"},
                    0},
         // More empty columns right of the block than left: the columns left of the gap move right.
-        RemoveCase{"GapClosesTowardsTheRight",
-                   {u"ab----", u"cde---"},
-                   {{0, 1}, {1, 1}},
-                   {u"-a----", u"-ce---"},
-                   2},
-        RemoveCase{"GapClosesToTheLeftWhenTheLeftHasMore",
-                   {u"-ab-", u"-cde"},
-                   {{0, 2}, {1, 2}},
-                   {u"-a--", u"-ce-"},
-                   1},
+        RemoveCase{"GapClosesTowardsTheRight", {u"ab----", u"cde---"}, {{0, 1}, {1, 1}}, {u"-a----", u"-ce---"}, 2},
+        RemoveCase{"GapClosesToTheLeftWhenTheLeftHasMore", {u"-ab-", u"-cde"}, {{0, 2}, {1, 2}}, {u"-a--", u"-ce-"}, 1},
         // On a tie the columns right of the gap move left.
         RemoveCase{"GapClosesToTheLeftOnATie", {u"-a-b-", u"-cde-"}, {{0, 2}}, {u"-ab--", u"-ce--"}, 2},
         // The middle column keeps a letter, which drops; the two emptied columns close in one pass.
-        RemoveCase{"TwoGapsCloseInOnePass",
-                   {u"a-b-c", u"fghij"},
-                   {{0, 1}, {0, 2}, {0, 3}},
-                   {u"a-c--", u"fbj--"},
-                   3},
+        RemoveCase{"TwoGapsCloseInOnePass", {u"a-b-c", u"fghij"}, {{0, 1}, {0, 2}, {0, 3}}, {u"a-c--", u"fbj--"}, 3},
         RemoveCase{"WordAtTheEdgeLeavesNoGap", {u"--b", u"acd"}, {{0, 0}}, {u"--b", u"-cd"}, 0},
         RemoveCase{"PositionsOutsideTheBoardAreLeftOut", {u"ab"}, {{0, 5}, {-1, 0}, {0, 1}}, {u"a-"}, 0}),
     [](const auto& testCase) { return std::string(testCase.param.name); });

@@ -43,7 +43,9 @@ class ScratchDir {
   fs::path path_;
 };
 
-void Write(const fs::path& file, std::string_view text) { ASSERT_EQ(engine::WriteFileAtomic(file, text), std::nullopt); }
+void Write(const fs::path& file, std::string_view text) {
+  ASSERT_EQ(engine::WriteFileAtomic(file, text), std::nullopt);
+}
 
 TEST(LevelSource, ReadsLevelsAndNormalisesWords) {
   Diagnostics diagnostics;
@@ -85,7 +87,8 @@ TEST(LevelSource, ReportsMalformedSourcesWithTheirLine) {
       {"pack: n\n\xff\n", "p.txt:1: the file is not valid UTF-8"},
       {"pack: n\n\ntype: 0\nhint: h\nanswer: a\nwords: w\ncouplet: c\n",
        "p.txt:3: a level of type 0 has no couplet: only verse levels (types 2 and 3) do"},
-      {"pack: n\n\ntype: 8\nhint: h\nanswer: a\nwords: w\nwriter: S\ncouplet: c\n", "p.txt:3: a level of type 8 has no couplet"},
+      {"pack: n\n\ntype: 8\nhint: h\nanswer: a\nwords: w\nwriter: S\ncouplet: c\n",
+       "p.txt:3: a level of type 8 has no couplet"},
       {"pack: n\n\ntype: 2\nhint: h\nanswer: a\nwords: w\nwriter: P\ncouplet:\n", "p.txt:3: 'couplet:' is empty"},
   };
   for (const Case& c : cases) {
@@ -130,8 +133,7 @@ TEST(ExtraWordsBuild, FiltersAndNormalisesTheWordList) {
   // letters no tile shows, or that the filter drops (a non-joiner before ها or
   // between a verb prefix and its verb) go.
   const std::string text = ExtraWordsFromDictionary(
-      "9\nکتاب\nكتاب\nعلي/12\nمی\u200cروم\nکتـاب\nدَرس\nنه\nabcd\nکتابخانه\u200cها\nابابابابابابا\nقیمومت\n\n",
-      count);
+      "9\nکتاب\nكتاب\nعلي/12\nمی\u200cروم\nکتـاب\nدَرس\nنه\nabcd\nکتابخانه\u200cها\nابابابابابابا\nقیمومت\n\n", count);
   EXPECT_EQ(text, "کتاب\nعلی\nدرس\nقیمومت");
   EXPECT_EQ(count, 4u);
 }
@@ -198,10 +200,9 @@ TEST(ContentBuild, AFolderWithoutPacksBuildsAnEmptyManifest) {
 
 TEST(ContentManifestRead, RejectsMalformedManifestsAndPathsOutsideTheFolder) {
   const ScratchDir dir("manifest");
-  for (const char* manifest :
-       {"not json", "{}", R"({"packs": [{"levelFiles": ["../../etc/passwd"]}]})",
-        R"({"packs": [{"levelFiles": ["/etc/passwd"]}]})", R"({"packs": [{"levelFiles": [3]}]})",
-        R"({"packs": [], "extraWordsFile": "../words.txt"})"}) {
+  for (const char* manifest : {"not json", "{}", R"({"packs": [{"levelFiles": ["../../etc/passwd"]}]})",
+                               R"({"packs": [{"levelFiles": ["/etc/passwd"]}]})", R"({"packs": [{"levelFiles": [3]}]})",
+                               R"({"packs": [], "extraWordsFile": "../words.txt"})"}) {
     SCOPED_TRACE(manifest);
     Write(dir / kManifestFile, manifest);
     std::string error;
@@ -220,8 +221,8 @@ TEST(ContentCheckSweep, PassesTheFixturesAndFlagsBadLevels) {
   EXPECT_EQ(summary.packs, 2);
 
   PackInfo bad;
-  const std::vector<std::string> files = {"h\nx\na\nW",   "h\n0\na\n",  "h\n5\na\nRed",
-                                         "h\n0\na\nسیب۲", "h\n12\na\nW", "h\n5\na\n" + std::string(70, 'A')};
+  const std::vector<std::string> files = {"h\nx\na\nW",    "h\n0\na\n",   "h\n5\na\nRed",
+                                          "h\n0\na\nسیب۲", "h\n12\na\nW", "h\n5\na\n" + std::string(70, 'A')};
   for (const std::string& file : files) {
     bad.levelFiles.push_back(TextAsset::FromText("bad", file));
   }
@@ -278,15 +279,15 @@ writer: خانه ی سعدی
   const CheckSummary summary = CheckPacks(packs, {}, out);
   EXPECT_EQ(summary.errors, 0) << out.str();
   const std::string text = out.str();
-  for (const char* line : {
-           "warning: level 3 (pack01.txt:13): the answer writes «کتاب ها» with a space before the suffix, not a "
-           "zero-width non-joiner (U+200C)\n",
-           "warning: level 3 (pack01.txt:13): the answer writes «دلها» with nothing before the suffix, not a "
-           "zero-width non-joiner (U+200C)\n",
-           "warning: level 3 (pack01.txt:13): the hint writes the ezafe of «نامۀ» as «ۀ», the content mostly as "
-           "«ه‌ی» (2 times): write it one way throughout\n",
-           "warning: level 4 (pack01.txt:18): the writer writes the ezafe of «خانه ی» as «ه ی», the content mostly "
-           "as «ه‌ی» (2 times): write it one way throughout\n"}) {
+  for (const char* line :
+       {"warning: level 3 (pack01.txt:13): the answer writes «کتاب ها» with a space before the suffix, not a "
+        "zero-width non-joiner (U+200C)\n",
+        "warning: level 3 (pack01.txt:13): the answer writes «دلها» with nothing before the suffix, not a "
+        "zero-width non-joiner (U+200C)\n",
+        "warning: level 3 (pack01.txt:13): the hint writes the ezafe of «نامۀ» as «ۀ», the content mostly as "
+        "«ه‌ی» (2 times): write it one way throughout\n",
+        "warning: level 4 (pack01.txt:18): the writer writes the ezafe of «خانه ی» as «ه ی», the content mostly "
+        "as «ه‌ی» (2 times): write it one way throughout\n"}) {
     EXPECT_NE(text.find(line), std::string::npos) << line << "\nin\n" << text;
   }
   EXPECT_EQ(summary.warnings, 5) << text;  // and a pack of four levels, not ten
@@ -307,15 +308,15 @@ TEST(VerseCouplets, TheHintIsTheOtherHalfLineWhereItReadsAsOne) {
   };
   const std::u16string first = u"به نام خداوند جان و خرد", second = u"کزین برتر اندیشه برنگذرد";
   const Case cases[] = {
-      {2, second, std::nullopt, Couplet{first, second}},  // the answer is the first half-line
-      {3, first, std::nullopt, Couplet{first, second}},   // ... or the second
-      {2, u"این بیت از کیست؟", std::nullopt, std::nullopt},  // a question for the player
+      {2, second, std::nullopt, Couplet{first, second}},         // the answer is the first half-line
+      {3, first, std::nullopt, Couplet{first, second}},          // ... or the second
+      {2, u"این بیت از کیست؟", std::nullopt, std::nullopt},      // a question for the player
       {2, u"این بیت از کیست؟", second, Couplet{first, second}},  // the source names the other half
       {3, u"دانی که چیست دولت؟ دیدار یار دیدن", std::nullopt,
        Couplet{u"دانی که چیست دولت؟ دیدار یار دیدن", second}},  // a half-line that asks on its way
-      {2, u"خرد", std::nullopt, std::nullopt},                                    // far too short
-      {2, first + u" " + first, std::nullopt, std::nullopt},                       // far too long
-      {2, first, std::nullopt, std::nullopt},                                      // the answer again
+      {2, u"خرد", std::nullopt, std::nullopt},                  // far too short
+      {2, first + u" " + first, std::nullopt, std::nullopt},    // far too long
+      {2, first, std::nullopt, std::nullopt},                   // the answer again
       {2, u"", std::nullopt, std::nullopt},
       {0, second, second, std::nullopt},  // not a verse level
       {8, second, std::nullopt, std::nullopt},
@@ -386,9 +387,9 @@ TEST(VerseCouplets, TheBuildListsThemInTheManifestAndTheSweepChecksThem) {
                               "): the poet «خیام» is not one the verse album knows"),
             std::string::npos)
       << report.str();
-  EXPECT_NE(report.str().find("warning: level 3 (" + (out / "levels/0003.txt").string() +
-                              "): a verse without its couplet"),
-            std::string::npos)
+  EXPECT_NE(
+      report.str().find("warning: level 3 (" + (out / "levels/0003.txt").string() + "): a verse without its couplet"),
+      std::string::npos)
       << report.str();
 }
 
@@ -410,8 +411,9 @@ TEST(VerseCouplets, AManifestCoupletThatCannotBeUsedCostsOnlyItself) {
   ASSERT_TRUE(content) << error;
   EXPECT_EQ(content->couplets, (CoupletMap{{1, {u"first", u"second"}}}));
   ASSERT_EQ(content->problems.size(), 6u);
-  EXPECT_EQ(content->problems[0],
-            R"(pack 1: the couplet {"level":3,"lines":["beyond","the pack"]} is not {"level": a level of the pack, "lines": two texts}; left out)");
+  EXPECT_EQ(
+      content->problems[0],
+      R"(pack 1: the couplet {"level":3,"lines":["beyond","the pack"]} is not {"level": a level of the pack, "lines": two texts}; left out)");
   EXPECT_EQ(content->problems[5], R"(pack 2: "couplets" is not a list)");
   EXPECT_EQ(content->packs.size(), 2u) << "the levels are read all the same";
 }

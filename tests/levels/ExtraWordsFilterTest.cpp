@@ -17,6 +17,7 @@ struct Line {
 
 // A small word list written as the Persian list is: every form an entry of its
 // own, without flags. Each group shows one rule; the groups share the list.
+// clang-format off
 const Line kWordList[] = {
     // A noun stays; its possessives, ها plurals and indefinite go.
     {u"کتاب", true}, {u"کتابت", false}, {u"کتابش", false}, {u"کتابتان", false},
@@ -59,6 +60,7 @@ const Line kWordList[] = {
     // The agent noun of a glued compound verb.
     {u"غذا", true}, {u"پزنده", true}, {u"غذاپزنده", false},
 };
+// clang-format on
 
 TEST(ExtraWordsFilter, KeepsStemsAndCommonInflectionsOnly) {
   std::vector<std::u16string> entries;

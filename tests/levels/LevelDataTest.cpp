@@ -20,7 +20,9 @@
 namespace vajeh::levels {
 namespace {
 
-LevelData Level(std::string text, int number = 1) { return LevelData(TextAsset::FromText("test", std::move(text)), number); }
+LevelData Level(std::string text, int number = 1) {
+  return LevelData(TextAsset::FromText("test", std::move(text)), number);
+}
 
 using Words = std::vector<std::u16string>;
 
@@ -73,9 +75,9 @@ TEST(LevelData, MalformedFilesFailAndKeepTheFieldsBeforeTheFailure) {
     std::u16string hint;
     int type;
   };
-  for (const Case& c : {Case{"", u"", 0}, Case{"only a hint", u"only a hint", 0}, Case{"h\nx\na\nW", u"h", 0},
-                        Case{"h\n4", u"h", 4}, Case{"h\n99999999999\na", u"h", 0}, Case{"h\n+-2\na", u"h", 0},
-                        Case{"h\n1 2\na", u"h", 0}}) {
+  for (const Case& c :
+       {Case{"", u"", 0}, Case{"only a hint", u"only a hint", 0}, Case{"h\nx\na\nW", u"h", 0}, Case{"h\n4", u"h", 4},
+        Case{"h\n99999999999\na", u"h", 0}, Case{"h\n+-2\na", u"h", 0}, Case{"h\n1 2\na", u"h", 0}}) {
     SCOPED_TRACE(c.file);
     LevelData level = Level(c.file);
     EXPECT_TRUE(level.LoadLevelFile().has_value());
@@ -91,11 +93,21 @@ TEST(LevelData, WholeNumbersReadAlikeInFilesSourcesAndTools) {
     std::optional<int> value;
   };
   const Case cases[] = {
-      {"3", 3},          {"+3", 3},          {"-3", -3},         {"0", 0},
-      {"2147483647", INT_MAX},               {"-2147483648", INT_MIN},
-      {"2147483648", std::nullopt},          {"+-3", std::nullopt},
-      {"++3", std::nullopt}, {"", std::nullopt},  {"+", std::nullopt},  {" 3", std::nullopt},
-      {"3 ", std::nullopt},  {"3a", std::nullopt}, {"0x10", std::nullopt},
+      {"3", 3},
+      {"+3", 3},
+      {"-3", -3},
+      {"0", 0},
+      {"2147483647", INT_MAX},
+      {"-2147483648", INT_MIN},
+      {"2147483648", std::nullopt},
+      {"+-3", std::nullopt},
+      {"++3", std::nullopt},
+      {"", std::nullopt},
+      {"+", std::nullopt},
+      {" 3", std::nullopt},
+      {"3 ", std::nullopt},
+      {"3a", std::nullopt},
+      {"0x10", std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -145,8 +157,12 @@ TEST(LevelPlayability, LevelsThatCannotBePlayedSayWhy) {
       {"writer only", Level("h\n2\na\nسعدی"), "the level has no words"},
       {"empty-cell mark", Level(std::string("h\n0\na\nسیب\nس") + '\0' + "ب"),
        "the word \"س\uFFFDب\" holds U+0000, which no cell can take"},
-      {"control character", Level("h\n0\na\nس\x1b" "ب"), "the word \"س\uFFFDب\" holds U+001B, which no cell can take"},
-      {"too long", Level("h\n0\na\n" + std::string(70, 'A')), "the board would start at 72x70, above the largest of 64x64"},
+      {"control character",
+       Level("h\n0\na\nس\x1b"
+             "ب"),
+       "the word \"س\uFFFDب\" holds U+001B, which no cell can take"},
+      {"too long", Level("h\n0\na\n" + std::string(70, 'A')),
+       "the board would start at 72x70, above the largest of 64x64"},
   };
   testing::LogCatcher quiet(engine::LogLevel::Error);
   for (Case& c : cases) {
@@ -172,8 +188,8 @@ TEST(LevelData, IsWordInLevelComparesExactly) {
 }
 
 TEST(LevelData, MaxWordLengthIsComputedOnce) {
-  const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) /
-                                     ("vajeh-max-word-length-" + std::to_string(::getpid()) + ".txt");
+  const std::filesystem::path file =
+      std::filesystem::path(::testing::TempDir()) / ("vajeh-max-word-length-" + std::to_string(::getpid()) + ".txt");
   ASSERT_EQ(engine::WriteFileAtomic(file, "h\n0\na\nabc\nabcdefg\nabcde"), std::nullopt);
   LevelData level(TextAsset::FromFile(file), 1);
   EXPECT_EQ(level.MaxWordLength(), 7);

@@ -11,8 +11,9 @@ namespace {
 std::string Utf8(std::u16string_view text) { return engine::Utf16ToUtf8(text); }
 
 TEST(Typography, ShapedTextsReadBackInReadingOrder) {
-  for (const char16_t* text : {u"میوه‌ها", u"کلبه‌ی احزان شود روزی گلستان غم مخور", u"لاله و آلاله در باغ",
-                               u"خانۀ ما", u"پژوهش چگونه گذشت", u"الا یا ایها الساقی", u"ئ ؤ إ أ ة ء"}) {
+  for (const char16_t* text :
+       {u"میوه‌ها", u"کلبه‌ی احزان شود روزی گلستان غم مخور",
+        u"لاله و آلاله در باغ", u"خانۀ ما", u"پژوهش چگونه گذشت", u"الا یا ایها الساقی", u"ئ ؤ إ أ ة ء"}) {
     SCOPED_TRACE(Utf8(text));
     EXPECT_EQ(Utf8(UnshapeToReadingOrder(engine::ShapeRtl(text))), Utf8(text));
   }

@@ -83,8 +83,8 @@ TEST(WordIndex, FilesThatAreNoWholeIndexAreRefusedWithALogLineAndGiveNoWords) {
   std::vector<std::string> lines;
   const int id = engine::Log::Subscribe([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
   engine::Log::SetStderrEnabled(false);
-  for (const char* name : {"missing.idx", "folder.idx", "empty.idx", "cut.idx", "header.idx", "longer.idx",
-                           "magic.idx", "disordered.idx", "words.txt", "huge.idx"}) {
+  for (const char* name : {"missing.idx", "folder.idx", "empty.idx", "cut.idx", "header.idx", "longer.idx", "magic.idx",
+                           "disordered.idx", "words.txt", "huge.idx"}) {
     SCOPED_TRACE(name);
     lines.clear();
     const WordIndex words = WordIndex::Open(folder / name);

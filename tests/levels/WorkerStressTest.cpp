@@ -20,7 +20,8 @@ TEST(WorkerStress, ManyRequestsAtOnceAllDeliverTheirOwnBoards) {
   std::vector<std::vector<std::u16string>> inputs;
   for (int i = 0; i < kRequests; ++i) {
     std::vector<std::u16string> words;
-    for (int w = 0; w <= i % 6; ++w) words.push_back(engine::Utf8ToUtf16("w" + std::to_string(i) + "x" + std::to_string(w)));
+    for (int w = 0; w <= i % 6; ++w)
+      words.push_back(engine::Utf8ToUtf16("w" + std::to_string(i) + "x" + std::to_string(w)));
     inputs.push_back(words);
   }
   std::vector<std::optional<BoardData>> results(kRequests);
@@ -49,7 +50,8 @@ TEST(WorkerStress, ManyRequestsAtOnceAllDeliverTheirOwnBoards) {
   EXPECT_TRUE(plainDone);
   for (int i = 0; i < kRequests; ++i) {
     const BoardSize size = PreferredBoardSize(inputs[static_cast<size_t>(i)]);
-    EXPECT_EQ(results[static_cast<size_t>(i)], BoardCreator::Create(inputs[static_cast<size_t>(i)], size.rows, size.cols, i + 1));
+    EXPECT_EQ(results[static_cast<size_t>(i)],
+              BoardCreator::Create(inputs[static_cast<size_t>(i)], size.rows, size.cols, i + 1));
   }
   EXPECT_TRUE(world.FindComponents<WorkerBehaviour>().empty());
 }

@@ -179,9 +179,8 @@ TEST_F(WorkerTest, CreateBoardAsyncDeliversTheBoardOrNone) {
 
   testing::LogCatcher quiet(engine::LogLevel::Warning);
   bool failed = false;
-  BoardCreator::CreateBoardAsync(world, {u"ab"}, -5000, -5000, [&](std::optional<BoardData> result) {
-    failed = !result.has_value();
-  });
+  BoardCreator::CreateBoardAsync(world, {u"ab"}, -5000, -5000,
+                                 [&](std::optional<BoardData> result) { failed = !result.has_value(); });
   ASSERT_TRUE(WaitUntil([&] {
     world.Step(0.016);
     return failed;

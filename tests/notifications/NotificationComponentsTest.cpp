@@ -99,7 +99,8 @@ TEST_F(NotificationsTest, EveryStartCancelsTheLastSeriesAndSchedulesTheNineRowsF
   }
   EXPECT_EQ(log.Count("All Android notifications cancelled"), 1u);
   EXPECT_EQ(log.Count("Scheduled Android notification '"), 9u);
-  EXPECT_EQ(log.Count("Scheduled Android notification '" + centre->pending[0].title + "' for 2026-01-01T11:31:00.000"), 1u);
+  EXPECT_EQ(log.Count("Scheduled Android notification '" + centre->pending[0].title + "' for 2026-01-01T11:31:00.000"),
+            1u);
 
   // Back within the day: the rows of one day and more move on with every start.
   clock->Advance(hours(20));
@@ -159,7 +160,9 @@ TEST_F(NotificationsTest, WithoutThePlatformsHelperTheSeriesStopsAndTheExitTimeS
   Start();
   Quit();
   EXPECT_TRUE(comeback->pending.empty());
-  EXPECT_EQ(log.Count("could not take 'It's been a while! Check out what you've missed.'; the rest of the series is not"), 1u);
+  EXPECT_EQ(
+      log.Count("could not take 'It's been a while! Check out what you've missed.'; the rest of the series is not"),
+      1u);
   EXPECT_NE(ReadText(dir.path() / "settings.json").find("GameExitTime"), std::string::npos);
 }
 

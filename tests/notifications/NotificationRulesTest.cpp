@@ -132,7 +132,8 @@ TEST(NotificationCodecTest, StoredFormsOfTheSetting) {
   }
   for (bool on : {true, false}) {
     std::vector<std::string> problems;
-    EXPECT_EQ(EncodeNotificationSetting(on).dump(), on ? R"({"is_notification_on":true})" : R"({"is_notification_on":false})");
+    EXPECT_EQ(EncodeNotificationSetting(on).dump(),
+              on ? R"({"is_notification_on":true})" : R"({"is_notification_on":false})");
     EXPECT_EQ(DecodeNotificationSetting(EncodeNotificationSetting(on), problems), on);
   }
 }

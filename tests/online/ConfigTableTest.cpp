@@ -83,8 +83,8 @@ TEST(ConfigTable, OnlyTrueOrATextThatReadsTrueMakesTheUpdateCompulsory) {
     bool compulsory;
   };
   const Case cases[] = {
-      {true, true},    {"true", true}, {"True", true},  {" TRUE ", true}, {false, false},   {"false", false},
-      {"", false},     {"yes", false}, {"1", false},    {1, false},       {nullptr, false}, {"truest", false},
+      {true, true}, {"true", true}, {"True", true}, {" TRUE ", true}, {false, false},   {"false", false},
+      {"", false},  {"yes", false}, {"1", false},   {1, false},       {nullptr, false}, {"truest", false},
   };
   for (const Case& c : cases) EXPECT_EQ(ReadsAsTrue(c.cell), c.compulsory) << c.cell.dump();
 }
@@ -134,9 +134,12 @@ TEST(ConfigTable, OnlyAnOlderBuildIsPrompted) {
     UpdatePrompt prompt;
   };
   const Case cases[] = {
-      {12, {12, false}, UpdatePrompt::None},       {12, {12, true}, UpdatePrompt::None},
-      {12, {13, false}, UpdatePrompt::Optional},   {12, {13, true}, UpdatePrompt::Compulsory},
-      {12, {11, true}, UpdatePrompt::None},        {0, {0, true}, UpdatePrompt::None},
+      {12, {12, false}, UpdatePrompt::None},
+      {12, {12, true}, UpdatePrompt::None},
+      {12, {13, false}, UpdatePrompt::Optional},
+      {12, {13, true}, UpdatePrompt::Compulsory},
+      {12, {11, true}, UpdatePrompt::None},
+      {0, {0, true}, UpdatePrompt::None},
       {-2147483647 - 1, {2147483647, false}, UpdatePrompt::Optional},
   };
   for (const Case& c : cases) {

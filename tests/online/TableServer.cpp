@@ -8,9 +8,8 @@ TableServer::TableServer(const engine::test::TlsFiles& tls)
     : server_(std::make_unique<httplib::SSLServer>(tls.certificate.c_str(), tls.key.c_str())) {
   if (!server_->is_valid()) return;
   server_->set_keep_alive_timeout(1);
-  server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-    Handle(request, response);
-  });
+  server_->Get(".*",
+               [this](const httplib::Request& request, httplib::Response& response) { Handle(request, response); });
   port_ = server_->bind_to_any_port("127.0.0.1");
   if (port_ <= 0) return;
   thread_ = std::thread([this] { server_->listen_after_bind(); });
@@ -61,14 +60,15 @@ void TableServer::Handle(const httplib::Request& request, httplib::Response& res
     while (!stopping_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   } else if (mode == Mode::Flood) {
     response.status = 200;
-    response.set_chunked_content_provider("application/json", [this, floodBytes](size_t offset, httplib::DataSink& sink) {
-      if (offset >= floodBytes || stopping_) {
-        sink.done();
-        return true;
-      }
-      const std::string chunk(4096, ' ');
-      return sink.write(chunk.data(), chunk.size());
-    });
+    response.set_chunked_content_provider("application/json",
+                                          [this, floodBytes](size_t offset, httplib::DataSink& sink) {
+                                            if (offset >= floodBytes || stopping_) {
+                                              sink.done();
+                                              return true;
+                                            }
+                                            const std::string chunk(4096, ' ');
+                                            return sink.write(chunk.data(), chunk.size());
+                                          });
   }
 }
 

@@ -156,13 +156,14 @@ TEST_F(VersionCheckTest, EachAnswerEndsInAPromptOrInNothing) {
   const std::string twoPages = R"({"records":[{"id":"rec1","fields":{"BuildNum":13}},)"
                                R"({"id":"rec2","fields":{"BuildNum":20,"isForceUpdate":true}}],"offset":"itr/rec3"})";
   const Case cases[] = {
-      {"the same build, as a text", Serve::Answer, 200, Records(R"({"BuildNum":"12"})"), Stage::UpToDate, "", 12, false},
+      {"the same build, as a text", Serve::Answer, 200, Records(R"({"BuildNum":"12"})"), Stage::UpToDate, "", 12,
+       false},
       {"the same build, as a number", Serve::Answer, 200, Records(R"({"BuildNum":12,"isForceUpdate":true})"),
        Stage::UpToDate, "", 12, true},
       {"a newer build, unticked", Serve::Answer, 200, Records(R"({"BuildNum":13})"), Stage::Prompted,
        "UpdateGameOptional", 13, false},
-      {"a newer build, ticked", Serve::Answer, 200, Records(R"({"BuildNum":13,"isForceUpdate":true})"),
-       Stage::Prompted, "UpdateGame", 13, true},
+      {"a newer build, ticked", Serve::Answer, 200, Records(R"({"BuildNum":13,"isForceUpdate":true})"), Stage::Prompted,
+       "UpdateGame", 13, true},
       {"a newer build, ticked as a text", Serve::Answer, 200, Records(R"({"isForceUpdate":"True","BuildNum":"13"})"),
        Stage::Prompted, "UpdateGame", 13, true},
       {"the running build is newer", Serve::Answer, 200, Records(R"({"BuildNum":11,"isForceUpdate":true})"),
@@ -259,7 +260,8 @@ TEST_F(VersionCheckTest, TheApiKeyReachesNoLogLineAndNoFileButTheSettings) {
 
   // An answer, a refusal that repeats the key back, one that is no JSON, a
   // stall, and a server the client does not trust.
-  const std::string echo = R"({"error":{"type":"AUTHENTICATION_REQUIRED","message":"api_key=)" + key + R"( is invalid"}})";
+  const std::string echo =
+      R"({"error":{"type":"AUTHENTICATION_REQUIRED","message":"api_key=)" + key + R"( is invalid"}})";
   for (int run = 0; run < 5; ++run) {
     server.emplace(*tls_);
     if (run == 0) server->Answer(200, Records(R"({"BuildNum":13})"));
@@ -274,7 +276,8 @@ TEST_F(VersionCheckTest, TheApiKeyReachesNoLogLineAndNoFileButTheSettings) {
     world.reset();
   }
   for (const std::string& line : Logs()) EXPECT_EQ(line.find(key), std::string::npos) << line;
-  EXPECT_GE(LogLinesWith("/v0/" + std::string(kBase) + "/Table%201/"), 5) << "the requests are logged, without the query";
+  EXPECT_GE(LogLinesWith("/v0/" + std::string(kBase) + "/Table%201/"), 5)
+      << "the requests are logged, without the query";
   EXPECT_GE(LogLinesWith("***"), 2) << "the key repeated back is blotted out";
   EXPECT_EQ(FilesHolding(data_, key), std::vector<fs::path>{fs::path(data_) / "settings.json"});
 }

@@ -56,7 +56,8 @@ TEST(WorldTime, WithNoHostSetItAsksNothingAndSaysSoOnce) {
   world.Step(1.0 / 60);
   engine::Log::Unsubscribe(subscription);
   EXPECT_EQ(time.fetchesStarted(), 0);
-  EXPECT_EQ(lines, std::vector<std::string>{"[WorldTimeAPI] world_time_host is not set: the server time is not asked for"});
+  EXPECT_EQ(lines,
+            std::vector<std::string>{"[WorldTimeAPI] world_time_host is not set: the server time is not asked for"});
   world.Shutdown();
 }
 

@@ -36,7 +36,9 @@ std::string ReadText(const fs::path& file) {
 // Every notice it is asked to show, in order.
 class RecordingPresenter final : public NotificationPresenter {
  public:
-  void Present(const ShownNotice& notice) override { shown.push_back(notice.title + "|" + notice.text + "|" + notice.image); }
+  void Present(const ShownNotice& notice) override {
+    shown.push_back(notice.title + "|" + notice.text + "|" + notice.image);
+  }
   void Poll(double) override { ++polls; }
   std::vector<std::string> shown;
   int polls = 0;
@@ -67,8 +69,8 @@ TEST_F(DesktopScheduleTest, RowsOfEachFacilityComeBackFromTheFileAndIdsGoOn) {
     ScheduledNotice notice{"channel", "سلام", "متن", At("2026-01-01T11:31:00Z"), "/pictures/picture ex.jpg"};
     EXPECT_EQ(centre.Schedule(notice), 1);
     delayed.Send({"wheel", "spin", hours(25)});
-    EXPECT_TRUE(comeback.CreateNotification("Come Back!", "miss you", At("2026-01-03T08:00:00Z").time_since_epoch().count(),
-                                            "notification_image"));
+    EXPECT_TRUE(comeback.CreateNotification(
+        "Come Back!", "miss you", At("2026-01-03T08:00:00Z").time_since_epoch().count(), "notification_image"));
     ASSERT_FALSE(schedule.Flush());
   }
   DesktopNotificationSchedule again(File(), clock);
@@ -137,7 +139,8 @@ TEST_F(DesktopScheduleTest, AFileThatCannotBeUsedIsKeptAsideAndTheScheduleStarts
       R"({"channels":[],"rows":[{"facility":"pigeon","id":1,"channel":"","title":"t","text":"x","image":"","due":"2027-01-01T00:00:00Z"}]})",
       R"({"channels":[],"rows":[{"facility":"delayed","id":0,"channel":"","title":"t","text":"x","image":"","due":"2027-01-01T00:00:00Z"}]})",
       R"({"channels":[],"rows":[{"facility":"delayed","id":1,"channel":"","title":7,"text":"x","image":"","due":"2027-01-01T00:00:00Z"}]})",
-      R"({"channels":[],"rows":[)" + goodRow + R"(,{"facility":"delayed","id":2,"channel":"","title":"t","text":"x","image":"","due":"soon"}]})",
+      R"({"channels":[],"rows":[)" + goodRow +
+          R"(,{"facility":"delayed","id":2,"channel":"","title":"t","text":"x","image":"","due":"soon"}]})",
       R"({"channels":[],"rows":[[[[[[[[[[]]]]]]]]]]})",
       std::string(DesktopNotificationSchedule::kMaxFileBytes + 1, ' '),
   };
@@ -203,7 +206,8 @@ TEST_F(InstalledNotificationsTest, DueRowsAreShownOnceInTheOrderTheyComeDueAndLe
   centre.RegisterChannel(Channel("c"));
   centre.Schedule({"c", "second", "b", At("2026-01-01T08:10:00Z"), "/p.jpg"});
   DelayedNotifier::Of(*world).Send({"first", "a", minutes(5)});
-  ComebackHelper::Of(*world).CreateNotification("later", "c", At("2026-01-02T08:00:00Z").time_since_epoch().count(), "x");
+  ComebackHelper::Of(*world).CreateNotification("later", "c", At("2026-01-02T08:00:00Z").time_since_epoch().count(),
+                                                "x");
   world->Step(0.1);
   EXPECT_TRUE(presenter->shown.empty());
   EXPECT_NE(ReadText(File()).find("second"), std::string::npos) << "written in the frame after the change";

@@ -35,7 +35,7 @@ TEST(LinkOpener, AcceptsAbsoluteAddressesOnly) {
       {"https", false},
       {"https:", false},
       {":path", false},
-      {"-h", false},            // an option to the opening program
+      {"-h", false},  // an option to the opening program
       {"--help=https://x", false},
       {"1x://host", false},
       {"/etc/passwd", false},
@@ -102,8 +102,7 @@ class DesktopLinkOpenerTest : public ::testing::Test {
     dir_ = pattern;
     program_ = dir_ / "fake-opener";
     std::ofstream(program_) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" << (dir_ / "args.tmp").string()
-                            << "'\nmv '" << (dir_ / "args.tmp").string() << "' '" << (dir_ / "args").string()
-                            << "'\n";
+                            << "'\nmv '" << (dir_ / "args.tmp").string() << "' '" << (dir_ / "args").string() << "'\n";
     fs::permissions(program_, fs::perms::owner_all);
   }
   void TearDown() override { fs::remove_all(dir_); }

@@ -38,15 +38,22 @@ TEST(GameConfig, TheAdvertIdentifiersMustBeGuids) {
     bool ok;
   };
   const Case cases[] = {
-      {"8d4f0c62-5f37-4e0b-9a51-3c2d7b9e1f04", true}, {"8D4F0C62-5F37-4E0B-9A51-3C2D7B9E1F04", true},
-      {"8d4f0c62-5f37-4e0b-9a51-3c2d7b9e1f0", false}, {"8d4f0c62-5f37-4e0b-9a51-3c2d7b9e1f0g", false},
-      {"8d4f0c625f374e0b9a513c2d7b9e1f04abcd", false}, {12345, false}, {nullptr, true},
+      {"8d4f0c62-5f37-4e0b-9a51-3c2d7b9e1f04", true},
+      {"8D4F0C62-5F37-4E0B-9A51-3C2D7B9E1F04", true},
+      {"8d4f0c62-5f37-4e0b-9a51-3c2d7b9e1f0", false},
+      {"8d4f0c62-5f37-4e0b-9a51-3c2d7b9e1f0g", false},
+      {"8d4f0c625f374e0b9a513c2d7b9e1f04abcd", false},
+      {12345, false},
+      {nullptr, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value.dump());
     nlohmann::json root = {{"adverts",
-                            {{"timeBetweenAds", 1}, {"minLevelsTillNextAd", 1}, {"numLevelsTillFirstAd", 1},
-                             {"applicationId", c.value}, {"interstitialPlacement", "c1a7e3d9-2b64-4f85-8e0a-6d9c4b3f2a17"}}}};
+                            {{"timeBetweenAds", 1},
+                             {"minLevelsTillNextAd", 1},
+                             {"numLevelsTillFirstAd", 1},
+                             {"applicationId", c.value},
+                             {"interstitialPlacement", "c1a7e3d9-2b64-4f85-8e0a-6d9c4b3f2a17"}}}};
     if (c.value.is_null()) root["adverts"].erase("applicationId");  // none given: no network account
     std::vector<std::string> problems;
     GameConfig config = ParseGameConfig(root, problems);
@@ -197,7 +204,8 @@ TEST(GameConfig, TheShareSectionNamesOnlyOpenableLinksAndPlainPhoneNumbers) {
     const bool reported = std::find(problems.begin(), problems.end(), c.problem) != problems.end();
     EXPECT_EQ(reported, *c.problem != 0);
     if (std::string(c.key) == "baleGroup") {
-      const char* expected = c.value.is_null() ? "https://vajeh.example/t/c" : (*c.problem ? "" : "https://vajeh.example/b/g");
+      const char* expected =
+          c.value.is_null() ? "https://vajeh.example/t/c" : (*c.problem ? "" : "https://vajeh.example/b/g");
       EXPECT_EQ(share.baleGroup, expected) << "without its own setting it opens the Telegram channel";
     }
   }
@@ -231,11 +239,14 @@ TEST(GameConfig, TheAlbumsPoetsAreReadInOrderAndBadEntriesAreReportedAndLeftOut)
   const Case cases[] = {
       {nlohmann::json::array({{{"writer", "A"}}, {{"writer", "B"}, {"name", "Poet B"}}}), {}, {"A", "Poet B"}},
       {nlohmann::json::array({{{"name", "X"}}, {{"writer", "A"}}}),
-       {R"(poets {"name":"X"}: writer must name the poet as the levels do)"}, {"A"}},
-      {nlohmann::json::array({{{"writer", "A"}, {"name", 3}}}), {R"(poets {"name":3,"writer":"A"}: name must be a text)"},
+       {R"(poets {"name":"X"}: writer must name the poet as the levels do)"},
+       {"A"}},
+      {nlohmann::json::array({{{"writer", "A"}, {"name", 3}}}),
+       {R"(poets {"name":3,"writer":"A"}: name must be a text)"},
        {}},
       {nlohmann::json::array({{{"writer", "A"}}, {{"writer", "A"}, {"name", "again"}}}),
-       {R"(poets {"name":"again","writer":"A"}: the poet is listed twice)"}, {"A"}},
+       {R"(poets {"name":"again","writer":"A"}: the poet is listed twice)"},
+       {"A"}},
       {nlohmann::json::array({"A"}), {R"(poets: an entry is not an object: "A")"}, {}},
       {"A", {"poets must be a list"}, {}},
   };

@@ -12,13 +12,13 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
+#include "framework/save/SaveManager.h"
+#include "framework/ui/PopupManager.h"
+#include "framework/ui/ScreenManager.h"
 #include "platform/Analytics.h"
 #include "progress/CoinCounter.h"
 #include "progress/GameManager.h"
-#include "framework/save/SaveManager.h"
 #include "tests/support/SaveTestSupport.h"
-#include "framework/ui/PopupManager.h"
-#include "framework/ui/ScreenManager.h"
 
 namespace vajeh::testing {
 

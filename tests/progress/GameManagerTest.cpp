@@ -247,8 +247,11 @@ TEST_F(GameManagerTest, TheExtraWordMeterPaysWholeFills) {
     std::u16string word;
     int after, coinsGained;
   };
-  const Case cases[] = {{20, 18, u"باران", 3, 25}, {20, 18, u"با", 18, 0}, {5, 4, u"کاروانسرا", 3, 50},
-                        {5, 4, u"بادبان", 0, 50}, {5, 4, u"بادبادک", 1, 50}};
+  const Case cases[] = {{20, 18, u"باران", 3, 25},
+                        {20, 18, u"با", 18, 0},
+                        {5, 4, u"کاروانسرا", 3, 50},
+                        {5, 4, u"بادبان", 0, 50},
+                        {5, 4, u"بادبادک", 1, 50}};
   for (const Case& c : cases) {
     gm().config.extraWordsAmount = c.size;
     gm().progress.NumExtraWordLettersFound = c.before;

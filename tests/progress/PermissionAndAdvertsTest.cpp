@@ -101,7 +101,8 @@ TEST(AdPacingTest, TheGateOpensOnlyWhenNoLevelsAreLeftAndTheTimeHasCome) {
       {0, 1000, 1000, true}, {0, 1000, 999, false}, {1, 0, 5000, false}, {-3, 0, 5000, true}, {0, 0, 0, true},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(economy::InterstitialDue({c.levels, c.nextAt}, c.now), c.due) << c.levels << " " << c.nextAt << " " << c.now;
+    EXPECT_EQ(economy::InterstitialDue({c.levels, c.nextAt}, c.now), c.due)
+        << c.levels << " " << c.nextAt << " " << c.now;
   }
   for (auto [before, after] : {std::pair{3, 2}, {1, 0}, {0, 0}, {-7, 0}}) {
     EXPECT_EQ(economy::LevelsTillNextAdAfterStart(before), after) << before;
@@ -155,7 +156,9 @@ TEST_F(InterstitialGateTest, WithNoAdvertAvailableTheGateAnswersNoAndChangesNoth
 
   // The same with the layer the game registers, which has no network behind it.
   world.reset();
-  services = [](engine::World& w) { w.services().Set<platform::AdsManager>(std::make_shared<platform::NoNetworkAdsManager>()); };
+  services = [](engine::World& w) {
+    w.services().Set<platform::AdsManager>(std::make_shared<platform::NoNetworkAdsManager>());
+  };
   Build();
   gm().progress.NumLevelsTillNextAd = 0;
   manual->Advance(std::chrono::hours(1));

@@ -35,9 +35,9 @@ TEST(ProgressCodec, WritesTheMembersInOrderAndInTheirForms) {
   ordered_json part = EncodeProgress(SampleProgress());
   std::vector<std::string> keys;
   for (const auto& [k, v] : part.items()) keys.push_back(k);
-  EXPECT_EQ(keys, (std::vector<std::string>{"last_level_completed", "num_coins", "num_levels_till_next_ad",
-                                            "extra_letters", "hint_amounts", "level_save_data", "CompletedLevels",
-                                            "CurrentRandomLevel"}));
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"last_level_completed", "num_coins", "num_levels_till_next_ad", "extra_letters",
+                                      "hint_amounts", "level_save_data", "CompletedLevels", "CurrentRandomLevel"}));
   EXPECT_EQ(part["hint_amounts"].dump(), R"([{"key":"letter","value":3},{"key":"finger","value":20}])");
   EXPECT_EQ(part["CompletedLevels"], "[1,1,2]");
   const ordered_json& record = part["level_save_data"][0];
@@ -147,7 +147,7 @@ TEST(ProgressCodec, WhatCannotBeUsedIsLeftOutAndDescribed) {
     const char* key;
     const char* json;
   };
-  const Case wrongTypes[] = {{"num_coins", R"("abc")"}, {"num_coins", "true"},   {"num_coins", "null"},
+  const Case wrongTypes[] = {{"num_coins", R"("abc")"}, {"num_coins", "true"},    {"num_coins", "null"},
                              {"hint_amounts", "{}"},    {"level_save_data", "7"}, {"CompletedLevels", "[1,2]"}};
   for (const Case& c : wrongTypes) {
     SCOPED_TRACE(std::string(c.key) + " " + c.json);

@@ -157,7 +157,7 @@ TEST_F(SaveRecoveryTest, KeptFilesOfRunsThatStartAtTheSameInstantNeverReplaceEac
     fs::remove(dir.path() / "save.json.bak");
   }
   EXPECT_EQ(Named("save.json.broken-"), (std::vector<std::string>{"save.json.broken-20260101T080000000Z",
-                                                                   "save.json.broken-20260101T080000000Z-2"}));
+                                                                  "save.json.broken-20260101T080000000Z-2"}));
   EXPECT_EQ(Text("save.json.broken-20260101T080000000Z"), "broken first");
   EXPECT_EQ(Text("save.json.broken-20260101T080000000Z-2"), "broken second");
   EXPECT_EQ(Named("save.json.kept-").size(), 2u);

@@ -105,8 +105,9 @@ TEST_F(ShippedThemes, EachHasItsPictureItsOwnMusicAndOneOfTheSceneDecorations) {
 TEST_F(ShippedThemes, TheHighContrastThemeTellsTileStatesApartByLightness) {
   auto it = std::find_if(config.themes.begin(), config.themes.end(), [](const Theme& t) { return t.name == "پرتضاد"; });
   ASSERT_NE(it, config.themes.end());
-  const std::pair<const char*, const char*> states[] = {
-      {"tile_bkg", "tile_letter"}, {"tile_selected_bkg", "tile_selected_letter"}, {"tile_hint_bkg", "tile_hint_letter"}};
+  const std::pair<const char*, const char*> states[] = {{"tile_bkg", "tile_letter"},
+                                                        {"tile_selected_bkg", "tile_selected_letter"},
+                                                        {"tile_hint_bkg", "tile_hint_letter"}};
   std::vector<double> lightness;
   for (auto [face, letter] : states) {
     SCOPED_TRACE(face);

@@ -49,8 +49,9 @@ using Effects = QuietLog;
 
 TEST_F(Effects, EveryIdOfTheSoundTableHasAShortCleanModestClip) {
   const std::vector<std::string_view> expected = {
-      "btn-click", "tile-selected", "tile-deselected", "word_correct", "word_already_found", "word_extra",
-      "word_invalid", "hint_used", "coins-awarded", "coin", "victory"};
+      "btn-click",          "tile-selected", "tile-deselected", "word_correct",
+      "word_already_found", "word_extra",    "word_invalid",    "hint_used",
+      "coins-awarded",      "coin",          "victory"};
   EXPECT_EQ(EffectIds(), expected);
   for (std::string_view id : EffectIds()) {
     SCOPED_TRACE(std::string(id));
@@ -164,10 +165,10 @@ TEST(Tuning, ModesAreExactInCentsIncludingQuarterTones) {
     int degree;
     double cents;
   };
-  for (const Case& c : {Case{Mode::Shur(), 1, 150}, Case{Mode::Shur(), 2, 300}, Case{Mode::Shur(), 5, 800},
-                        Case{Mode::Mahur(), 2, 400}, Case{Mode::Mahur(), 6, 1100}, Case{Mode::Mahur(), 7, 1200},
-                        Case{Mode::Shur(), 8, 1350}, Case{Mode::Shur(), -1, -200}, Case{Mode::Mahur(), -7, -1200},
-                        Case{Mode::Shur(), -6, -1050}}) {
+  for (const Case& c :
+       {Case{Mode::Shur(), 1, 150}, Case{Mode::Shur(), 2, 300}, Case{Mode::Shur(), 5, 800}, Case{Mode::Mahur(), 2, 400},
+        Case{Mode::Mahur(), 6, 1100}, Case{Mode::Mahur(), 7, 1200}, Case{Mode::Shur(), 8, 1350},
+        Case{Mode::Shur(), -1, -200}, Case{Mode::Mahur(), -7, -1200}, Case{Mode::Shur(), -6, -1050}}) {
     EXPECT_NEAR(cents(c.mode, c.degree), c.cents, 1e-9) << c.mode.name << " " << c.degree;
   }
 }

@@ -44,8 +44,8 @@ inline bool IsUnder(const engine::GameObject& o, const engine::GameObject& root)
 }
 
 inline engine::Rect Bounds(const engine::Affine2D& m, engine::Rect r) {
-  const engine::Vec2 corners[] = {
-      m.Apply({r.x, r.y}), m.Apply({r.xMax(), r.y}), m.Apply({r.x, r.yMax()}), m.Apply({r.xMax(), r.yMax()})};
+  const engine::Vec2 corners[] = {m.Apply({r.x, r.y}), m.Apply({r.xMax(), r.y}), m.Apply({r.x, r.yMax()}),
+                                  m.Apply({r.xMax(), r.yMax()})};
   float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
   for (const auto& c : corners) {
     x0 = std::min(x0, c.x), y0 = std::min(y0, c.y), x1 = std::max(x1, c.x), y1 = std::max(y1, c.y);
@@ -64,7 +64,8 @@ inline std::optional<engine::Rect> Ink(const SDL_Surface& surface) {
   constexpr uint32_t kVisible = 48;  // alpha below this is the anti-aliased fringe
   int x0 = surface.w, y0 = surface.h, x1 = -1, y1 = -1;
   for (int y = 0; y < surface.h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch);
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch);
     for (int x = 0; x < surface.w; ++x) {
       if ((row[x] >> 24) < kVisible) continue;
       x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);

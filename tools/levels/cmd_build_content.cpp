@@ -31,8 +31,8 @@ int RunBuildContent(const std::vector<std::string>& args) {
 }  // namespace
 
 // VAJEH_TOOL_COMMAND takes the name as an identifier, which cannot hold the hyphen.
-[[maybe_unused]] static const bool kRegisteredBuildContent = RegisterCommand(
-    {"build-content", "build-content SRC_DIR OUT_DIR [--dic FILE]",
-     "builds level files, pack manifest and extra words from the sources", RunBuildContent});
+[[maybe_unused]] static const bool kRegisteredBuildContent =
+    RegisterCommand({"build-content", "build-content SRC_DIR OUT_DIR [--dic FILE]",
+                     "builds level files, pack manifest and extra words from the sources", RunBuildContent});
 
 }  // namespace vajeh::tools

@@ -7,12 +7,12 @@
 
 #include "app/CommandLine.h"
 #include "engine/core/Files.h"
-#include "levels/TextAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
 #include "levels/ContentBuild.h"
 #include "levels/ContentCheck.h"
 #include "levels/ContentManifest.h"
+#include "levels/TextAsset.h"
 #include "levels/WordIndex.h"
 #include "progress/GameConfig.h"
 #include "tools/ToolCommand.h"
@@ -40,7 +40,8 @@ std::optional<LoadedContent> LoadBuilt(const fs::path& dir) {
     std::cout << "error: " << error << "\n";
     return std::nullopt;
   }
-  for (const std::string& problem : manifest->problems) std::cout << "error: " << levels::kManifestFile << ": " << problem << "\n";
+  for (const std::string& problem : manifest->problems)
+    std::cout << "error: " << levels::kManifestFile << ": " << problem << "\n";
   return LoadedContent{std::move(manifest->packs), manifest->extraWordsFile, std::move(manifest->couplets),
                        static_cast<int>(manifest->problems.size())};
 }
@@ -73,7 +74,8 @@ int CheckGameConfig(const fs::path& dir, levels::CheckOptions& options) {
   std::vector<std::string> problems;
   if (std::optional<GameConfig> config = ReadGameConfig(file, problems)) {
     options.albumPoets.emplace();
-    for (const AlbumPoetConfig& poet : config->albumPoets) options.albumPoets->push_back(engine::Utf8ToUtf16(poet.writer));
+    for (const AlbumPoetConfig& poet : config->albumPoets)
+      options.albumPoets->push_back(engine::Utf8ToUtf16(poet.writer));
   }
   for (const std::string& problem : problems) std::cout << "error: game.json: " << problem << "\n";
   return static_cast<int>(problems.size());
@@ -114,8 +116,8 @@ int RunCheckContent(const std::vector<std::string>& args) {
 }  // namespace
 
 // VAJEH_TOOL_COMMAND takes the name as an identifier, which cannot hold the hyphen.
-[[maybe_unused]] static const bool kRegisteredCheckContent = RegisterCommand(
-    {"check-content", "check-content [DIR]",
-     "checks every level of the content (built folder or sources) and its boards", RunCheckContent});
+[[maybe_unused]] static const bool kRegisteredCheckContent =
+    RegisterCommand({"check-content", "check-content [DIR]",
+                     "checks every level of the content (built folder or sources) and its boards", RunCheckContent});
 
 }  // namespace vajeh::tools

@@ -46,8 +46,8 @@ int RunParseLevel(const std::vector<std::string>& args) {
 }  // namespace
 
 // VAJEH_TOOL_COMMAND takes the name as an identifier, which cannot hold the hyphen.
-[[maybe_unused]] static const bool kRegisteredParseLevel = RegisterCommand(
-    {"parse-level", "parse-level FILE [--number N]", "prints a level file as the game parses it, as JSON",
-     RunParseLevel});
+[[maybe_unused]] static const bool kRegisteredParseLevel =
+    RegisterCommand({"parse-level", "parse-level FILE [--number N]",
+                     "prints a level file as the game parses it, as JSON", RunParseLevel});
 
 }  // namespace vajeh::tools

@@ -43,7 +43,6 @@ int RunShape(const std::vector<std::string>& args) {
 
 }  // namespace
 
-VAJEH_TOOL_COMMAND(shape, "shape [--keep-vowels] [--hex] TEXT", "prints the display form of a Persian text",
-                   RunShape);
+VAJEH_TOOL_COMMAND(shape, "shape [--keep-vowels] [--hex] TEXT", "prints the display form of a Persian text", RunShape);
 
 }  // namespace vajeh::tools

@@ -11,8 +11,8 @@
 
 #include "engine/audio/ClipAnalysis.h"
 #include "engine/core/Files.h"
-#include "tools/ToolCommand.h"
 #include "sounds/Sounds.h"
+#include "tools/ToolCommand.h"
 
 namespace vajeh::tools {
 
@@ -60,8 +60,8 @@ int RunRenderSounds(const std::vector<std::string>& args) {
     }
     const engine::ClipStats s = engine::Analyse(*r.clip);
     std::printf("%-32s %7.3f %8.1f %8.1f %7.0fHz %8.5f %4.4f/%.4f\n", r.file.c_str(), s.length,
-                engine::Decibels(s.peak), engine::Decibels(s.rms), s.centroidHz,
-                std::max(s.firstLevel, s.lastLevel), s.seamStep, s.edgeStep);
+                engine::Decibels(s.peak), engine::Decibels(s.rms), s.centroidHz, std::max(s.firstLevel, s.lastLevel),
+                s.seamStep, s.edgeStep);
   }
   std::printf("rendered %zu clips in %.0f ms\n", clips.size(), took.count());
   return 0;

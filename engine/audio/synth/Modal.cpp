@@ -15,8 +15,8 @@ namespace {
 // within a block every sample is z times a precomputed power of w, so the
 // inner loop has no chain from sample to sample and vectorises.
 constexpr size_t kBlock = 16;
-constexpr double kSilent = 1e-4;  // a partial below this level (-80 dB) is dropped
-constexpr double kBendSettled = 4;  // bend time constants until the pitch counts as settled
+constexpr double kSilent = 1e-4;           // a partial below this level (-80 dB) is dropped
+constexpr double kBendSettled = 4;         // bend time constants until the pitch counts as settled
 constexpr size_t kBendEvery = 4 * kBlock;  // frames between retunings while the pitch settles
 
 struct Phasor {
@@ -29,8 +29,7 @@ struct Phasor {
   std::complex<double> step;  // w to the power kBlock
 
   void Tune(double bendFactor, int rate) {
-    const std::complex<double> w =
-        std::polar(decayPerSample, 2 * std::numbers::pi * hz * bendFactor / rate);
+    const std::complex<double> w = std::polar(decayPerSample, 2 * std::numbers::pi * hz * bendFactor / rate);
     std::complex<double> p = 1;
     for (size_t j = 0; j < kBlock; ++j) {
       powRe[j] = static_cast<float>(p.real());
@@ -56,8 +55,8 @@ double BendFactor(const StrikeOptions& o, double t) {
   return std::exp2(o.bendCents * std::exp(-t / o.bendTime) / 1200);
 }
 
-std::vector<Phasor> MakePhasors(double frequency, std::span<const Partial> partials, size_t frames,
-                                int rate, const StrikeOptions& o) {
+std::vector<Phasor> MakePhasors(double frequency, std::span<const Partial> partials, size_t frames, int rate,
+                                const StrikeOptions& o) {
   std::vector<Phasor> phasors;
   const int strings = std::max(o.strings, 1);
   for (const Partial& p : partials) {

@@ -9,12 +9,9 @@ namespace engine::synth {
 namespace {
 double Shape(Wave wave, double phase) {  // phase in cycles, 0..1
   switch (wave) {
-    case Wave::Sine:
-      return std::sin(2 * std::numbers::pi * phase);
-    case Wave::Triangle:
-      return phase < 0.25 ? 4 * phase : phase < 0.75 ? 2 - 4 * phase : 4 * phase - 4;
-    case Wave::Noise:
-      break;
+    case Wave::Sine: return std::sin(2 * std::numbers::pi * phase);
+    case Wave::Triangle: return phase < 0.25 ? 4 * phase : phase < 0.75 ? 2 - 4 * phase : 4 * phase - 4;
+    case Wave::Noise: break;
   }
   return 0;
 }

@@ -14,10 +14,10 @@ struct ReverbSettings {
 };
 
 struct EchoSettings {
-  double delay = 0.2;     // seconds between repeats
-  float feedback = 0.35f; // level of each repeat relative to the one before
+  double delay = 0.2;      // seconds between repeats
+  float feedback = 0.35f;  // level of each repeat relative to the one before
   float wet = 0.3f;
-  float tone = 0.35f;     // 0..1, how much each repeat is darkened
+  float tone = 0.35f;  // 0..1, how much each repeat is darkened
 };
 
 void Reverb(Stereo& sound, const ReverbSettings& settings, bool circular);

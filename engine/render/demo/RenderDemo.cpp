@@ -27,9 +27,8 @@ Text& Label(GameObject& o, std::u16string text, const char* font, float size, Co
 void AddMesh(World& world, GameObject& canvas) {
   GameObject& o = Element(world, "Mesh", canvas, {-330, -560}, {200, 200});
   auto& mesh = o.AddComponent<MeshGraphic>();
-  mesh.vertices = {{{-100, -90}, Color::Hex("#ff5252")},
-                   {{100, -90}, Color::Hex("#40c4ff")},
-                   {{0, 100}, Color::Hex("#ffee58")}};
+  mesh.vertices = {
+      {{-100, -90}, Color::Hex("#ff5252")}, {{100, -90}, Color::Hex("#40c4ff")}, {{0, 100}, Color::Hex("#ffee58")}};
   mesh.indices = {0, 1, 2};
 }
 
@@ -86,8 +85,8 @@ void BuildRenderDemo(World& world) {
   Label(Element(world, "Note", faded, {0, 0}, {460, 180}), u"alpha 0.5", "regular", 56, Color::Hex("#26324a"));
 
   Text& paragraph = Label(Element(world, "Paragraph", canvas, {0, -800}, {900, 240}),
-                          ShapeRtl(u"این متن بلند فارسی باید در چند خط شکسته شود و خط اول از راست آغاز شود"),
-                          "regular", 54, Color::White());
+                          ShapeRtl(u"این متن بلند فارسی باید در چند خط شکسته شود و خط اول از راست آغاز شود"), "regular",
+                          54, Color::White());
   paragraph.alignment = TextAnchor::UpperRight;
 }
 

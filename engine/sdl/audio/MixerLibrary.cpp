@@ -26,18 +26,15 @@ const MixerLibrary* Load() {
     return nullptr;
   }
   static MixerLibrary mixer;
-  const bool found = Find(library, "Mix_Init", mixer.Init) &&
-                     Find(library, "Mix_OpenAudioDevice", mixer.OpenAudioDevice) &&
-                     Find(library, "Mix_AllocateChannels", mixer.AllocateChannels) &&
-                     Find(library, "Mix_QuerySpec", mixer.QuerySpec) &&
-                     Find(library, "Mix_LoadWAV_RW", mixer.LoadWAV_RW) &&
-                     Find(library, "Mix_QuickLoad_RAW", mixer.QuickLoad_RAW) &&
-                     Find(library, "Mix_FreeChunk", mixer.FreeChunk) &&
-                     Find(library, "Mix_VolumeChunk", mixer.VolumeChunk) &&
-                     Find(library, "Mix_PlayChannelTimed", mixer.PlayChannelTimed) &&
-                     Find(library, "Mix_Playing", mixer.Playing) && Find(library, "Mix_GetChunk", mixer.GetChunk) &&
-                     Find(library, "Mix_HaltChannel", mixer.HaltChannel) &&
-                     Find(library, "Mix_CloseAudio", mixer.CloseAudio);
+  const bool found =
+      Find(library, "Mix_Init", mixer.Init) && Find(library, "Mix_OpenAudioDevice", mixer.OpenAudioDevice) &&
+      Find(library, "Mix_AllocateChannels", mixer.AllocateChannels) &&
+      Find(library, "Mix_QuerySpec", mixer.QuerySpec) && Find(library, "Mix_LoadWAV_RW", mixer.LoadWAV_RW) &&
+      Find(library, "Mix_QuickLoad_RAW", mixer.QuickLoad_RAW) && Find(library, "Mix_FreeChunk", mixer.FreeChunk) &&
+      Find(library, "Mix_VolumeChunk", mixer.VolumeChunk) &&
+      Find(library, "Mix_PlayChannelTimed", mixer.PlayChannelTimed) && Find(library, "Mix_Playing", mixer.Playing) &&
+      Find(library, "Mix_GetChunk", mixer.GetChunk) && Find(library, "Mix_HaltChannel", mixer.HaltChannel) &&
+      Find(library, "Mix_CloseAudio", mixer.CloseAudio);
   return found ? &mixer : nullptr;
 }
 }  // namespace

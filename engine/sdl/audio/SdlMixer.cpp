@@ -39,13 +39,12 @@ int MixVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_M
 class DevicePcm {
  public:
   DevicePcm(const ClipPtr& clip, const DeviceFormat& device) : clip_(clip) {
-    if (clip->sampleRate == device.frequency && clip->channels == device.channels &&
-        device.format == AUDIO_S16SYS) {
+    if (clip->sampleRate == device.frequency && clip->channels == device.channels && device.format == AUDIO_S16SYS) {
       return;
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->channels), clip->sampleRate,
-                          device.format, static_cast<Uint8>(device.channels), device.frequency) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->channels), clip->sampleRate, device.format,
+                          static_cast<Uint8>(device.channels), device.frequency) < 0) {
       Log::Error("[SdlMixer] cannot convert clip " + clip->name + ": " + SDL_GetError());
       failed_ = true;
       return;
@@ -185,8 +184,7 @@ class Device {
     audioStarted_ = true;
     mix_ = LoadMixerLibrary();
     if (!mix_) return false;
-    if (mix_->OpenAudioDevice(options.frequency, AUDIO_S16SYS, options.channels, options.chunkSize, nullptr, 0) !=
-        0) {
+    if (mix_->OpenAudioDevice(options.frequency, AUDIO_S16SYS, options.channels, options.chunkSize, nullptr, 0) != 0) {
       Log::Warning(std::string("[SdlMixer] cannot open the audio device: ") + Mix_GetError());
       return false;
     }

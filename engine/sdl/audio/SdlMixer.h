@@ -20,8 +20,8 @@ namespace engine {
 struct SdlMixerOptions {
   int frequency = 44100;
   int channels = 2;
-  int chunkSize = 1024;   // frames per device buffer
-  int mixChannels = 32;   // sounds at once (taps on tiles come quickly)
+  int chunkSize = 1024;  // frames per device buffer
+  int mixChannels = 32;  // sounds at once (taps on tiles come quickly)
 };
 
 // Starts opening the audio device and returns its mixer at once; nullptr (logged)

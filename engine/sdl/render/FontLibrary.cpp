@@ -30,7 +30,9 @@ bool LooksLikeAFont(std::string_view bytes) {
 
 bool Provides(TTF_Font* face, char32_t c) { return face && TTF_GlyphIsProvided32(face, c) != 0; }
 
-bool IsDigit(char32_t c) { return (c >= '0' && c <= '9') || (c >= 0x0660 && c <= 0x0669) || (c >= 0x06F0 && c <= 0x06F9); }
+bool IsDigit(char32_t c) {
+  return (c >= '0' && c <= '9') || (c >= 0x0660 && c <= 0x0669) || (c >= 0x06F0 && c <= 0x06F9);
+}
 
 // A font's space is about a quarter of an em, and a letter's tail or a digit's
 // bearing can take much of it, so that a number seems glued to the word beside
@@ -189,8 +191,7 @@ TTF_Font* FontLibrary::Face(int file, int size) const {
   return faces_.Insert(key, std::move(face)).get();  // a failure is kept too, and logged once
 }
 
-std::vector<FontLibrary::Run> FontLibrary::Runs(std::u16string_view line, const std::string& font,
-                                                int size) const {
+std::vector<FontLibrary::Run> FontLibrary::Runs(std::u16string_view line, const std::string& font, int size) const {
   const LoadedFamily& family = FamilyFor(font);
   TTF_Font* main = Face(family.main, size);
   std::vector<Run> runs;
@@ -257,19 +258,18 @@ TextMetrics FontLibrary::MetricsFor(const std::string& font) const {
 TextLayoutKey LayoutKeyFor(const Text& text, float textScale) {
   const ScaledTextLayout scaled = ScaleText(text, textScale);
   const float wrapWidth = text.wrap ? text.gameObject().rect().size().x : 0;
-  return {text.text,      text.font,      scaled.fontSize, wrapWidth, text.lineSpacing,
-          scaled.bestFit, scaled.minSize, scaled.fitBox};
+  return {text.text,        text.font,      scaled.fontSize, wrapWidth,
+          text.lineSpacing, scaled.bestFit, scaled.minSize,  scaled.fitBox};
 }
 
 const TextBlock& FontLibrary::Layout(const TextLayoutKey& key) const {
   if (const TextBlock* cached = layouts_.Find(key)) return *cached;
-  TextLayoutRequest request{key.text, key.fontSize, key.wrapWidth, key.lineSpacing,
-                            key.bestFit, key.minSize, key.fitBox};
+  TextLayoutRequest request{key.text,    key.fontSize, key.wrapWidth, key.lineSpacing,
+                            key.bestFit, key.minSize,  key.fitBox};
   return layouts_.Insert(key, LayOutText(request, MetricsFor(key.font)));
 }
 
-Vec2 FontLibrary::Measure(const std::u16string& text, const std::string& font, float fontSize,
-                          float maxWidth) const {
+Vec2 FontLibrary::Measure(const std::u16string& text, const std::string& font, float fontSize, float maxWidth) const {
   if (!available()) return approximate_.Measure(text, font, fontSize, maxWidth);
   TextLayoutKey key;
   key.text = text;

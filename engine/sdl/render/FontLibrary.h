@@ -76,13 +76,12 @@ class FontLibrary final : public TextMeasurer {
 
   // Cached layout of a text.
   const TextBlock& Layout(const TextLayoutKey& key) const;
-  Vec2 Measure(const std::u16string& text, const std::string& font, float fontSize,
-               float maxWidth) const override;
+  Vec2 Measure(const std::u16string& text, const std::string& font, float fontSize, float maxWidth) const override;
 
   // The lines drawn in white on a transparent surface, each line placed by
   // `alignment` (0 left .. 1 right); null when nothing is visible.
-  SurfacePtr RenderLines(const std::vector<std::u16string>& lines, const std::string& font, int size,
-                         float alignment, float lineSpacing) const;
+  SurfacePtr RenderLines(const std::vector<std::u16string>& lines, const std::string& font, int size, float alignment,
+                         float lineSpacing) const;
 
   // Drops faces and layouts that have not been used for a while.
   void EndFrame();

@@ -23,8 +23,8 @@ struct SoftwareCanvas {
 SoftwareCanvas* CanvasFor(World& world) {
   int w = static_cast<int>(std::lround(world.canvasSize().x));
   int h = static_cast<int>(std::lround(world.canvasSize().y));
-  if (auto* existing = world.services().Get<SoftwareCanvas>(); existing && existing->surface->w == w &&
-                                                                existing->surface->h == h) {
+  if (auto* existing = world.services().Get<SoftwareCanvas>();
+      existing && existing->surface->w == w && existing->surface->h == h) {
     return existing;
   }
   auto canvas = std::make_shared<SoftwareCanvas>();
@@ -64,7 +64,8 @@ std::optional<std::string> SaveScreenshot(World& world, const std::filesystem::p
   if (!drawn) return std::string("the canvas could not be drawn");
   std::error_code ec;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-  if (IMG_SavePNG(drawn, path.c_str()) != 0) return std::string("cannot write ") + path.string() + ": " + IMG_GetError();
+  if (IMG_SavePNG(drawn, path.c_str()) != 0)
+    return std::string("cannot write ") + path.string() + ": " + IMG_GetError();
   return std::nullopt;
 }
 

@@ -35,8 +35,8 @@ size_t TextureCache::ImageKeyHash::operator()(const ImageKey& k) const {
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
   SDL_RendererInfo info;
   if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0) {
-    maxTextureSize_ = std::min(info.max_texture_width, info.max_texture_height > 0 ? info.max_texture_height
-                                                                                   : info.max_texture_width);
+    maxTextureSize_ = std::min(info.max_texture_width,
+                               info.max_texture_height > 0 ? info.max_texture_height : info.max_texture_width);
   }
 }
 

@@ -87,13 +87,16 @@ struct WorldRenderer::Frame {
   float textScale;
 };
 
-WorldRenderer::WorldRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), textures_(renderer), batch_(renderer) {}
+WorldRenderer::WorldRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), batch_(renderer) {}
 
 void WorldRenderer::Draw(World& world, const CanvasViewport& viewport) {
   RegisterRenderServices(world);
-  Frame f{*world.services().Get<FontLibrary>(), *world.services().Get<ArtLibrary>(), viewport.CanvasToPixels(),
-          {0, 0, viewport.width, viewport.height}, {}, TextScale::Of(world)};
+  Frame f{*world.services().Get<FontLibrary>(),
+          *world.services().Get<ArtLibrary>(),
+          viewport.CanvasToPixels(),
+          {0, 0, viewport.width, viewport.height},
+          {},
+          TextScale::Of(world)};
   SDL_Rect port{viewport.x, viewport.y, viewport.width, viewport.height};
   SDL_RenderSetViewport(renderer_, &port);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // untextured triangles blend too
@@ -245,8 +248,8 @@ void WorldRenderer::Queue(Frame& f, const Affine2D& toPixels, SDL_Texture* textu
     x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
   }
   const SDL_Rect& vis = f.visible;
-  if (x1 <= static_cast<float>(vis.x) || y1 <= static_cast<float>(vis.y) ||
-      x0 >= static_cast<float>(vis.x + vis.w) || y0 >= static_cast<float>(vis.y + vis.h)) {
+  if (x1 <= static_cast<float>(vis.x) || y1 <= static_cast<float>(vis.y) || x0 >= static_cast<float>(vis.x + vis.w) ||
+      y0 >= static_cast<float>(vis.y + vis.h)) {
     return;
   }
   if (snap == Snap::Offset && IsAxisAligned(toPixels)) {

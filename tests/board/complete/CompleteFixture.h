@@ -13,11 +13,11 @@
 #include "board/complete/LevelCompleteHandler.h"
 #include "board/complete/LevelCompleteTemplates.h"
 #include "engine/core/World.h"
-#include "tests/board/ArtSupport.h"
 #include "engine/ui/Graphic.h"
-#include "progress/GameManager.h"
 #include "framework/save/SaveManager.h"
+#include "progress/GameManager.h"
 #include "progress/ui/CoinAnimationManager.h"
+#include "tests/board/ArtSupport.h"
 #include "tests/support/SaveTestSupport.h"
 
 namespace vajeh::testing {

@@ -32,8 +32,8 @@ std::vector<levels::PackInfo> ContentPacks(size_t count) {
       auto stored = [&](const std::u16string& text) {
         return levels::IsStoredShaped(number) ? engine::ShapeRtl(text) : text;
       };
-      std::u16string file = stored(level.hint) + u"\n" + engine::Utf8ToUtf16(std::to_string(level.type)) + u"\n" +
-                            stored(level.answer);
+      std::u16string file =
+          stored(level.hint) + u"\n" + engine::Utf8ToUtf16(std::to_string(level.type)) + u"\n" + stored(level.answer);
       for (const auto& w : level.words) file += u"\n" + w;
       if (level.writer) file += u"\n" + *level.writer;
       pack.levelFiles.push_back(levels::TextAsset::FromText("level", engine::Utf16ToUtf8(file)));

@@ -53,8 +53,8 @@ TEST(VerseAlbum, AVerseIsItsCoupletOrElseTheAnswerInReadingOrder) {
   std::vector<levels::PackInfo> packs(1);
   for (int n = 1; n <= 531; ++n) {
     const std::u16string answer = n <= 530 ? engine::ShapeRtl(u"به نام خداوند") : u"ز دانش دل";
-    std::string file = "h\n" + std::string(n == 1 || n >= 530 ? "2" : "0") + "\n" +
-                       engine::Utf16ToUtf8(answer) + "\nw\nP";
+    std::string file =
+        "h\n" + std::string(n == 1 || n >= 530 ? "2" : "0") + "\n" + engine::Utf16ToUtf8(answer) + "\nw\nP";
     packs[0].levelFiles.push_back(TextAsset::FromText("level", file));
   }
   levels::NumberLevels(packs);
@@ -69,9 +69,14 @@ TEST(VerseAlbum, AVerseIsItsCoupletOrElseTheAnswerInReadingOrder) {
 }
 
 TEST(VerseAlbum, AVerseIsNamedByItsLevelNumber) {
-  const std::vector<std::pair<std::string, std::optional<int>>> cases = {
-      {"12", 12}, {"1", 1}, {"0", std::nullopt}, {"-3", std::nullopt}, {"", std::nullopt},
-      {"12a", std::nullopt}, {" 12", std::nullopt}, {"99999999999", std::nullopt}};
+  const std::vector<std::pair<std::string, std::optional<int>>> cases = {{"12", 12},
+                                                                         {"1", 1},
+                                                                         {"0", std::nullopt},
+                                                                         {"-3", std::nullopt},
+                                                                         {"", std::nullopt},
+                                                                         {"12a", std::nullopt},
+                                                                         {" 12", std::nullopt},
+                                                                         {"99999999999", std::nullopt}};
   for (const auto& [name, level] : cases) {
     EXPECT_EQ(VerseLevel(TextAsset::FromText(name, "")), level) << '"' << name << '"';
   }

@@ -18,21 +18,21 @@
 #include "engine/audio/NullMixer.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "tests/board/ArtSupport.h"
-#include "tests/levels/BoardTestUtil.h"
 #include "engine/ui/Graphic.h"
 #include "features/hearts/HeartManager.h"
-#include "levels/BoardData.h"
-#include "platform/LinkOpener.h"
-#include "platform/Vibration.h"
-#include "progress/GameManager.h"
 #include "framework/save/SaveManager.h"
-#include "tests/support/SaveTestSupport.h"
-#include "tests/support/ClipSupport.h"
 #include "framework/ui/PopupManager.h"
 #include "framework/ui/ScreenManager.h"
 #include "framework/ui/SoundManager.h"
 #include "framework/ui/UIAnimation.h"
+#include "levels/BoardData.h"
+#include "platform/LinkOpener.h"
+#include "platform/Vibration.h"
+#include "progress/GameManager.h"
+#include "tests/board/ArtSupport.h"
+#include "tests/levels/BoardTestUtil.h"
+#include "tests/support/ClipSupport.h"
+#include "tests/support/SaveTestSupport.h"
 
 namespace vajeh {
 namespace {
@@ -122,9 +122,7 @@ class GameControllerTest : public ::testing::Test {
     PopupManager::Of(world)->CloseActivePopup();
     Frames(2);
   }
-  void Select(std::u16string word, CellPositions cells) {
-    controller->gridHandler->OnWordSelected(word, cells);
-  }
+  void Select(std::u16string word, CellPositions cells) { controller->gridHandler->OnWordSelected(word, cells); }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) world.Step(0.1);
   }

@@ -108,7 +108,8 @@ TEST(GridGeometry, HintCellsCountFromTheWordsFirstLetter) {
 }
 
 TEST(GridGeometry, HintedCellsAreLettersZeroToTheHintIndexOfSelectableWords) {
-  std::vector<SelectableWord> words = {{u"ABC", 0, 0, false, true}, {u"DE", 1, 3, true, false}, {u"FG", 4, 0, false, false}};
+  std::vector<SelectableWord> words = {
+      {u"ABC", 0, 0, false, true}, {u"DE", 1, 3, true, false}, {u"FG", 4, 0, false, false}};
   std::map<std::u16string, int> hints = {{u"ABC", 1}, {u"DE", -1}, {u"XYZ", 2}, {u"FG", 9}};
   using Cells = std::set<std::pair<int, int>>;
   EXPECT_EQ(HintedCells(words, hints), (Cells{{0, 2}, {0, 1}, {4, 0}, {4, 1}}))

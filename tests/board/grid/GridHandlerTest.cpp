@@ -180,7 +180,10 @@ TEST(GridColumns, ClosingAGapMovesTowardsTheSideWithMoreRoom) {
     const char* what;
   };
   const Case cases[] = {
-      {{u"AB-C--", u"DEFG--"}, {{0, 1}, {1, 1}}, {"-DFG--", "-A-C--"}, "more room on the right: left columns move right"},
+      {{u"AB-C--", u"DEFG--"},
+       {{0, 1}, {1, 1}},
+       {"-DFG--", "-A-C--"},
+       "more room on the right: left columns move right"},
       {{u"--A-BC", u"--DEFG"}, {{0, 3}}, {"--DFG-", "--ABC-"}, "less room on the right: right columns move left"},
       {{u"-A-B-", u"-CDE-"}, {{0, 2}}, {"-CE--", "-AB--"}, "as much room on both sides: right columns move left"},
   };
@@ -432,7 +435,10 @@ TEST_F(GridShuffle, TheTilesMoveIntoASmallerAnEqualOrALargerBoard) {
        {"DCBA-", "HGFE-", "LKJI-", "ONM--", "-----"},
        100,
        u"DCBA"},
-      {"equal", {u"O----", u"NM---", u"LKJ--", u"IHGF-", u"EDCBA"}, {"EDCBA", "IHGF-", "LKJ--", "NM---", "O----"}, 100,
+      {"equal",
+       {u"O----", u"NM---", u"LKJ--", u"IHGF-", u"EDCBA"},
+       {"EDCBA", "IHGF-", "LKJ--", "NM---", "O----"},
+       100,
        u"EDCBA"},
       {"larger: a sixth row",
        {u"O--", u"NM-", u"LKJ", u"IHG", u"FED", u"CBA"},

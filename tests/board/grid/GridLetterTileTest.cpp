@@ -74,8 +74,9 @@ TEST_F(TileTest, EachStateButTheNormalOneShowsAMarkOfItsOwn) {
   tile.Setup(u'ب');
   auto shown = [&tile] {
     std::vector<Mark> marks;
-    const std::pair<engine::Image*, Mark> all[] = {
-        {tile.selectedMark.get(), Mark::Selected}, {tile.hintMark.get(), Mark::Hint}, {tile.giftMark.get(), Mark::Gift}};
+    const std::pair<engine::Image*, Mark> all[] = {{tile.selectedMark.get(), Mark::Selected},
+                                                   {tile.hintMark.get(), Mark::Hint},
+                                                   {tile.giftMark.get(), Mark::Gift}};
     for (auto [image, mark] : all) {
       EXPECT_NE(image, nullptr);
       EXPECT_TRUE(image && image->gameObject().IsChildOf(tile.gameObject())) << "the copy's own mark";

@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-
 #include "board/grid/GridHandler.h"
 #include "board/grid/GridLetterTile.h"
 #include "board/grid/GridTemplates.h"
@@ -80,10 +79,10 @@ TEST(GridScreenshot, APersianBoardWithASelectedWordAndAHintedTile) {
   auto selected = FindRun(board, u"دفتر");
   auto hinted = FindRun(board, u"کتاب");
   ASSERT_TRUE(selected && hinted);
-  std::vector<SelectableWord> selectable = {
-      {u"کتاب", std::min(hinted->front().first, hinted->back().first),
-       std::min(hinted->front().second, hinted->back().second), hinted->front().second == hinted->back().second,
-       hinted->front() > hinted->back()}};
+  std::vector<SelectableWord> selectable = {{u"کتاب", std::min(hinted->front().first, hinted->back().first),
+                                             std::min(hinted->front().second, hinted->back().second),
+                                             hinted->front().second == hinted->back().second,
+                                             hinted->front() > hinted->back()}};
   record.tileHints = {{u"کتاب", 0}};
   grid.SetSelectableWords(selectable);
   grid.Setup(record);

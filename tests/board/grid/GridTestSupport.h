@@ -17,9 +17,9 @@
 #include "engine/ui/Graphic.h"
 #include "framework/themes/Theme.h"
 #include "framework/themes/ThemeManager.h"
+#include "framework/ui/SoundManager.h"
 #include "tests/support/ClipSupport.h"
 #include "tests/support/ThemeSupport.h"
-#include "framework/ui/SoundManager.h"
 
 namespace vajeh::testing {
 

@@ -19,9 +19,7 @@ class JudgeTest : public ::testing::Test {
   levels::WordIndex extraWords = levels::WordIndex::FromWords({u"XYZ", u"BX", u"AB"});
   levels::LevelSaveData record;
 
-  void SetUp() override {
-    record.boardData = levels::BoardFromPicture({u"C---", u"ABXD"});
-  }
+  void SetUp() override { record.boardData = levels::BoardFromPicture({u"C---", u"ABXD"}); }
   Outcome Judge(const std::u16string& word, const Cells& cells) {
     return rules::Judge({level, extraWords}, record, word, cells);
   }

@@ -87,8 +87,8 @@ TEST(HintPulse, PicksTheFirstButtonThePlayerCanAfford) {
     const char* expected;
   };
   const Case cases[] = {
-      {{1, 0, 0, 0, 0}, "finger"}, {{0, 0, 0, 0, 201}, "finger"}, {{0, 2, 0, 0, 0}, "tile"},
-      {{0, 0, 0, 0, 151}, "tile"}, {{0, 0, 1, 0, 0}, "letter"},  {{0, 0, 0, 0, 101}, "letter"},
+      {{1, 0, 0, 0, 0}, "finger"},  {{0, 0, 0, 0, 201}, "finger"}, {{0, 2, 0, 0, 0}, "tile"},
+      {{0, 0, 0, 0, 151}, "tile"},  {{0, 0, 1, 0, 0}, "letter"},   {{0, 0, 0, 0, 101}, "letter"},
       {{0, 0, 0, 3, 0}, "shuffle"}, {{0, 0, 0, 0, 51}, "shuffle"}, {{0, 0, 0, 0, 50}, ""},
       {{-1, 0, 0, 0, 0}, ""},
   };

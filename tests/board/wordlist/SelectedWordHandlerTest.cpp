@@ -4,9 +4,9 @@
 
 #include "board/wordlist/WordListTemplates.h"
 #include "engine/core/World.h"
-#include "tests/board/ArtSupport.h"
 #include "engine/text/Shaping.h"
 #include "engine/ui/Graphic.h"
+#include "tests/board/ArtSupport.h"
 
 namespace vajeh {
 namespace {

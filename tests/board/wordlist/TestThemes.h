@@ -1,7 +1,6 @@
 #pragma once
 // The game's own themes, from content/game.json, for tests that look at colours.
 
-
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"

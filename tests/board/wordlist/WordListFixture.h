@@ -11,8 +11,8 @@
 #include "board/wordlist/WordListTemplates.h"
 #include "engine/core/Utf.h"
 #include "engine/core/World.h"
-#include "tests/board/ArtSupport.h"
 #include "engine/ui/Graphic.h"
+#include "tests/board/ArtSupport.h"
 #include "tests/board/wordlist/TestThemes.h"
 
 namespace vajeh::testing {

@@ -4,10 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
+#include "framework/ui/UIAnimation.h"
 #include "levels/LevelSource.h"
 #include "tests/board/wordlist/WordListFixture.h"
 #include "tests/support/TestPaths.h"
-#include "framework/ui/UIAnimation.h"
 
 namespace vajeh {
 namespace {
@@ -21,7 +21,8 @@ class WordListHandlerTest : public testing::WordListFixture {
   std::vector<engine::Rect> Bounds(WordListHandler& list, const std::u16string& word) {
     world->layout().Rebuild(canvas);
     std::vector<engine::Rect> out;
-    for (const LetterCell& cell : list.wordLetterCells.at(word)) out.push_back(cell.placementTile->rect().WorldBounds());
+    for (const LetterCell& cell : list.wordLetterCells.at(word))
+      out.push_back(cell.placementTile->rect().WorldBounds());
     return out;
   }
   float FaceAlpha(WordLetterTile& cell) {
@@ -216,7 +217,8 @@ TEST_F(WordListHandlerTest, CallsForWordsOutsideTheLevelAreLoggedAndIgnored) {
   auto level = testing::Level(0, "سیب");
   list.Setup(level, {});
   int errors = 0;
-  int sub = engine::Log::Subscribe([&](engine::LogLevel l, std::string_view) { errors += l == engine::LogLevel::Error; });
+  int sub =
+      engine::Log::Subscribe([&](engine::LogLevel l, std::string_view) { errors += l == engine::LogLevel::Error; });
   engine::Log::SetStderrEnabled(false);
   list.NotifyWordFound(u"کوه");
   list.ShowLetterAsHint(u"سیب", 3);

@@ -60,9 +60,11 @@ TEST_F(WordListScreenshotTest, APlanetLevelWithTwoWordsFoundAndOneLetterHinted) 
     return CellCentre(list, word, j) + engine::Vec2{-list.tileSize * 0.3f, list.tileSize * 0.25f};
   };
   EXPECT_TRUE(Near(At(shot, corner(u"زمین", 1)), testing::ThemeColor(*world, "cell_found_bkg")));
-  EXPECT_TRUE(Near(At(shot, corner(u"زحل", 2)), testing::ThemeColor(*world, "cell_found_bkg"))) << "filled after its fade";
+  EXPECT_TRUE(Near(At(shot, corner(u"زحل", 2)), testing::ThemeColor(*world, "cell_found_bkg")))
+      << "filled after its fade";
   EXPECT_FALSE(Near(At(shot, corner(u"مریخ", 0)), testing::ThemeColor(*world, "cell_found_bkg"))) << "blank";
-  EXPECT_FALSE(Near(At(shot, corner(u"مشتری", 0)), testing::ThemeColor(*world, "cell_found_bkg"))) << "a hint has no face";
+  EXPECT_FALSE(Near(At(shot, corner(u"مشتری", 0)), testing::ThemeColor(*world, "cell_found_bkg")))
+      << "a hint has no face";
 
   display.SetSelectedLetters(u"مریخ");
   Wait(0.1);

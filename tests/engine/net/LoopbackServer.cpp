@@ -53,9 +53,7 @@ void LoopbackServer::AddRoutes() {
   using httplib::Response;
   auto& s = *server_;
   s.Get("/ok", [](const Request&, Response& res) { res.set_content(kRecords, "application/json"); });
-  s.Get("/not-json", [](const Request&, Response& res) {
-    res.set_content("<html>maintenance</html>", "text/html");
-  });
+  s.Get("/not-json", [](const Request&, Response& res) { res.set_content("<html>maintenance</html>", "text/html"); });
   s.Get("/missing", [](const Request&, Response& res) {
     res.status = 404;
     res.set_content(R"({"error":"NOT_FOUND"})", "application/json");
@@ -65,8 +63,7 @@ void LoopbackServer::AddRoutes() {
     res.set_content("server fault", "text/plain");
   });
   s.Get("/echo-header", [](const Request& req, Response& res) {
-    res.set_content(req.get_header_value("X-Probe") + "|" + req.get_header_value("User-Agent"),
-                    "text/plain");
+    res.set_content(req.get_header_value("X-Probe") + "|" + req.get_header_value("User-Agent"), "text/plain");
   });
   s.Get("/stall", [this](const Request&, Response& res) {
     while (Pause(1000)) {
@@ -79,9 +76,8 @@ void LoopbackServer::AddRoutes() {
     res.set_content("released", "text/plain");
   });
   s.Get("/trickle", [this](const Request&, Response& res) {
-    res.set_content_provider(60, "text/plain", [this](size_t, size_t, DataSink& sink) {
-      return sink.write("x", 1) && Pause(1000);
-    });
+    res.set_content_provider(60, "text/plain",
+                             [this](size_t, size_t, DataSink& sink) { return sink.write("x", 1) && Pause(1000); });
   });
   // Announces 100 bytes, sends 10 and closes the connection.
   s.Get("/truncated", [](const Request&, Response& res) {
@@ -89,9 +85,7 @@ void LoopbackServer::AddRoutes() {
       return offset == 0 && sink.write("0123456789", 10);
     });
   });
-  s.Get("/big", [](const Request&, Response& res) {
-    res.set_content(std::string(2000, 'x'), "text/plain");
-  });
+  s.Get("/big", [](const Request&, Response& res) { res.set_content(std::string(2000, 'x'), "text/plain"); });
   // No Content-Length: only counting the body as it arrives can catch it.
   s.Get("/big-chunked", [](const Request&, Response& res) {
     res.set_chunked_content_provider("text/plain", [](size_t offset, DataSink& sink) {

@@ -36,14 +36,11 @@ std::unique_ptr<X509, Free> SignedCertificate(EVP_PKEY* key) {
   X509_gmtime_adj(X509_getm_notAfter(cert.get()), 24 * 3600);
   X509_set_pubkey(cert.get(), key);
   X509_NAME* name = X509_get_subject_name(cert.get());
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                             reinterpret_cast<const unsigned char*>("localhost"), -1, -1, 0);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1, 0);
   X509_set_issuer_name(cert.get(), name);
   const bool extended = AddExtension(cert.get(), NID_basic_constraints, "critical,CA:TRUE") &&
-                        AddExtension(cert.get(), NID_key_usage,
-                                     "critical,digitalSignature,keyCertSign") &&
-                        AddExtension(cert.get(), NID_subject_alt_name,
-                                     "DNS:localhost,IP:127.0.0.1");
+                        AddExtension(cert.get(), NID_key_usage, "critical,digitalSignature,keyCertSign") &&
+                        AddExtension(cert.get(), NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1");
   if (!extended || X509_sign(cert.get(), key, EVP_sha256()) == 0) return nullptr;
   return cert;
 }

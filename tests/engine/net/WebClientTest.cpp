@@ -94,19 +94,16 @@ TEST_F(WebClientTest, EveryOutcomeEndsWithItsTypedErrorWhileFramesGoOn) {
       {"not found", server.Url("/missing"), {}, WebError::HttpStatus, 404, false},
       {"server error", server.Url("/broken"), {}, WebError::HttpStatus, 500, false},
       {"stalled server", server.Url("/stall"), WithTimeout(1000), WebError::TimedOut, 0, true},
-      {"one byte a second", server.Url("/trickle"), WithTimeout(1500), WebError::TimedOut, 200,
-       true},
+      {"one byte a second", server.Url("/trickle"), WithTimeout(1500), WebError::TimedOut, 200, true},
       {"truncated body", server.Url("/truncated"), {}, WebError::TruncatedBody, 200, false},
       {"body over the cap", server.Url("/big"), WithCap(1000), WebError::BodyTooLarge, 200, false},
-      {"chunked body over the cap", server.Url("/big-chunked"), WithCap(1000),
-       WebError::BodyTooLarge, 200, false},
+      {"chunked body over the cap", server.Url("/big-chunked"), WithCap(1000), WebError::BodyTooLarge, 200, false},
       {"body exactly at the cap", server.Url("/big"), WithCap(2000), WebError::None, 200, false},
       {"connection refused", RefusedUrl(), {}, WebError::ConnectFailed, 0, false},
-      {"no answer to connect", "http://127.0.0.1:" + std::to_string(unanswered.port()) + "/ok",
-       WithConnectTimeout(500), WebError::TimedOut, 0, true},
+      {"no answer to connect", "http://127.0.0.1:" + std::to_string(unanswered.port()) + "/ok", WithConnectTimeout(500),
+       WebError::TimedOut, 0, true},
       {"redirect not followed", server.Url("/hop/1"), {}, WebError::HttpStatus, 302, false},
-      {"redirect to plain http", server.Url("/hop/1"), Following(), WebError::RedirectRefused,
-       302, false},
+      {"redirect to plain http", server.Url("/hop/1"), Following(), WebError::RedirectRefused, 302, false},
       {"not http", "ftp://127.0.0.1/file", {}, WebError::InvalidRequest, 0, false},
       {"not an address", "just words", {}, WebError::InvalidRequest, 0, false},
       {"header with a line break", server.Url("/ok"), WithHeader("X-Probe", "a\r\nHost: evil"),
@@ -293,9 +290,7 @@ TEST_F(WebClientTest, AnAwaitingRoutineResumesCancelledWhenTheClientGoes) {
 
 class ScopedEnv {
  public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    setenv(name, value.c_str(), 1);
-  }
+  ScopedEnv(const char* name, const std::string& value) : name_(name) { setenv(name, value.c_str(), 1); }
   ScopedEnv(const ScopedEnv&) = delete;
   ScopedEnv& operator=(const ScopedEnv&) = delete;
   ~ScopedEnv() { unsetenv(name_); }
@@ -342,16 +337,15 @@ class LogLines {
 };
 
 TEST_F(WebClientTest, LogsShowSchemeHostAndPathButNoSecrets) {
-  const std::string secretUrl = "http://reader:hunter2@" + server.Url("/missing").substr(7) +
-                                "?api_key=KEY17CHARSSECRET#part";
+  const std::string secretUrl =
+      "http://reader:hunter2@" + server.Url("/missing").substr(7) + "?api_key=KEY17CHARSSECRET#part";
   LogLines log;
   Fetch(secretUrl);
   Fetch(server.Url("/ok?api_key=KEY17CHARSSECRET"));
   Fetch("http://[::1?api_key=KEY17CHARSSECRET");
   const std::vector<std::string> lines = log.lines();
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_NE(lines[0].find("GET " + server.Url("/missing") + " failed: HTTP 404"), std::string::npos)
-      << lines[0];
+  EXPECT_NE(lines[0].find("GET " + server.Url("/missing") + " failed: HTTP 404"), std::string::npos) << lines[0];
   EXPECT_NE(lines[1].find("GET " + server.Url("/ok") + ": 200"), std::string::npos) << lines[1];
   for (const std::string& line : lines) {
     EXPECT_EQ(line.find("KEY17CHARSSECRET"), std::string::npos) << line;

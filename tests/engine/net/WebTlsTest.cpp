@@ -40,8 +40,7 @@ class WebTlsTest : public ::testing::Test {
     https->SetOtherBase(http.Url(""));
   }
 
-  WebResponse Fetch(const std::string& url, bool trustTestCertificate,
-                    bool followRedirects = false) {
+  WebResponse Fetch(const std::string& url, bool trustTestCertificate, bool followRedirects = false) {
     WebClientOptions options;
     options.connectTimeoutMs = 2000;
     options.totalTimeoutMs = 5000;

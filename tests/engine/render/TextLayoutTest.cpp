@@ -47,8 +47,9 @@ TEST(TextLayoutTest, RightToLeftIsAnyArabicScriptLetter) {
 }
 
 TextMetrics HalfEm() {
-  return {[](int size) { return static_cast<float>(size) * 1.2f; },
-          [](int size, std::u16string_view s) { return static_cast<float>(size) * 0.5f * static_cast<float>(s.size()); }};
+  return {
+      [](int size) { return static_cast<float>(size) * 1.2f; },
+      [](int size, std::u16string_view s) { return static_cast<float>(size) * 0.5f * static_cast<float>(s.size()); }};
 }
 
 TEST(TextLayoutTest, BestFitTakesTheLargestSizeThatFits) {
@@ -100,9 +101,9 @@ TEST(TextLayoutTest, AlignBlockPlacesTheBlockInTheRectangle) {
     Vec2 corner;
   };
   const Case cases[] = {
-      {TextAnchor::UpperLeft, {0, 40}},   {TextAnchor::UpperCenter, {40, 40}}, {TextAnchor::UpperRight, {80, 40}},
-      {TextAnchor::MiddleLeft, {0, 20}},  {TextAnchor::MiddleCenter, {40, 20}}, {TextAnchor::MiddleRight, {80, 20}},
-      {TextAnchor::LowerLeft, {0, 0}},    {TextAnchor::LowerCenter, {40, 0}},  {TextAnchor::LowerRight, {80, 0}},
+      {TextAnchor::UpperLeft, {0, 40}},  {TextAnchor::UpperCenter, {40, 40}},  {TextAnchor::UpperRight, {80, 40}},
+      {TextAnchor::MiddleLeft, {0, 20}}, {TextAnchor::MiddleCenter, {40, 20}}, {TextAnchor::MiddleRight, {80, 20}},
+      {TextAnchor::LowerLeft, {0, 0}},   {TextAnchor::LowerCenter, {40, 0}},   {TextAnchor::LowerRight, {80, 0}},
   };
   for (const Case& c : cases) EXPECT_EQ(AlignBlock(rect, size, c.anchor), c.corner) << static_cast<int>(c.anchor);
 }

@@ -11,8 +11,7 @@ TEST(ViewportTest, FitsThePortraitCanvasWithBars) {
     CanvasViewport expected;  // x, y, width, height, scale
   };
   const Case cases[] = {
-      {1080, 1920, {0, 0, 1080, 1920, 1}},
-      {540, 960, {0, 0, 540, 960, 0.5f}},
+      {1080, 1920, {0, 0, 1080, 1920, 1}},         {540, 960, {0, 0, 540, 960, 0.5f}},
       {1920, 1080, {656, 0, 608, 1080, 0.5625f}},  // landscape: bars left and right
       {1080, 2400, {0, 240, 1080, 1920, 1}},       // a tall phone: bars above and below
       {721, 1280, {0, 0, 720, 1280, 2.0f / 3.0f}},
@@ -29,7 +28,7 @@ TEST(ViewportTest, FitsThePortraitCanvasWithBars) {
 
 TEST(ViewportTest, MapsOutputPointsToCanvasUnitsWithYUp) {
   CanvasViewport v = FitCanvas({1080, 1920}, 1920, 1080);
-  EXPECT_EQ(v.OutputToCanvas({656, 1080}), Vec2(0, 0));      // lower-left corner of the canvas
+  EXPECT_EQ(v.OutputToCanvas({656, 1080}), Vec2(0, 0));  // lower-left corner of the canvas
   Vec2 top = v.OutputToCanvas({656 + 608, 0});
   EXPECT_NEAR(top.x, 1080, 1);
   EXPECT_NEAR(top.y, 1920, 1e-3);

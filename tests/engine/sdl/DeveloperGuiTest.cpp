@@ -1,7 +1,7 @@
 #include "engine/sdl/DeveloperGui.h"
 
-#include <imgui.h>
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include "engine/sdl/ImGuiDraw.h"
 #include "engine/sdl/SdlWindow.h"
@@ -56,12 +56,12 @@ TEST(DeveloperGuiTest, DrawsAWindowWithTextIntoASoftwareRenderer) {
 
   const SDL_Surface* s = target.get();
   EXPECT_TRUE(testing::Near(PixelAt(s, 600, 400), {200, 100, 50, 255}, 0));  // outside the window
-  EXPECT_LT(Brightness(PixelAt(s, 300, 180)), 40);                            // the dark window body
+  EXPECT_LT(Brightness(PixelAt(s, 300, 180)), 40);                           // the dark window body
   Rgba title = PixelAt(s, 300, 25);
-  EXPECT_GT(title.b, title.r + 20);                                            // the blue title bar
-  EXPECT_GT(BrightPixels(s, {22, 40, 250, 20}), 100);                          // the line of text
-  EXPECT_GT(BrightPixels(s, {30, 20, 120, 18}), 30);                           // "Console" in the title
-  EXPECT_EQ(BrightPixels(s, {22, 100, 390, 100}), 0);                          // nothing below the text
+  EXPECT_GT(title.b, title.r + 20);                    // the blue title bar
+  EXPECT_GT(BrightPixels(s, {22, 40, 250, 20}), 100);  // the line of text
+  EXPECT_GT(BrightPixels(s, {30, 20, 120, 18}), 30);   // "Console" in the title
+  EXPECT_EQ(BrightPixels(s, {22, 100, 390, 100}), 0);  // nothing below the text
   ImGui::DestroyContext(context);
 }
 

@@ -2,8 +2,8 @@
 
 #include <thread>
 
-#include <imgui.h>
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include "engine/core/World.h"
 #include "engine/sdl/SdlWindow.h"

@@ -167,12 +167,18 @@ TEST(KeyNameTest, TheKeysOfKeyboardPlay) {
     const char* name;
   };
   const Case cases[] = {
-      {SDLK_LEFT, KMOD_NONE, "left"},        {SDLK_RIGHT, KMOD_NONE, "right"},
-      {SDLK_UP, KMOD_NONE, "up"},            {SDLK_DOWN, KMOD_NONE, "down"},
-      {SDLK_RETURN, KMOD_NONE, "return"},    {SDLK_KP_ENTER, KMOD_NONE, "return"},
-      {SDLK_TAB, KMOD_NONE, "tab"},          {SDLK_TAB, KMOD_LSHIFT, "shift+tab"},
-      {SDLK_TAB, KMOD_RSHIFT, "shift+tab"},  {SDLK_TAB, KMOD_NUM, "tab"},
-      {SDLK_4, KMOD_NONE, "4"},              {SDLK_a, KMOD_LSHIFT, "a"},
+      {SDLK_LEFT, KMOD_NONE, "left"},
+      {SDLK_RIGHT, KMOD_NONE, "right"},
+      {SDLK_UP, KMOD_NONE, "up"},
+      {SDLK_DOWN, KMOD_NONE, "down"},
+      {SDLK_RETURN, KMOD_NONE, "return"},
+      {SDLK_KP_ENTER, KMOD_NONE, "return"},
+      {SDLK_TAB, KMOD_NONE, "tab"},
+      {SDLK_TAB, KMOD_LSHIFT, "shift+tab"},
+      {SDLK_TAB, KMOD_RSHIFT, "shift+tab"},
+      {SDLK_TAB, KMOD_NUM, "tab"},
+      {SDLK_4, KMOD_NONE, "4"},
+      {SDLK_a, KMOD_LSHIFT, "a"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(KeyName(c.key, c.modifiers), c.name) << c.name;

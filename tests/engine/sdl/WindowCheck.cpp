@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
   engine::BuildRenderDemo(world);
 
   std::error_code ec;
-  if (std::filesystem::path(out).has_parent_path()) std::filesystem::create_directories(std::filesystem::path(out).parent_path(), ec);
+  if (std::filesystem::path(out).has_parent_path())
+    std::filesystem::create_directories(std::filesystem::path(out).parent_path(), ec);
   int drawn = 0;
   bool saved = false;
   engine::FrameLoopOptions loop;

@@ -49,10 +49,8 @@ TEST(ThemeTaps, TheBuyButtonUnlocksForAThousandAndChargesOnlyWhileLocked) {
     ThemeTap tap;
   };
   const Case cases[] = {
-      {true, 1000, {Action::Unlock, 1000, ""}},
-      {true, 999, {Action::ShowPopup, 0, "store"}},
-      {true, 5000, {Action::Unlock, 1000, ""}},
-      {false, 1000, {Action::Activate, 0, ""}},
+      {true, 1000, {Action::Unlock, 1000, ""}}, {true, 999, {Action::ShowPopup, 0, "store"}},
+      {true, 5000, {Action::Unlock, 1000, ""}}, {false, 1000, {Action::Activate, 0, ""}},
       {false, 0, {Action::Activate, 0, ""}},
   };
   for (const Case& c : cases) {
@@ -268,7 +266,8 @@ class ThemeListTest : public ThemeSelectionTest {
   std::vector<ThemeListItem*> Items(ThemeList& list) {
     std::vector<ThemeListItem*> out;
     GameObject& container = *list.listContainer;
-    for (size_t i = 0; i < container.childCount(); ++i) out.push_back(container.child(i)->GetComponent<ThemeListItem>());
+    for (size_t i = 0; i < container.childCount(); ++i)
+      out.push_back(container.child(i)->GetComponent<ThemeListItem>());
     return out;
   }
 };
@@ -337,8 +336,10 @@ class ThemeSwitchTest : public ThemeSelectionTest {
     toggle.handle = &knob;
     toggle.onHandle = &world->CreateObject("on", &knob).AddComponent<engine::Image>();
     toggle.offHandle = &world->CreateObject("off", &knob).AddComponent<engine::Image>();
-    for (int i = 0; i < 3; ++i) toggle.c1Graphics.emplace_back(&world->CreateObject("c1", &area).AddComponent<engine::Image>());
-    for (int i = 0; i < 5; ++i) toggle.c2Graphics.emplace_back(&world->CreateObject("c2", &area).AddComponent<engine::Image>());
+    for (int i = 0; i < 3; ++i)
+      toggle.c1Graphics.emplace_back(&world->CreateObject("c1", &area).AddComponent<engine::Image>());
+    for (int i = 0; i < 5; ++i)
+      toggle.c2Graphics.emplace_back(&world->CreateObject("c2", &area).AddComponent<engine::Image>());
     toggle.handleOffColor_c1 = engine::Color::Black();
     toggle.handleOnColor_c1 = engine::Color::White();
     toggle.handleOffColor_c2 = {1, 0, 0, 1};

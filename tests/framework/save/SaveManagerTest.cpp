@@ -39,7 +39,8 @@ class SaveManagerTest : public ::testing::Test {
     engine::WorldOptions options = engine::WorldOptions::Seeded(1);
     options.paths.dataDir = dir.path();
     auto world = std::make_unique<engine::World>(options);
-    world->scenes().Register({"Loading", [](engine::World& w) { w.CreateObject("save").AddComponent<SaveManager>(); }, {}});
+    world->scenes().Register(
+        {"Loading", [](engine::World& w) { w.CreateObject("save").AddComponent<SaveManager>(); }, {}});
     world->scenes().Register({"Game", [](engine::World&) {}, {}});
     world->scenes().LoadSceneNow(0);
     return world;

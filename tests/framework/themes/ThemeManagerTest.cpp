@@ -71,8 +71,8 @@ TEST_F(ThemeManagerTest, ANewPlayerHasThemeZeroAndNothingUnlocked) {
   EXPECT_EQ(keeper->ActiveThemeIndex(), 0);
   EXPECT_TRUE(keeper->unlockedThemes().empty());
   EXPECT_EQ(keeper->Save(), (nlohmann::ordered_json{{"active_theme_index", 0},
-                                                     {"unlocked_themes", nlohmann::ordered_json::array()},
-                                                     {"theme_chosen", false}}));
+                                                    {"unlocked_themes", nlohmann::ordered_json::array()},
+                                                    {"theme_chosen", false}}));
 }
 
 TEST_F(ThemeManagerTest, ActivatingAThemeRepaintsEveryRegisteredObject) {
@@ -85,7 +85,7 @@ TEST_F(ThemeManagerTest, ActivatingAThemeRepaintsEveryRegisteredObject) {
   EXPECT_EQ(graphic->color, (engine::Color{16 / 255.0f, 32 / 255.0f, 48 / 255.0f, 1}));
   world.Destroy(&color.gameObject());
   world.Step(0.1);
-  keeper->SetActiveTheme(0) ;  // a destroyed object is not told
+  keeper->SetActiveTheme(0);  // a destroyed object is not told
   EXPECT_TRUE(errors.empty());
 }
 

@@ -25,12 +25,14 @@ TEST(ReadingOrder, RowsFromTheTopEachFromRightToLeft) {
   };
   const Case cases[] = {
       {"one row", {{0, 0, 100, 100}, {300, 0, 100, 100}, {150, 0, 100, 100}}, {1, 2, 0}},
-      {"two rows: the higher first", {{0, 0, 100, 100}, {300, 0, 100, 100}, {0, 500, 100, 100}, {300, 500, 100, 100}},
+      {"two rows: the higher first",
+       {{0, 0, 100, 100}, {300, 0, 100, 100}, {0, 500, 100, 100}, {300, 500, 100, 100}},
        {3, 2, 1, 0}},
       {"a little lower is the same row", {{300, 0, 100, 100}, {0, 30, 100, 100}, {150, -10, 100, 100}}, {0, 2, 1}},
       {"below the first's height: the next row", {{300, 0, 100, 100}, {0, -60, 100, 100}}, {0, 1}},
       {"below the height of the highest, a tall one starts a row that takes the short one beside it",
-       {{0, 0, 100, 400}, {300, 300, 100, 100}, {300, 0, 100, 100}}, {1, 2, 0}},
+       {{0, 0, 100, 400}, {300, 300, 100, 100}, {300, 0, 100, 100}},
+       {1, 2, 0}},
       {"nothing", {}, {}},
   };
   for (const Case& c : cases) EXPECT_EQ(ReadingOrder(c.rects), c.order) << c.what;

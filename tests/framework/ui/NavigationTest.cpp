@@ -2,10 +2,10 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
-#include "platform/Analytics.h"
-#include "tests/levels/BoardTestUtil.h"
 #include "framework/ui/PopupManager.h"
 #include "framework/ui/ScreenManager.h"
+#include "platform/Analytics.h"
+#include "tests/levels/BoardTestUtil.h"
 
 namespace vajeh {
 namespace {

@@ -20,12 +20,9 @@ class FakeClips final : public ClipLibrary {
     auto it = clips.find(name);
     return it == clips.end() ? nullptr : it->second;
   }
-  std::map<std::string, engine::ClipPtr> clips = {{"click", testing::SilentClip(0.25)},
-                                                   {"menu-a", testing::SilentClip(4)},
-                                                   {"menu-b", testing::SilentClip(4)},
-                                                   {"game-a", testing::SilentClip(4)},
-                                                   {"game-b", testing::SilentClip(4)},
-                                                   {"win-b", testing::SilentClip(2)}};
+  std::map<std::string, engine::ClipPtr> clips = {
+      {"click", testing::SilentClip(0.25)}, {"menu-a", testing::SilentClip(4)}, {"menu-b", testing::SilentClip(4)},
+      {"game-a", testing::SilentClip(4)},   {"game-b", testing::SilentClip(4)}, {"win-b", testing::SilentClip(2)}};
 };
 
 class SoundManagerTest : public ::testing::Test {

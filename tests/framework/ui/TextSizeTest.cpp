@@ -18,12 +18,9 @@ TEST(TextSizeCodec, StoredFormsAreReadAndUnknownSizesReadAsNormal) {
     size_t problems;
   };
   const Case cases[] = {
-      {R"({"text_size":"normal"})", TextSize::Normal, 0},
-      {R"({"text_size":"large"})", TextSize::Large, 0},
-      {R"({"text_size":"larger"})", TextSize::Larger, 0},
-      {R"({})", TextSize::Normal, 0},
-      {R"({"text_size":"huge"})", TextSize::Normal, 1},
-      {R"({"text_size":"Large"})", TextSize::Normal, 1},
+      {R"({"text_size":"normal"})", TextSize::Normal, 0}, {R"({"text_size":"large"})", TextSize::Large, 0},
+      {R"({"text_size":"larger"})", TextSize::Larger, 0}, {R"({})", TextSize::Normal, 0},
+      {R"({"text_size":"huge"})", TextSize::Normal, 1},   {R"({"text_size":"Large"})", TextSize::Normal, 1},
       {R"({"text_size":2})", TextSize::Normal, 1},
   };
   for (const Case& c : cases) {

@@ -143,9 +143,8 @@ TEST_F(UIAnimationTest, EasingsAndDelay) {
     UIAnimation::Style style;
     float atHalf;
   };
-  const Case cases[] = {{UIAnimation::Style::Linear, 0.5f},
-                        {UIAnimation::Style::EaseIn, 0.125f},
-                        {UIAnimation::Style::EaseOut, 0.875f}};
+  const Case cases[] = {
+      {UIAnimation::Style::Linear, 0.5f}, {UIAnimation::Style::EaseIn, 0.125f}, {UIAnimation::Style::EaseOut, 0.875f}};
   for (const Case& c : cases) {
     GameObject& o = world.CreateObject("o");
     auto& a = UIAnimation::Width(o, 0, 100, 1.0f);

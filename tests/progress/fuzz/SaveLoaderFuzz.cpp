@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "features/hearts/HeartTiming.h"
-#include "progress/ProgressCodec.h"
 #include "framework/save/SaveFile.h"
+#include "progress/ProgressCodec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -164,7 +164,8 @@ TEST_F(ConsoleTest, WithTheWindowClosedDebugOnScreenPrintsTheErrorsAndExceptions
   testing::GuiContext gui(kDisplay);
   Log::Error("[GameManager] broken");
   Log::Warning("[GameManager] odd");
-  const ImU32 red = ImGui::GetColorU32(ImVec4(1, 0, 0, 1)), yellow = ImGui::GetColorU32(ImVec4(1, 0.92156863f, 0.015686275f, 1));
+  const ImU32 red = ImGui::GetColorU32(ImVec4(1, 0, 0, 1)),
+              yellow = ImGui::GetColorU32(ImVec4(1, 0.92156863f, 0.015686275f, 1));
   struct Case {
     bool open, debugOnScreen, errorsShown;
   };

@@ -169,9 +169,9 @@ TEST_F(KeyboardPlayTest, TabMovesTheFocusInReadingOrderAndEnterPressesThroughThe
   ASSERT_FALSE(State()["cursor"].is_null());
   Key("tab");
   EXPECT_TRUE(State()["cursor"].is_null()) << "one of cursor and focus shows";
-  EXPECT_EQ(State()["focusable"], (nlohmann::ordered_json{"Canvas/Game/Back", "Canvas/Game/Shuffle",
-                                                          "Canvas/Game/Finger", "Canvas/Game/Tile",
-                                                          "Canvas/Game/Letter"}))
+  EXPECT_EQ(State()["focusable"],
+            (nlohmann::ordered_json{"Canvas/Game/Back", "Canvas/Game/Shuffle", "Canvas/Game/Finger", "Canvas/Game/Tile",
+                                    "Canvas/Game/Letter"}))
       << "the top row first, each row from the right";
   EXPECT_EQ(State()["focus"], "Canvas/Game/Back");
   Keys({"tab", "shift+tab", "shift+tab"});

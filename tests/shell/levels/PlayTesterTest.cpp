@@ -18,7 +18,7 @@ TEST_F(PlayTesterTest, StepsThroughItsPackAndStopsAtItsEnds) {
   const Case cases[] = {
       {5, false, {9, 10, 11, 12}},
       {5, true, {8, 7, 6, 5}},
-      {1, true, {4}},      // index 0, then nothing: there is no index -1
+      {1, true, {4}},        // index 0, then nothing: there is no index -1
       {8, false, {12, 13}},  // and nothing past the pack's last level
   };
   for (const Case& c : cases) {

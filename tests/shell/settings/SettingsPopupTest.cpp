@@ -93,8 +93,11 @@ TEST_F(SettingsPopupTest, EveryShowSetsTheSwitchesToTheSettingsAsTheyAreWithoutC
   sounds->SetSoundTypeOnOff(SoundInfo::Type::Music, false);
   keeper->SetActiveTheme(1);
   Show();
-  EXPECT_EQ(State(), (nlohmann::ordered_json{{"showing", true}, {"music", false}, {"soundEffects", true},
-                                             {"notifications", true}, {"day", false},
+  EXPECT_EQ(State(), (nlohmann::ordered_json{{"showing", true},
+                                             {"music", false},
+                                             {"soundEffects", true},
+                                             {"notifications", true},
+                                             {"day", false},
                                              {"highContrast", nullptr}}))
       << "switches made on by default show what the settings hold";
   EXPECT_FALSE(sounds->IsMusicOn) << "the first show turned nothing on";
@@ -108,8 +111,11 @@ TEST_F(SettingsPopupTest, EveryShowSetsTheSwitchesToTheSettingsAsTheyAreWithoutC
   setting->SetNotificationOnOff(false);
   keeper->SetActiveTheme(0);
   Show();
-  EXPECT_EQ(State(), (nlohmann::ordered_json{{"showing", true}, {"music", true}, {"soundEffects", false},
-                                             {"notifications", false}, {"day", true},
+  EXPECT_EQ(State(), (nlohmann::ordered_json{{"showing", true},
+                                             {"music", true},
+                                             {"soundEffects", false},
+                                             {"notifications", false},
+                                             {"day", true},
                                              {"highContrast", nullptr}}));
   EXPECT_TRUE(sounds->IsMusicOn);
   EXPECT_EQ(sounds->PlayingIds(), std::vector<std::string>{"bkg-music"})

@@ -67,8 +67,8 @@ TEST_F(SharingTest, EachPressOfTheShareControlPaysAndCopiesTheInvitation) {
     EXPECT_EQ(clipboard->copies, press);
   }
   EXPECT_EQ(clipboard->text, share::Invitation("https://vajeh.example/download").text);
-  EXPECT_EQ(coins.calls.back(), "fly " + std::to_string(start + 5) + ">" + std::to_string(start + 10) +
-                                    " force 100 after 3/10");
+  EXPECT_EQ(coins.calls.back(),
+            "fly " + std::to_string(start + 5) + ">" + std::to_string(start + 10) + " force 100 after 3/10");
   EXPECT_EQ(State()["presses"], 2);
   EXPECT_EQ(State()["shares"], 2);
   EXPECT_EQ(State()["lastOutcome"], "copied");
@@ -173,9 +173,9 @@ TEST_F(SharingTest, ReviewAndMessengerLinksOpenTheirConfiguredAddresses) {
   contact.TelegramGroup();
   contact.BaleChannel();
   contact.BaleGroup();
-  EXPECT_EQ(links->opened, (std::vector<std::string>{"https://vajeh.example/t/channel", "https://vajeh.example/t/group",
-                                                     "https://vajeh.example/b/channel",
-                                                     "https://vajeh.example/t/channel"}));
+  EXPECT_EQ(links->opened,
+            (std::vector<std::string>{"https://vajeh.example/t/channel", "https://vajeh.example/t/group",
+                                      "https://vajeh.example/b/channel", "https://vajeh.example/t/channel"}));
 
   links->opened.clear();
   for (int type : {0, 1, 2, 3, -1}) {

@@ -15,7 +15,8 @@ class LoadingScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     world.scenes().Register({"Loading", [this](engine::World& w) { BuildLoading(w); }, {}});
-    world.scenes().Register({"Game", [](engine::World& w) { w.CreateObject("game_root"); },
+    world.scenes().Register({"Game",
+                             [](engine::World& w) { w.CreateObject("game_root"); },
                              {[] {}, [] {}, [] {}, [] {}, [] {}, [] {}, [] {}, [] {}}});
     world.scenes().LoadSceneNow(0);
   }

@@ -18,7 +18,8 @@ class TestFreeButtonTest : public ::testing::Test {
   void SetUp() override {
     world.scenes().Register({"Test", [this](engine::World& w) { Build(w); }, {}});
     std::vector<std::function<void()>> steps(10, [this] { ++loadSteps; });
-    world.scenes().Register({"Game", [this](engine::World& w) {
+    world.scenes().Register({"Game",
+                             [this](engine::World& w) {
                                ++gameBuilds;
                                w.CreateObject("game_root");
                              },

@@ -148,7 +148,7 @@ TEST(FontLibraryTest, WordsAndNumbersStayApartAcrossASpace) {
   };
   const Case cases[] = {
       {u"مرحله بعدی ۲", 0.35f}, {u"بعدی ۱۳", 0.35f}, {u"۱۲ از", 0.35f}, {u"من ۳", 0.35f},
-      {u"نان و", 0.3f},        {u"بس تو", 0.3f},   {u"رقص ما", 0.3f}, {u"عشق تو", 0.3f},
+      {u"نان و", 0.3f},         {u"بس تو", 0.3f},    {u"رقص ما", 0.3f}, {u"عشق تو", 0.3f},
   };
   constexpr int kSize = 48;
   for (const Paths& paths : {BuildAssets(), SystemFontsOnly()}) {

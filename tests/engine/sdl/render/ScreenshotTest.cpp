@@ -33,10 +33,10 @@ TEST(ScreenshotTest, TheDemoScreenIsWrittenAtTheReferenceSize) {
   ASSERT_TRUE(shot);
   EXPECT_EQ(shot->w, 1080);
   EXPECT_EQ(shot->h, 1920);
-  EXPECT_TRUE(Near(CanvasPixel(shot.get(), 20, 20), {0x26, 0x32, 0x4a, 255}, 2));    // background
-  EXPECT_TRUE(Near(CanvasPixel(shot.get(), 110, 1400), {0x2b, 0xb3, 0xa3, 255}, 2));  // tinted panel
+  EXPECT_TRUE(Near(CanvasPixel(shot.get(), 20, 20), {0x26, 0x32, 0x4a, 255}, 2));                      // background
+  EXPECT_TRUE(Near(CanvasPixel(shot.get(), 110, 1400), {0x2b, 0xb3, 0xa3, 255}, 2));                   // tinted panel
   EXPECT_TRUE(Near(CanvasPixel(shot.get(), 540 - 450 + 100, 960 - 400), {0x8b, 0xc3, 0x4a, 255}, 2));  // bar fill
-  EXPECT_TRUE(Near(CanvasPixel(shot.get(), 540 + 400, 960 - 400), {0x3c, 0x4a, 0x66, 255}, 2));  // bar beyond it
+  EXPECT_TRUE(Near(CanvasPixel(shot.get(), 540 + 400, 960 - 400), {0x3c, 0x4a, 0x66, 255}, 2));        // bar beyond it
 }
 
 TEST(ScreenshotTest, TheDemoDrawsWithTheSystemFontsToo) {

@@ -48,11 +48,11 @@ TEST_F(TextureCacheTest, RasterisesSimpleShapesAtTheSizeAsked) {
   EXPECT_EQ(t->height, 200);
   EXPECT_EQ(art_.Find("art/shapes.svg")->naturalSize, Vec2(100, 100));
   SDL_Surface* s = Show(*t);
-  EXPECT_TRUE(Near(PixelAt(s, 40, 100), {255, 0, 0, 255}));    // the rectangle
-  EXPECT_TRUE(Near(PixelAt(s, 150, 100), {0, 0, 255, 255}));   // the circle's centre
-  EXPECT_TRUE(Near(PixelAt(s, 150, 20), {0, 255, 0, 255}));    // inside the triangle
-  EXPECT_TRUE(Near(PixelAt(s, 150, 180), {0, 0, 0, 255}));     // transparent: the black below shows
-  EXPECT_TRUE(Near(PixelAt(s, 104, 100), {0, 0, 0, 255}));     // between rectangle and circle
+  EXPECT_TRUE(Near(PixelAt(s, 40, 100), {255, 0, 0, 255}));   // the rectangle
+  EXPECT_TRUE(Near(PixelAt(s, 150, 100), {0, 0, 255, 255}));  // the circle's centre
+  EXPECT_TRUE(Near(PixelAt(s, 150, 20), {0, 255, 0, 255}));   // inside the triangle
+  EXPECT_TRUE(Near(PixelAt(s, 150, 180), {0, 0, 0, 255}));    // transparent: the black below shows
+  EXPECT_TRUE(Near(PixelAt(s, 104, 100), {0, 0, 0, 255}));    // between rectangle and circle
 }
 
 TEST_F(TextureCacheTest, RasterisesLinearAndRadialGradients) {
@@ -97,7 +97,7 @@ TEST_F(TextureCacheTest, ASizeThatKeepsChangingUsesRoundedTexturesUntilItSettles
     EXPECT_GE(widthAt(scale), static_cast<int>(100 * scale)) << frame;
   }
   EXPECT_LE(cache_.imageRasters() - before, 3);  // a few rounded sizes instead of twenty
-  EXPECT_EQ(widthAt(1.2f), 120);  // asked for in two frames running: exact
+  EXPECT_EQ(widthAt(1.2f), 120);                 // asked for in two frames running: exact
   EXPECT_EQ(widthAt(1.2f), 120);
 }
 

@@ -42,7 +42,9 @@ class WorldRendererTest : public ::testing::Test {
   }
 
   // Pixel at a canvas point (y up) of a square output.
-  Rgba At(float x, float y) { return PixelAt(target_.get(), static_cast<int>(x), target_->h - 1 - static_cast<int>(y)); }
+  Rgba At(float x, float y) {
+    return PixelAt(target_.get(), static_cast<int>(x), target_->h - 1 - static_cast<int>(y));
+  }
 
   GameObject& Box(GameObject& parent, Vec2 position, Vec2 size, Color color, const char* name = "Box") {
     GameObject& o = world_.CreateObject(name, &parent);
