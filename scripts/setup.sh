@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libfribidi-dev nlohmann-json3-dev libcurl4-openssl-dev libimgui-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev openssl
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   myspell-fa fonts-noto-core vorbis-tools xvfb
   libnotify-bin  # notify-send: the game's reminders on the desktop (without it they go to the log)
   xdg-utils      # xdg-open: the update prompt's link to the store page
