@@ -8,10 +8,36 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Traversal.h"
+#include "framework/ui/ToggleSlider.h"
 
 namespace vajeh {
 
 using engine::GameObject;
+
+namespace {
+// The control a press on `start` reaches: the nearest object up the tree that
+// clicks, or a two-position switch (which turns on press and release, not click).
+GameObject* ControlOf(GameObject* start) {
+  for (GameObject* o = start; o; o = o->parent()) {
+    for (const auto& c : o->components()) {
+      if (!c->isActiveAndEnabled()) continue;
+      if (dynamic_cast<engine::IPointerClickHandler*>(c.get()) || dynamic_cast<ToggleSlider*>(c.get())) return o;
+    }
+  }
+  return nullptr;
+}
+
+// Where a tap works the control: its centre, or for a switch the half of its
+// track it is not on, so the tap flips it as a finger would.
+engine::Vec2 TapPoint(const GameObject& control) {
+  const engine::Vec2 centre = control.rect().WorldBounds().center();
+  const auto* toggle = control.GetComponent<ToggleSlider>();
+  const GameObject* area = toggle ? toggle->slideArea.get() : nullptr;
+  if (!area) return centre;
+  const engine::Rect track = area->rect().WorldBounds();
+  return {track.center().x + (toggle->IsOn ? -0.25f : 0.25f) * track.width, centre.y};
+}
+}  // namespace
 
 std::vector<size_t> ReadingOrder(const std::vector<engine::Rect>& rects) {
   std::vector<size_t> byHeight(rects.size());
@@ -43,14 +69,14 @@ bool TapWouldClick(const engine::World& world, const GameObject& control) {
   if (!control.activeInHierarchy() || !engine::GroupsAllowInteraction(control)) return false;
   if (const auto* button = control.GetComponent<engine::Button>(); button && !button->interactable) return false;
   GameObject* hit = world.events().Raycast(control.rect().WorldBounds().center());
-  return engine::FindHandler<engine::IPointerClickHandler>(hit) == &control;
+  return ControlOf(hit) == &control;
 }
 
 std::vector<GameObject*> FocusableControls(const engine::World& world) {
   std::vector<GameObject*> controls;
   engine::VisitGraphics(world, [&](const engine::VisitedGraphic& v) {
     if (!v.graphic->raycastTarget || !v.blocksRaycasts) return;
-    GameObject* control = engine::FindHandler<engine::IPointerClickHandler>(&v.graphic->gameObject());
+    GameObject* control = ControlOf(&v.graphic->gameObject());
     if (control && std::find(controls.begin(), controls.end(), control) == controls.end()) controls.push_back(control);
   });
   std::erase_if(controls, [&](const GameObject* c) { return !TapWouldClick(world, *c); });
@@ -62,10 +88,10 @@ std::vector<GameObject*> FocusableControls(const engine::World& world) {
 }
 
 void TapForKeyboard(engine::World& world, const GameObject& control) {
-  const engine::Vec2 centre = control.rect().WorldBounds().center();
+  const engine::Vec2 at = TapPoint(control);
   using Raw = engine::EventSystem::RawKind;
-  world.events().Queue(Raw::Press, engine::EventSystem::kKeyboardPointer, centre);
-  world.events().Queue(Raw::Release, engine::EventSystem::kKeyboardPointer, centre);
+  world.events().Queue(Raw::Press, engine::EventSystem::kKeyboardPointer, at);
+  world.events().Queue(Raw::Release, engine::EventSystem::kKeyboardPointer, at);
 }
 
 void ButtonFocus::Step(bool forward) {

@@ -5,7 +5,8 @@
 // animation and its analytics are those of a tap.
 //
 // A control can take the focus when a tap at its centre would click it: it is
-// active and interactable and nothing covers it there. So an open popup, which
+// active and interactable and nothing covers it there. A two-position switch
+// takes it too, and pressing it flips it by a tap on its other half. So an open popup, which
 // covers the screen under it, keeps the focus among its own controls, and a
 // control that goes away (its screen hidden, a popup opened over it) loses it.
 
@@ -31,8 +32,8 @@ std::vector<size_t> ReadingOrder(const std::vector<engine::Rect>& rects);
 bool TapWouldClick(const engine::World& world, const engine::GameObject& control);
 // Every control a tap would click now, in reading order.
 std::vector<engine::GameObject*> FocusableControls(const engine::World& world);
-// A press and release at the centre of the control for the keyboard, delivered
-// with the next frame's input as a tap is.
+// A press and release at the centre of the control (a switch: on the half it is
+// not on) for the keyboard, delivered with the next frame's input as a tap is.
 void TapForKeyboard(engine::World& world, const engine::GameObject& control);
 
 class ButtonFocus final : public engine::Component {

@@ -84,6 +84,19 @@ def main(program, shots=None):
         game.run("wait 1")
         check(keys(game)["focus"] is None and keys(game)["cursor"] is None, "nothing shows before a key")
 
+        # The settings' switches take the focus too: Enter flips music off and on.
+        focus_on(game, "Canvas/Main/Settings")
+        key(game, "return")
+        game.run("wait 0.5")
+        focus_on(game, "Canvas/settings/Panel/Music/Toggle")
+        for on in (False, True):
+            key(game, "return")
+            game.run("wait 0.3")
+            check(game.state()["sound"]["music"] is on, f"Enter set the music switch {'on' if on else 'off'}")
+        key(game, "back")
+        game.run("wait 0.5")
+        check(game.state()["popups"] == [], "the back key closed the settings")
+
         focus_on(game, "Canvas/Main/Play")
         game.run("wait 0.3")
         if shots:

@@ -1,4 +1,5 @@
 #include "framework/ui/ButtonFocus.h"
+#include "framework/ui/ToggleSlider.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,37 @@ TEST_F(ButtonFocusTest, PressingTheFocusedControlIsATapThatIsNotThePointersUse) 
   EXPECT_EQ(clicks, (std::map<std::string, int>{{"TopLeft", 1}}));
   EXPECT_EQ(world.events().pointerUses(), 0);
   EXPECT_EQ(Focused(), "TopLeft") << "the focus stays";
+}
+
+TEST_F(ButtonFocusTest, ASwitchTakesTheFocusAndEachPressFlipsIt) {
+  GameObject& o = world.CreateObject("Switch", canvas);
+  o.rect().anchorMin = o.rect().anchorMax = {0, 0};
+  o.rect().anchoredPosition = {540, 200};
+  o.rect().sizeDelta = {300, 110};
+  o.AddComponent<engine::Image>();
+  auto& toggle = o.AddComponent<ToggleSlider>();
+  GameObject& track = world.CreateObject("SlideArea", &o);
+  track.rect().sizeDelta = {190, 10};
+  toggle.slideArea = &track;
+  GameObject& knob = world.CreateObject("Handle", &o);
+  knob.rect().sizeDelta = {96, 96};
+  knob.AddComponent<engine::Image>();
+  toggle.handle = &knob;
+  toggle.handleAnimSpeed = 0;
+  std::vector<bool> told;
+  toggle.OnValueChanged.Connect([&](bool on) { told.push_back(on); });
+  Frame();
+  ASSERT_TRUE(toggle.IsOn);
+
+  EXPECT_EQ(Walk(true, 4).back(), "Switch") << "after the buttons above it";
+  for (bool expected : {false, true, false}) {
+    ASSERT_TRUE(focus->PressFocused());
+    Frame();
+    Frame();
+    EXPECT_EQ(toggle.IsOn, expected);
+  }
+  EXPECT_EQ(told, (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(Focused(), "Switch");
 }
 
 TEST_F(ButtonFocusTest, AnOpenPopupKeepsTheFocusAmongItsOwnControls) {
