@@ -3,7 +3,8 @@
 #  - The game goes to /usr/games, where Debian keeps games; the program finds its
 #    files from there as from bin/ (../share/vajeh). vajeh-tools, the level and
 #    sound tools, stays in /usr/bin, which lintian's override says is meant.
-#  - The package's changelog, as a native package has it.
+#  - The package's changelog, as a native package has it, and the manual pages,
+#    compressed as Debian keeps them.
 
 # The DEB generator stages into one folder holding usr/.
 file(GLOB_RECURSE staged_game LIST_DIRECTORIES false "${CPACK_TEMPORARY_DIRECTORY}/*/usr/bin/vajeh")
@@ -33,3 +34,8 @@ file(WRITE "${changelog}"
   "  * Release ${CPACK_PACKAGE_VERSION}.\n\n"
   " -- ${CPACK_PACKAGE_CONTACT}  ${released}\n")
 execute_process(COMMAND gzip -9 --no-name "${changelog}" COMMAND_ERROR_IS_FATAL ANY)
+
+file(GLOB manual_pages "${usr}/share/man/man1/*.1" "${usr}/share/man/man6/*.6")
+foreach(page IN LISTS manual_pages)
+  execute_process(COMMAND gzip -9 --no-name "${page}" COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
