@@ -123,15 +123,19 @@ PoetPopup& AlbumPopup(GameObject& canvas, GameSceneParts& parts, const GameConte
   return popup;
 }
 
-// On the home screen, beside the Levels button, in the room left of it.
+// On the home screen, the left half of the Levels button's row, named as the
+// player will know it.
 void HomeButton(GameObject& canvas, PoetPopup& popup) {
   GameObject* main = canvas.Find("Main");
   if (!main) return;
-  GameObject& o = kit::Node(*main, "Album", {-350, -205}, {130, 130});
-  kit::Art(o, "ui/button_round", Color::Hex("#2BA89A"));
+  GameObject& o = kit::Node(*main, "Album", {-215, -205}, {400, 120});
+  kit::Art(o, "ui/button", Color::Hex("#2BA89A"));
   kit::Themed(o, "button_primary");
-  GameObject& icon = kit::Node(o, "Icon", {0, 4}, {80, 80});
+  GameObject& icon = kit::Node(o, "Icon", {130, 8}, {72, 72});
   kit::Art(icon, "icons/divan").raycastTarget = false;
+  GameObject& label = kit::Node(o, "Label", {-35, 8}, {250, 90});
+  kit::Label(label, ShapeRtl(u"دیوان"), 54, Color::White(), "bold");
+  kit::Themed(label, "button_primary_text");
   o.AddComponent<OpenAlbumButton>().album = &popup;
 }
 

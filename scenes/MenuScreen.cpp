@@ -65,12 +65,13 @@ void AddPlayTesters(GameObject& main) {
 }
 
 GameObject& AddLevelsButton(GameObject& main) {
-  GameObject& levels = kit::Node(main, "Levels", {0, -205}, {460, 120});
+  // The right half of its row; the verse album's button takes the left.
+  GameObject& levels = kit::Node(main, "Levels", {215, -205}, {400, 120});
   kit::Art(levels, "ui/button", Color::Hex("#E9B949"));
   kit::Themed(levels, "button_secondary");
-  GameObject& icon = kit::Node(levels, "Icon", {150, 8}, {72, 72});
+  GameObject& icon = kit::Node(levels, "Icon", {130, 8}, {72, 72});
   kit::Art(icon, "icons/levels").raycastTarget = false;
-  GameObject& label = kit::Node(levels, "Label", {-40, 8}, {300, 90});
+  GameObject& label = kit::Node(levels, "Label", {-35, 8}, {250, 90});
   kit::Label(label, ShapeRtl(u"مرحله‌ها"), 54, Color::Hex("#3B2F2F"), "bold");
   kit::Themed(label, "button_secondary_text");
   AddScreenButton(levels, "levels");
