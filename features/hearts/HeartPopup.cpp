@@ -37,33 +37,8 @@ void HeartFinishPopup::Update() {
 // ---------------------------------------------------------------------------
 // Press shrink and sound
 // ---------------------------------------------------------------------------
-void HeartPopupButton::OnEnable() {
-  if (enabledOnce_) return;
-  enabledOnce_ = true;
-  firstScale_ = RectT().localScale;
-  isTouch_ = false;
-}
-
 void HeartPopupButton::Update() {
-  if (!isTouch_ || !shrinks) return;
-  engine::Vec2& s = RectT().localScale;
-  while (s.x > 0.8f) {
-    s.x -= 0.0003f;
-    s.y -= 0.0003f;
-  }
-}
-
-void HeartPopupButton::OnPointerDown(engine::PointerEventData&) { isTouch_ = true; }
-
-void HeartPopupButton::OnPointerExit(engine::PointerEventData&) {
-  isTouch_ = false;
-  RectT().localScale = firstScale_;
-}
-
-void HeartPopupButton::OnPointerClick(engine::PointerEventData&) {
-  isTouch_ = true;
-  if (auto* sounds = SoundManager::Of(world())) sounds->Play(soundId);
-  Clicked();
+  if (shrinks) FeedbackButton::Update();
 }
 
 void HeartPopupButton::HideOwnPopup() {

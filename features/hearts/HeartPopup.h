@@ -4,8 +4,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
-#include "engine/ui/Pointer.h"
-#include "framework/ui/UIComponentBase.h"
+#include "framework/ui/FeedbackButton.h"
 
 namespace engine {
 class Graphic;
@@ -25,28 +24,16 @@ class HeartFinishPopup final : public engine::Component {
   int shownAmount_ = -1;  // the amount the text was last shaped for
 };
 
-// Base of the popup's buttons: sound and the press shrink.
-class HeartPopupButton : public UIComponentBase,
-                         public engine::IPointerDownHandler,
-                         public engine::IPointerExitHandler,
-                         public engine::IPointerClickHandler {
+// Base of the popup's buttons (and of other popups' since): the common press
+// feedback, sound and click. With `shrinks` off the scene gives the press its own
+// feedback, and the scale still goes back when the pointer leaves.
+class HeartPopupButton : public FeedbackButton {
  public:
-  std::string soundId = "btn-click";
   bool shrinks = true;
-  void OnEnable() override;
   void Update() override;
-  void OnPointerDown(engine::PointerEventData& e) override;
-  void OnPointerExit(engine::PointerEventData& e) override;
-  void OnPointerClick(engine::PointerEventData& e) override;
 
  protected:
-  virtual void Clicked() = 0;
   void HideOwnPopup();
-
- private:
-  engine::Vec2 firstScale_{1, 1};
-  bool enabledOnce_ = false;
-  bool isTouch_ = false;
 };
 
 class BuyHeartButton final : public HeartPopupButton {
