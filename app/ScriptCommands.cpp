@@ -215,7 +215,7 @@ CommandResult App(ScriptRunner& runner, const ScriptCommand& c) {
   return std::nullopt;
 }
 
-CommandSpec PointerCommand(const char* name, Raw kind) {
+CommandEntry PointerCommand(const char* name, Raw kind) {
   return {name,
           std::string(name) + " X Y",
           std::string("pointer ") + name + " in canvas units (1080 × 1920, origin top left, y down; from " +

@@ -23,8 +23,8 @@ std::string Trim(std::string s) {
   return s.substr(a, b - a + 1);
 }
 
-const CommandSpec* Find(const CommandTable& commands, const std::string& name) {
-  auto it = std::find_if(commands.begin(), commands.end(), [&](const CommandSpec& c) { return c.name == name; });
+const CommandEntry* Find(const CommandTable& commands, const std::string& name) {
+  auto it = std::find_if(commands.begin(), commands.end(), [&](const CommandEntry& c) { return c.name == name; });
   return it == commands.end() ? nullptr : &*it;
 }
 
@@ -45,7 +45,7 @@ CommandTable AllCommands(const ScriptHooks& hooks) {
 
 std::string CommandsMarkdown(const CommandTable& commands) {
   std::string out = "| Command | Effect |\n|---|---|\n";
-  for (const CommandSpec& c : commands) {
+  for (const CommandEntry& c : commands) {
     // A bar inside a cell would end it.
     out += "| `" + Replace(c.usage, "|", "\\|") + "` | " + c.effect + " |\n";
   }
@@ -56,7 +56,7 @@ std::string CommandsHelp(const CommandTable& commands) {
   constexpr size_t kWidth = 80;
   const std::string indent = "      ";
   std::string out;
-  for (const CommandSpec& c : commands) {
+  for (const CommandEntry& c : commands) {
     out += "  " + c.usage + "\n";
     std::istringstream words(Replace(c.effect, "`", ""));
     std::string line = indent;
@@ -83,18 +83,18 @@ std::optional<ScriptCommand> ParseScriptLine(const std::string& text, int line, 
   words >> c.name;
   for (std::string w; words >> w;) c.args.push_back(w);
   c.rest = Trim(trimmed.substr(c.name.size()));
-  const CommandSpec* spec = Find(commands, c.name);
-  if (!spec) {
+  const CommandEntry* entry = Find(commands, c.name);
+  if (!entry) {
     error = "unknown command '" + c.name + "'";
     return std::nullopt;
   }
   int count = static_cast<int>(c.args.size());
-  if (count < spec->minArgs || (spec->maxArgs >= 0 && count > spec->maxArgs)) {
-    error = "usage: " + spec->usage;
+  if (count < entry->minArgs || (entry->maxArgs >= 0 && count > entry->maxArgs)) {
+    error = "usage: " + entry->usage;
     return std::nullopt;
   }
-  if (spec->check) {
-    if (auto bad = spec->check(c)) {
+  if (entry->check) {
+    if (auto bad = entry->check(c)) {
       error = *bad;
       return std::nullopt;
     }
@@ -144,9 +144,9 @@ StepResult ScriptRunner::Report(const ScriptCommand& c, const CommandFailure& fa
 }
 
 StepResult ScriptRunner::Execute(const ScriptCommand& c) {
-  const CommandSpec* spec = Find(commands_, c.name);
-  if (!spec) return Report(c, {StepResult::Error, "unknown command '" + c.name + "'"});
-  if (CommandResult failure = spec->run(*this, c)) return Report(c, *failure);
+  const CommandEntry* entry = Find(commands_, c.name);
+  if (!entry) return Report(c, {StepResult::Error, "unknown command '" + c.name + "'"});
+  if (CommandResult failure = entry->run(*this, c)) return Report(c, *failure);
   if (world_.quitRequested() && !world_.isShutDown()) {
     world_.Shutdown();
     out_ << "quit" << std::endl;

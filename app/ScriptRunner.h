@@ -45,7 +45,7 @@ inline CommandResult ScriptError(std::string message) { return CommandFailure{St
 
 class ScriptRunner;
 
-struct CommandSpec {
+struct CommandEntry {
   std::string name;
   std::string usage;   // the name and its arguments, as the help shows them
   std::string effect;  // what it does, for the help and the README (Markdown)
@@ -56,7 +56,7 @@ struct CommandSpec {
   std::function<std::optional<std::string>(ScriptCommand&)> check;
   std::function<CommandResult(ScriptRunner&, const ScriptCommand&)> run;
 };
-using CommandTable = std::vector<CommandSpec>;
+using CommandTable = std::vector<CommandEntry>;
 
 // The commands every run has, in the order the help lists them.
 const CommandTable& BuiltInCommands();

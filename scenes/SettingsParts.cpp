@@ -125,18 +125,18 @@ TextSizeChoice& TextSizeRow(GameObject& panel, float y) {
              engine::TextAnchor::MiddleRight);
   kit::Themed(label, "body_text");
   auto& choice = row.AddComponent<TextSizeChoice>();
-  struct OptionSpec {
+  struct SizeOption {
     const char* name;
     TextSize size;
     const char16_t* caption;
   };
-  const OptionSpec specs[] = {{"Normal", TextSize::Normal, u"معمولی"},
-                              {"Large", TextSize::Large, u"درشت"},
-                              {"Larger", TextSize::Larger, u"درشت‌تر"}};
+  const SizeOption sizeOptions[] = {{"Normal", TextSize::Normal, u"معمولی"},
+                                    {"Large", TextSize::Large, u"درشت"},
+                                    {"Larger", TextSize::Larger, u"درشت‌تر"}};
   engine::Handle<TextSizeChoice> chooser = &choice;
   float x = 240;
-  for (const OptionSpec& spec : specs) {
-    GameObject& option = kit::Node(row, spec.name, {x, -55}, {220, 90});
+  for (const SizeOption& entry : sizeOptions) {
+    GameObject& option = kit::Node(row, entry.name, {x, -55}, {220, 90});
     kit::Art(option, "ui/button", Color::Hex("#E9B949"));
     kit::Themed(option, "button_secondary");
     GameObject& mark = kit::Node(option, "Chosen", {}, {236, 106});
@@ -145,15 +145,15 @@ TextSizeChoice& TextSizeRow(GameObject& panel, float y) {
     GameObject& check = kit::Node(mark, "Check", {-96, 34}, {44, 44});
     kit::Art(check, "ui/choice_check").raycastTarget = false;
     GameObject& caption = kit::Node(option, "Label", {0, 2}, {170, 70});
-    auto& text = kit::Label(caption, ShapeRtl(spec.caption), 38 * TextScaleFactor(spec.size), kText, "bold");
+    auto& text = kit::Label(caption, ShapeRtl(entry.caption), 38 * TextScaleFactor(entry.size), kText, "bold");
     text.bestFit = true;
     kit::Themed(caption, "button_secondary_text");
     option.AddComponent<kit::PressFeedback>();
-    option.AddComponent<engine::Button>().onClick.Connect([chooser, size = spec.size] {
+    option.AddComponent<engine::Button>().onClick.Connect([chooser, size = entry.size] {
       if (TextSizeChoice* c = chooser.get()) c->Choose(size);
     });
     option.AddComponent<ButtonSound>();
-    choice.options.push_back({spec.size, &mark});
+    choice.options.push_back({entry.size, &mark});
     x -= 240;
   }
   return choice;
