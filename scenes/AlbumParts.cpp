@@ -76,27 +76,6 @@ GameObject& LockedTemplate(GameObject& parent) {
   return locked;
 }
 
-// A view that clips and scrolls, and its content hung from its top, stacking its items.
-engine::ScrollRect& ScrollList(GameObject& panel, const char* name, engine::Vec2 at, engine::Vec2 size) {
-  GameObject& view = kit::Node(panel, name, at, size);
-  kit::Solid(view, Color::Hex("#FFF8EC").WithAlpha(0));  // takes the drags between the items
-  view.AddComponent<engine::RectMask>();
-  auto& scroll = view.AddComponent<engine::ScrollRect>();
-  GameObject& content = view.world().CreateObject("Content", &view);
-  content.rect().anchorMin = {0, 1};
-  content.rect().anchorMax = {1, 1};
-  content.rect().pivot = {0.5f, 1};
-  auto& stack = content.AddComponent<engine::VerticalLayoutGroup>();
-  stack.spacing = 14;
-  stack.padding = {0, 0, 10, 30};
-  stack.childAlignment = TextAnchor::UpperCenter;
-  stack.childForceExpandHeight = false;
-  stack.childForceExpandWidth = false;
-  content.AddComponent<engine::ContentSizeFitter>().verticalFit = engine::ContentSizeFitter::Fit::PreferredSize;
-  scroll.content = &content;
-  return scroll;
-}
-
 PoetPopup& AlbumPopup(GameObject& canvas, GameSceneParts& parts, const GameContent& content) {
   GameObject* panel = nullptr;
   auto& popup = PopupShell<PoetPopup>(canvas, parts, "poet", {960, 1640}, panel);
@@ -108,7 +87,7 @@ PoetPopup& AlbumPopup(GameObject& canvas, GameSceneParts& parts, const GameConte
        ShapeRtl(u"هر بیتی که کامل کنی، در این دیوان می‌آید."), 38, "muted_text");
   popup.countText = &Line(*panel, "Count", {0, 475}, {700, 56}, u"", 40, "accent", "bold");
 
-  engine::ScrollRect& scroll = ScrollList(*panel, "Poets", {0, -75}, {880, 970});
+  engine::ScrollRect& scroll = BuildScrollList(*panel, "Poets", {0, -75}, {880, 970}, 14, {0, 0, 10, 30});
   popup.poetScroll = &scroll;
   popup.poetContainer = scroll.content;
   GameObject& templates = kit::Node(popup.gameObject(), "Templates");

@@ -86,14 +86,7 @@ void BuildGameScreen(GameObject& canvas, GameSceneParts& parts) {
   AddScreenDecoration(o, "game", 0.7f);
   GameManager& gm = *parts.gameManager;
 
-  GameObject& back = kit::Node(o, "Back", {-470, 860}, {110, 110});
-  kit::Art(back, "ui/button_round", Color::Hex("#2B3A55"));
-  kit::Themed(back, "button_secondary");
-  GameObject& arrow = kit::Node(back, "Arrow", {}, {70, 70});
-  kit::Art(arrow, "icons/back");
-  back.AddComponent<engine::Button>();
-  back.AddComponent<kit::PressFeedback>();
-  back.AddComponent<ScreenBackButton>();
+  BuildBackButton(o);
 
   GameController& controller = *parts.controller;
   GameObject& numberPill = kit::Node(o, "LevelNumber", {0, 860}, {250, 90});

@@ -106,35 +106,16 @@ void BuildLevelListScreen(GameObject& canvas, GameSceneParts& parts) {
   kit::Solid(o, Color::Hex("#F6EEDD"));
   kit::Themed(o, "background");
 
-  GameObject& back = kit::Node(o, "Back", {-470, 860}, {110, 110});
-  kit::Art(back, "ui/button_round", Color::Hex("#2B3A55"));
-  kit::Themed(back, "button_secondary");
-  GameObject& arrow = kit::Node(back, "Arrow", {}, {70, 70});
-  kit::Art(arrow, "icons/back").raycastTarget = false;
-  back.AddComponent<engine::Button>();
-  back.AddComponent<kit::PressFeedback>();
-  back.AddComponent<ScreenBackButton>();
+  BuildBackButton(o);
 
   GameObject& title = kit::Node(o, "Title", {0, 720}, {900, 120});
   kit::Label(title, ShapeRtl(u"مرحله‌ها"), 84, Color::Hex("#2B3A55"), "bold");
   kit::Themed(title, "title_text");
 
-  GameObject& view = kit::Node(o, "Packs", {0, -120}, {1000, 1480});
-  kit::Solid(view, Color::Hex("#F6EEDD").WithAlpha(0));  // takes the drags between the rows
-  view.AddComponent<engine::RectMask>();
-  auto& scroll = view.AddComponent<engine::ScrollRect>();
-  GameObject& content = TopBand(view, "Content", 0, 0);
-  auto& stack = content.AddComponent<engine::VerticalLayoutGroup>();
-  stack.spacing = 24;
-  stack.padding = {0, 0, 12, 40};
-  stack.childAlignment = engine::TextAnchor::UpperCenter;
-  stack.childForceExpandHeight = false;
-  stack.childForceExpandWidth = false;
-  content.AddComponent<engine::ContentSizeFitter>().verticalFit = engine::ContentSizeFitter::Fit::PreferredSize;
-  scroll.content = &content;
+  engine::ScrollRect& scroll = BuildScrollList(o, "Packs", {0, -120}, {1000, 1480}, 24, {0, 0, 12, 40});
 
   screen.packListScrollRect = &scroll;
-  screen.packListContainer = &content;
+  screen.packListContainer = scroll.content;
   screen.packListItemTemplate = &BuildPackTemplate(o);
   screen.levelListItemTemplate = &BuildLevelTemplate(o);
   screen.expandAnimDuration = 0.3f;

@@ -11,6 +11,7 @@
 #include "framework/kit/Kit.h"
 #include "framework/ui/PopupManager.h"
 #include "scenes/Scenes.h"
+#include "shell/menu/MenuButtons.h"
 
 namespace vajeh {
 
@@ -49,6 +50,21 @@ B& PanelButton(engine::GameObject& panel, const char* name, engine::Vec2 pos, en
   engine::GameObject& label = kit::Node(o, "Label", {0, 6}, {size.x - 40, size.y - 30});
   kit::Label(label, engine::ShapeRtl(caption), 54, engine::Color::White(), "bold");
   return button;
+}
+
+// The round cross of a panel's top corner, drawn; its action is the caller's.
+inline engine::GameObject& CloseCrossArt(engine::GameObject& panel, engine::Vec2 position) {
+  engine::GameObject& close = kit::Node(panel, "Close", position, {110, 110});
+  kit::Art(close, "ui/button_round", engine::Color::Hex("#C45A3B"));
+  kit::Art(kit::Node(close, "X", {}, {60, 60}), "icons/close").raycastTarget = false;
+  return close;
+}
+
+// The round cross that closes its popup.
+inline engine::GameObject& CloseCross(engine::GameObject& panel, engine::Vec2 position) {
+  engine::GameObject& close = CloseCrossArt(panel, position);
+  close.AddComponent<ContinueGameButton>();
+  return close;
 }
 
 }  // namespace vajeh

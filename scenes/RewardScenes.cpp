@@ -43,15 +43,6 @@ void Ribbon(GameObject& panel, Vec2 position, std::u16string title) {
   kit::Themed(text, "accent_text");
 }
 
-// The round cross in a panel's top corner.
-GameObject& CloseCross(GameObject& panel, Vec2 position) {
-  GameObject& close = kit::Node(panel, "Close", position, {110, 110});
-  kit::Art(close, "ui/button_round", Color::Hex("#C45A3B"));
-  kit::Art(kit::Node(close, "X", {}, {60, 60}), "icons/close").raycastTarget = false;
-  close.AddComponent<ContinueGameButton>();
-  return close;
-}
-
 // Light rays that turn slowly behind a reward. Drawn turned, the rays art keeps
 // its beams clean up to about the size of its own picture.
 void TurningRays(GameObject& parent, Vec2 position, float size, float secondsPerTurn) {

@@ -3,13 +3,14 @@
 
 #include <memory>
 
+#include "engine/core/Math.h"
+#include "engine/ui/Layout.h"
 #include "scenes/GameContent.h"
 #include "scenes/SceneSetup.h"
 
-#include "engine/core/Math.h"
-
 namespace engine {
 class GameObject;
+class ScrollRect;
 class Slider;
 class World;
 }  // namespace engine
@@ -62,6 +63,12 @@ void RegisterScreen(Screen& screen, GameSceneParts& parts, const char* id);
 void BuildLevelListScreen(engine::GameObject& canvas, GameSceneParts& parts);
 // A screen button (ButtonHandler): shrinks while pressed, shows the screen `screenId` and clicks.
 void AddScreenButton(engine::GameObject& control, const char* screenId);
+// The round back button of a screen's top left corner.
+engine::GameObject& BuildBackButton(engine::GameObject& screen);
+// A view that clips and scrolls, and its content hung from its top, stacking its
+// items `spacing` apart with `padding` (left, right, top, bottom) round them.
+engine::ScrollRect& BuildScrollList(engine::GameObject& parent, const char* name, engine::Vec2 at, engine::Vec2 size,
+                                    float spacing, engine::Padding padding);
 // A track and a fill that grows from its left end, driven by the returned slider.
 // The level-complete screen builds the same bar (board/complete); a shared builder
 // for all three would live in ui/kit.

@@ -91,14 +91,6 @@ C& IconButton(GameObject& parent, const char* name, Vec2 position, const char* i
   return o.AddComponent<C>();
 }
 
-GameObject& CloseButton(GameObject& panel, Vec2 position) {
-  GameObject& close = kit::Node(panel, "Close", position, {110, 110});
-  kit::Art(close, "ui/button_round", Color::Hex("#C45A3B"));
-  kit::Art(kit::Node(close, "X", {}, {60, 60}), "icons/close").raycastTarget = false;
-  close.AddComponent<ContinueGameButton>();
-  return close;
-}
-
 // Development builds: the game scene loaded anew, behind a bar of its own.
 void AddReloadControl(GameObject& panel, float y) {
   GameObject& reload = kit::Node(panel, "Reload", {0, y}, {520, 110});
@@ -168,7 +160,7 @@ void BuildSettingsPopup(GameObject& canvas, GameSceneParts& parts, const ShareCo
   GameObject& title = kit::Node(*panel, "Title", {0, top}, {600, 110});
   kit::Label(title, ShapeRtl(u"تنظیمات"), 70, Color::Hex("#2B3A55"), "bold");
   kit::Themed(title, "popup_title");
-  CloseButton(*panel, {360, top + 20});
+  CloseCross(*panel, {360, top + 20});
 
   auto rowY = [top](int i) { return top - 170 - 150 * static_cast<float>(i); };
   popup.musicToggle = &Switch<ToggleSlider>(SettingRow(*panel, "Music", rowY(0), "icons/music_on", u"موسیقی"), "Toggle",
@@ -217,7 +209,7 @@ void BuildContactPopup(GameObject& canvas, GameSceneParts& parts, const ShareCon
   GameObject& title = kit::Node(*panel, "Title", {0, 430}, {640, 110});
   kit::Label(title, ShapeRtl(u"با ما در تماس باشید"), 62, Color::Hex("#2B3A55"), "bold");
   kit::Themed(title, "popup_title");
-  CloseButton(*panel, {360, 450});
+  CloseCross(*panel, {360, 450});
   GameObject& typed = kit::Node(*panel, "Typed", {0, 320}, {720, 80});
   auto& typer = typed.AddComponent<TypeWriterEffect>();
   typer.RtlText = &kit::Label(typed, u"", 42, Color::Hex("#8A7A66"));

@@ -1,7 +1,11 @@
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "framework/kit/Kit.h"
 #include "framework/ui/FeedbackButton.h"
+#include "framework/ui/ScreenBackButton.h"
 #include "framework/ui/ScreenManager.h"
 #include "framework/ui/SoundManager.h"
 #include "scenes/Scenes.h"
@@ -29,6 +33,39 @@ void RegisterScreen(Screen& screen, GameSceneParts& parts, const char* id) {
 
 void AddScreenButton(GameObject& control, const char* screenId) {
   control.AddComponent<ButtonHandler>().screenId = screenId;
+}
+
+GameObject& BuildBackButton(GameObject& screen) {
+  GameObject& back = kit::Node(screen, "Back", {-470, 860}, {110, 110});
+  kit::Art(back, "ui/button_round", Color::Hex("#2B3A55"));
+  kit::Themed(back, "button_secondary");
+  kit::Art(kit::Node(back, "Arrow", {}, {70, 70}), "icons/back").raycastTarget = false;
+  back.AddComponent<engine::Button>();
+  back.AddComponent<kit::PressFeedback>();
+  back.AddComponent<ScreenBackButton>();
+  return back;
+}
+
+engine::ScrollRect& BuildScrollList(GameObject& parent, const char* name, engine::Vec2 at, engine::Vec2 size,
+                                    float spacing, engine::Padding padding) {
+  GameObject& view = kit::Node(parent, name, at, size);
+  kit::Solid(view, Color{0, 0, 0, 0});  // takes the drags between the items
+  view.AddComponent<engine::RectMask>();
+  auto& scroll = view.AddComponent<engine::ScrollRect>();
+  GameObject& content = view.world().CreateObject("Content", &view);
+  content.rect().anchorMin = {0, 1};
+  content.rect().anchorMax = {1, 1};
+  content.rect().pivot = {0.5f, 1};
+  content.rect().sizeDelta = {0, 0};
+  auto& stack = content.AddComponent<engine::VerticalLayoutGroup>();
+  stack.spacing = spacing;
+  stack.padding = padding;
+  stack.childAlignment = engine::TextAnchor::UpperCenter;
+  stack.childForceExpandHeight = false;
+  stack.childForceExpandWidth = false;
+  content.AddComponent<engine::ContentSizeFitter>().verticalFit = engine::ContentSizeFitter::Fit::PreferredSize;
+  scroll.content = &content;
+  return scroll;
 }
 
 engine::Slider& BuildProgressBar(GameObject& parent, const char* name, engine::Vec2 position, engine::Vec2 size,

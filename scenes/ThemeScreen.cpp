@@ -21,6 +21,7 @@
 #include "framework/ui/ScreenBackButton.h"
 #include "framework/ui/ScreenManager.h"
 #include "framework/ui/SoundManager.h"
+#include "scenes/PopupParts.h"
 #include "scenes/Scenes.h"
 #include "scenes/ThemeParts.h"
 
@@ -34,7 +35,6 @@ using engine::Vec2;
 namespace {
 
 // The name of the theme the high-contrast button activates.
-constexpr const char* kHighContrastTheme = "پرتضاد";
 
 const Color kBorderNormal = Color::Hex("#FFFFFF66");
 const Color kBorderSelected = Color::Hex("#F5B700");
@@ -116,15 +116,6 @@ int ThemeCount(const engine::World& world) {
   return keeper ? static_cast<int>(keeper->themes.size()) : 0;
 }
 
-int HighContrastIndex(const engine::World& world) {
-  const auto* keeper = ThemeManager::Of(world);
-  if (!keeper) return -1;
-  for (size_t i = 0; i < keeper->themes.size(); ++i) {
-    if (keeper->themes[i].name == kHighContrastTheme) return static_cast<int>(i);
-  }
-  return -1;
-}
-
 GameObject& RoundButton(GameObject& parent, const char* name, Vec2 position, const char* icon, const char* slot) {
   GameObject& button = kit::Node(parent, name, position, {110, 110});
   kit::Art(button, "ui/button_round", Color::Hex("#2B3A55"));
@@ -190,7 +181,7 @@ void BuildThemeScreen(GameObject& canvas, GameSceneParts& parts) {
   kit::Themed(o, "background");
   AddScreenDecoration(o, "themes", 0.8f);
 
-  RoundButton(o, "Back", {-470, 860}, "icons/back", "button_secondary").AddComponent<ScreenBackButton>();
+  BuildBackButton(o);
   GameObject& title = kit::Node(o, "Title", {0, 730}, {900, 120});
   kit::Label(title, ShapeRtl(u"پوسته‌ها"), 84, Color::Hex("#2B3A55"), "bold");
   kit::Themed(title, "title_text");
@@ -206,7 +197,8 @@ void BuildThemeScreen(GameObject& canvas, GameSceneParts& parts) {
   model.gameObject().SetActive(false);
   list.listItemTemplate = &model;
 
-  if (int index = HighContrastIndex(o.world()); index >= 0) {
+  const auto* keeper = ThemeManager::Of(o.world());
+  if (int index = keeper ? keeper->HighContrastThemeIndex() : -1; index >= 0) {
     GameObject& contrast = kit::Node(o, "HighContrast", {0, -800}, {760, 130});
     kit::Art(contrast, "ui/button", Color::Hex("#2B3A55"));
     kit::Themed(contrast, "button_primary");
@@ -230,15 +222,9 @@ void BuildThemeScreen(GameObject& canvas, GameSceneParts& parts) {
 }
 
 void BuildUnlockThemePopup(GameObject& canvas, GameSceneParts& parts) {
-  GameObject& root = kit::Fill(canvas, "unlock_theme");
-  root.SetActive(false);
-  kit::Solid(root, {0.05f, 0.07f, 0.12f, 0.55f});
-  auto& popup = root.AddComponent<UnlockThemePopup>();
-  GameObject& panel = kit::Node(root, "Panel", {0, 40}, {860, 940});
-  kit::Art(panel, "ui/panel", Color::Hex("#FFF8EC"));
-  kit::Themed(panel, "popup_bg");
-  popup.animContainer = &panel;
-  parts.popups->popups.push_back({"unlock_theme", &popup});
+  GameObject* shell = nullptr;
+  auto& popup = PopupShell<UnlockThemePopup>(canvas, parts, "unlock_theme", {860, 940}, shell);
+  GameObject& panel = *shell;
 
   GameObject& title = kit::Node(panel, "Title", {0, 380}, {700, 100});
   kit::Label(title, ShapeRtl(u"این پوسته قفل است"), 62, Color::Hex("#2B3A55"), "bold");
@@ -260,9 +246,7 @@ void BuildUnlockThemePopup(GameObject& canvas, GameSceneParts& parts) {
   buy.AddComponent<kit::PressFeedback>();
   kit::Label(kit::Node(buy, "Label", {0, 6}, {460, 110}), ShapeRtl(u"خرید"), 60, Color::White(), "bold");
   kit::Themed(*buy.Find("Label"), "button_primary_text");
-  GameObject& close = kit::Node(panel, "Close", {370, 410}, {110, 110});
-  kit::Art(close, "ui/button_round", Color::Hex("#C45A3B"));
-  kit::Art(kit::Node(close, "X", {}, {60, 60}), "icons/close");
+  GameObject& close = CloseCrossArt(panel, {370, 410});
   close.AddComponent<kit::PressFeedback>();
 
   engine::Handle<UnlockThemePopup> shown = &popup;

@@ -32,7 +32,7 @@ void LevelListItem::Awake() {
 void LevelListItem::Setup(levels::LevelData& level) {
   levelData = &level;
   const int number = level.LevelNumber();
-  if (auto* t = levelNumberText.get()) t->text = engine::ShapeRtl(engine::DecimalText(number)) + u" ﻪﻠﺣﺮﻣ";
+  if (auto* t = levelNumberText.get()) t->text = levels::LevelNumberCaption(number);
   // A phrase level's hint is its answer: the list withholds it as the level start does.
   if (auto* t = levelHintText.get()) t->text = levels::HintForDisplay(number, level.LevelType(), level.Hint());
   auto* gm = GameManager::Of(world());

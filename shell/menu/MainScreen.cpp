@@ -19,11 +19,7 @@ void MainScreen::Show(bool back, bool immediate) {
   levels::LevelData* level = nullptr;
   const bool exists = gm->GetPackAndLevel0(next, pack, level);
   if (auto* t = playButtonText.get()) {
-    if (!exists) {
-      t->text = levels::EveryLevelDoneCaption();
-    } else {
-      t->text = next == 1 ? u"۱ ﻪﻠﺣﺮﻣ" : engine::ShapeRtl(engine::DecimalText(next)) + u" ﻪﻠﺣﺮﻣ";
-    }
+    t->text = exists ? levels::LevelNumberCaption(next) : levels::EveryLevelDoneCaption();
   }
   // Pack names are stored shaped.
   if (auto* t = packText.get()) t->text = exists ? pack->displayName : std::u16string();
