@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
+#include "engine/core/WriteBackoff.h"
 
 namespace vajeh::platform {
 namespace {
@@ -70,7 +71,8 @@ std::optional<DesktopNotificationSchedule::Row> Decode(const nlohmann::ordered_j
   auto kind = FacilityNamed(*facility);
   auto when = engine::ParseIso8601(*due);
   int64_t number = id->get<int64_t>();
-  if (!kind || !when || number < 1 || number > INT32_MAX) return std::nullopt;
+  // Below the largest int, so that the next id after it is one too.
+  if (!kind || !when || number < 1 || number >= INT32_MAX) return std::nullopt;
   return DesktopNotificationSchedule::Row{*kind, static_cast<int>(number), *channel, *title, *text, *image, *when};
 }
 
@@ -232,7 +234,7 @@ void InstallDesktopNotifications(engine::World& world, std::shared_ptr<Notificat
   world.services().Set<DelayedNotifier>(std::make_shared<DesktopDelayedNotifier>(*schedule, world.clock()));
   world.services().Set<ComebackHelper>(std::make_shared<DesktopComebackHelper>(*schedule));
   world.services().Set<NotificationPermission>(permission);
-  world.AddFrameHook([&world, schedule, permission, presenter](double dt) {
+  world.AddFrameHook([&world, schedule, permission, presenter, writes = engine::WriteBackoff{}](double dt) mutable {
     for (const auto& row : schedule->TakeDue(world.clock().UtcNow())) {
       ShownNotice notice{row.title, row.text, row.image};
       if (permission->IsGranted()) {
@@ -242,7 +244,7 @@ void InstallDesktopNotifications(engine::World& world, std::shared_ptr<Notificat
       }
     }
     presenter->Poll(dt);
-    schedule->Flush();
+    if (schedule->dirty() && writes.Due()) writes.Record(!schedule->Flush());
   });
 }
 

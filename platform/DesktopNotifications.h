@@ -62,6 +62,7 @@ class DesktopNotificationSchedule final : public NotificationSchedule {
   std::vector<Row> TakeDue(engine::UtcTime now);
   // Writes the file when the schedule changed; the error when it could not.
   std::optional<std::string> Flush();
+  bool dirty() const { return dirty_; }
 
   std::vector<PendingNotice> Pending(NotificationFacility facility) const override;
   const std::vector<Row>& rows() const { return rows_; }

@@ -292,7 +292,7 @@ void World::Step(double dt, const std::function<void()>& draw) {
   routines_.Resume(RoutineScheduler::Phase::EndOfFrame);
   FlushDestroyed();
   scenes_->ApplyPendingSwitch();
-  if (settings_->dirty()) settings_->Save();
+  if (settings_->dirty() && settingsWrites_.Due()) settingsWrites_.Record(!settings_->Save());
 }
 
 int World::AddFrameHook(std::function<void(double)> hook) {

@@ -22,6 +22,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/core/Tween.h"
+#include "engine/core/WriteBackoff.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Layout.h"
 
@@ -139,6 +140,7 @@ class World {
   std::unique_ptr<EventSystem> events_;
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<Settings> settings_;
+  WriteBackoff settingsWrites_;
   std::unique_ptr<LayoutSystem> layout_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Handle<GameObject>> pendingObjects_;

@@ -9,7 +9,10 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/core/World.h"
+#include "engine/core/WriteBackoff.h"
 
 namespace engine {
 namespace {
@@ -68,6 +71,45 @@ TEST_F(SettingsTest, AFailedWriteLeavesTheOldFileAsItWas) {
   int leftovers = 0;
   for (const auto& e : fs::directory_iterator(dir)) leftovers += e.path().filename() != "settings.json";
   EXPECT_EQ(leftovers, 0) << "no temporary file is left behind";
+}
+
+TEST(WriteBackoff, AfterEachFailureTheNextTryWaitsTwiceAsLongUpToAMinuteAndASuccessStartsAfresh) {
+  WriteBackoff writes;
+  // The calls that may try, over a run where every try fails: 0, then 61 calls
+  // later, then 121 later, ... each wait twice the last, at most 3600.
+  std::vector<int> tries;
+  for (int call = 0; call < 20000; ++call) {
+    if (!writes.Due()) continue;
+    tries.push_back(call);
+    writes.Record(false);
+  }
+  ASSERT_GE(tries.size(), 8u);
+  std::vector<int> gaps;
+  for (size_t i = 1; i < tries.size(); ++i) gaps.push_back(tries[i] - tries[i - 1] - 1);
+  EXPECT_EQ(std::vector<int>(gaps.begin(), gaps.begin() + 8),
+            (std::vector<int>{60, 120, 240, 480, 960, 1920, 3600, 3600}));
+  writes.Record(true);
+  EXPECT_TRUE(writes.Due()) << "a success lets the next write through at once";
+  EXPECT_TRUE(writes.Due());
+}
+
+// A world whose settings cannot be written tries again now and then, not every
+// frame, and writes them once the disk takes them again.
+TEST_F(SettingsTest, AWorldRetriesAFailedSettingsWriteSparinglyAndWritesOnceItCan) {
+  WorldOptions options = WorldOptions::Seeded(1);
+  options.paths.dataDir = dir;
+  World world(options);
+  int errors = 0;
+  int sub = Log::Subscribe([&](LogLevel, std::string_view m) { errors += m.starts_with("[Settings] could not save"); });
+  world.settings().SetInt("a", 1);
+  FileFaults::FailWrites(true);
+  for (int i = 0; i < 600; ++i) world.Step(1.0 / 60);
+  FileFaults::FailWrites(false);
+  EXPECT_EQ(errors, 4) << "tries at frames 1, 62, 183 and 424 of ten seconds";
+  for (int i = 0; i < 1000 && world.settings().dirty(); ++i) world.Step(1.0 / 60);
+  Log::Unsubscribe(sub);
+  EXPECT_FALSE(world.settings().dirty());
+  EXPECT_NE(ReadFile(dir / "settings.json").value_or("").find("\"a\": 1"), std::string::npos);
 }
 
 TEST_F(SettingsTest, ABadFileIsKeptAsideAndDefaultsAreUsed) {

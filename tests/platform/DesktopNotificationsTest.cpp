@@ -139,6 +139,8 @@ TEST_F(DesktopScheduleTest, AFileThatCannotBeUsedIsKeptAsideAndTheScheduleStarts
       R"({"channels":[],"rows":[{"facility":"pigeon","id":1,"channel":"","title":"t","text":"x","image":"","due":"2027-01-01T00:00:00Z"}]})",
       R"({"channels":[],"rows":[{"facility":"delayed","id":0,"channel":"","title":"t","text":"x","image":"","due":"2027-01-01T00:00:00Z"}]})",
       R"({"channels":[],"rows":[{"facility":"delayed","id":1,"channel":"","title":7,"text":"x","image":"","due":"2027-01-01T00:00:00Z"}]})",
+      // The largest id leaves no id to give next.
+      R"({"channels":[],"rows":[{"facility":"delayed","id":2147483647,"channel":"","title":"t","text":"x","image":"","due":"2027-01-01T00:00:00Z"}]})",
       R"({"channels":[],"rows":[)" + goodRow +
           R"(,{"facility":"delayed","id":2,"channel":"","title":"t","text":"x","image":"","due":"soon"}]})",
       R"({"channels":[],"rows":[[[[[[[[[[]]]]]]]]]]})",
