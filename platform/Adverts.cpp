@@ -17,11 +17,7 @@ class NoAdNetwork final : public AdNetwork {
 
 }  // namespace
 
-AdNetwork& AdNetwork::Of(engine::World& world) {
-  if (auto* n = world.services().Get<AdNetwork>()) return *n;
-  static NoAdNetwork none;
-  return none;
-}
+AdNetwork& AdNetwork::Of(engine::World& world) { return world.services().GetOr<AdNetwork, NoAdNetwork>(); }
 
 AdsManager* AdsManager::Of(engine::World& world) { return world.services().Get<AdsManager>(); }
 

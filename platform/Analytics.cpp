@@ -18,11 +18,7 @@ class NullAnalytics final : public Analytics {
 };
 }  // namespace
 
-Analytics& Analytics::Of(engine::World& world) {
-  if (auto* a = world.services().Get<Analytics>()) return *a;
-  static NullAnalytics none;
-  return none;
-}
+Analytics& Analytics::Of(engine::World& world) { return world.services().GetOr<Analytics, NullAnalytics>(); }
 
 FileAnalytics::FileAnalytics(std::filesystem::path file, const engine::Clock& clock)
     : file_(std::move(file)), clock_(clock) {}

@@ -15,10 +15,6 @@ class AbsentClipboard final : public Clipboard {
 };
 }  // namespace
 
-Clipboard& Clipboard::Of(engine::World& world) {
-  if (auto* clipboard = world.services().Get<Clipboard>()) return *clipboard;
-  static AbsentClipboard absent;
-  return absent;
-}
+Clipboard& Clipboard::Of(engine::World& world) { return world.services().GetOr<Clipboard, AbsentClipboard>(); }
 
 }  // namespace vajeh::platform

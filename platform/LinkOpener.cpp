@@ -79,11 +79,7 @@ bool LinkOpener::Open(std::string_view url) {
   return Hand(std::string(url));
 }
 
-LinkOpener& LinkOpener::Of(engine::World& world) {
-  if (auto* opener = world.services().Get<LinkOpener>()) return *opener;
-  static AbsentLinkOpener absent;
-  return absent;
-}
+LinkOpener& LinkOpener::Of(engine::World& world) { return world.services().GetOr<LinkOpener, AbsentLinkOpener>(); }
 
 bool DesktopLinkOpener::Hand(const std::string& url) {
   Reap();

@@ -90,47 +90,34 @@ bool Muted(const engine::World& world) {
   return s && !s->allowed;
 }
 
-template <class Service, class Absent>
-Service& Find(engine::World& world) {
-  if (auto* s = world.services().Get<Service>()) return *s;
-  static Absent absent;
-  return absent;
-}
-
 }  // namespace
 
 void AllowNotifications(engine::World& world, bool allowed) {
-  NotificationSwitch* s = SwitchOf(world);
-  if (!s) {
-    auto made = std::make_shared<NotificationSwitch>();
-    s = made.get();
-    world.services().Set<NotificationSwitch>(std::move(made));
-  }
-  s->allowed = allowed;
+  world.services().GetOrMake<NotificationSwitch>().allowed = allowed;
 }
 
 bool NotificationsAllowed(const engine::World& world) { return !Muted(world); }
 
 NotificationCentre& NotificationCentre::Of(engine::World& world) {
-  NotificationCentre& real = Find<NotificationCentre, AbsentNotificationCentre>(world);
+  NotificationCentre& real = world.services().GetOr<NotificationCentre, AbsentNotificationCentre>();
   if (!Muted(world)) return real;
   SwitchOf(world)->centre.real = &real;
   return SwitchOf(world)->centre;
 }
 DelayedNotifier& DelayedNotifier::Of(engine::World& world) {
-  DelayedNotifier& real = Find<DelayedNotifier, AbsentDelayedNotifier>(world);
+  DelayedNotifier& real = world.services().GetOr<DelayedNotifier, AbsentDelayedNotifier>();
   if (!Muted(world)) return real;
   SwitchOf(world)->notifier.real = &real;
   return SwitchOf(world)->notifier;
 }
 ComebackHelper& ComebackHelper::Of(engine::World& world) {
-  ComebackHelper& real = Find<ComebackHelper, AbsentComebackHelper>(world);
+  ComebackHelper& real = world.services().GetOr<ComebackHelper, AbsentComebackHelper>();
   if (!Muted(world)) return real;
   SwitchOf(world)->comeback.real = &real;
   return SwitchOf(world)->comeback;
 }
 NotificationPermission& NotificationPermission::Of(engine::World& world) {
-  return Find<NotificationPermission, AbsentNotificationPermission>(world);
+  return world.services().GetOr<NotificationPermission, AbsentNotificationPermission>();
 }
 
 void MemoryNotificationCentre::CancelAll() {

@@ -5,11 +5,7 @@
 
 namespace vajeh::platform {
 
-Vibrator& Vibrator::Of(engine::World& world) {
-  if (auto* v = world.services().Get<Vibrator>()) return *v;
-  static DesktopVibrator desktop;
-  return desktop;
-}
+Vibrator& Vibrator::Of(engine::World& world) { return world.services().GetOr<Vibrator, DesktopVibrator>(); }
 
 void DesktopVibrator::Vibrate(int) { engine::Log::Warning("Vibrator service not found."); }
 

@@ -196,12 +196,7 @@ constexpr Template kTemplates[] = {
 }  // namespace
 
 void RegisterDecorationTemplates(engine::World& world) {
-  auto* prefabs = world.services().Get<engine::Prefabs>();
-  if (!prefabs) {
-    auto made = std::make_shared<engine::Prefabs>();
-    prefabs = made.get();
-    world.services().Set<engine::Prefabs>(std::move(made));
-  }
+  auto* prefabs = &world.services().GetOrMake<engine::Prefabs>();
   for (const Template& t : kTemplates) {
     prefabs->Add(t.name, [build = t.build](GameObject& parent) -> GameObject& {
       GameObject& root = kit::Fill(parent, "Decoration");

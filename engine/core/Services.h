@@ -20,6 +20,23 @@ class Services {
     auto it = items_.find(std::type_index(typeid(T)));
     return it == items_.end() ? nullptr : static_cast<T*>(it->second.get());
   }
+  // The service of type T, made and registered the first time it is asked for.
+  template <class T>
+  T& GetOrMake() {
+    if (T* found = Get<T>()) return *found;
+    auto made = std::make_shared<T>();
+    T& service = *made;
+    Set<T>(std::move(made));
+    return service;
+  }
+  // The service of type T, or one shared `Absent` that stands in where none is
+  // registered (it does nothing, or says that it cannot).
+  template <class T, class Absent>
+  T& GetOr() const {
+    if (T* found = Get<T>()) return *found;
+    static Absent absent;
+    return absent;
+  }
   // A service owned elsewhere (a scene's manager); it withdraws itself when it goes.
   template <class T>
   void Provide(T* service) {

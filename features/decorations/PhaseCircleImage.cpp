@@ -23,15 +23,7 @@ std::vector<float> LaneHeights(float height, float spacing, float offset) {
   return lanes;
 }
 
-StreakLanes& StreakLanes::Of(engine::World& world) {
-  auto* lanes = world.services().Get<StreakLanes>();
-  if (!lanes) {
-    auto made = std::make_shared<StreakLanes>();
-    lanes = made.get();
-    world.services().Set<StreakLanes>(std::move(made));
-  }
-  return *lanes;
-}
+StreakLanes& StreakLanes::Of(engine::World& world) { return world.services().GetOrMake<StreakLanes>(); }
 
 std::vector<float>& PhaseCircleImage::Lanes() const {
   StreakLanes& lanes = StreakLanes::Of(world());

@@ -14,15 +14,7 @@ struct TrailPool {
   std::unique_ptr<ObjectPool> pool;
 };
 
-TrailPool& Shared(engine::World& world) {
-  auto* shared = world.services().Get<TrailPool>();
-  if (!shared) {
-    auto made = std::make_shared<TrailPool>();
-    shared = made.get();
-    world.services().Set<TrailPool>(std::move(made));
-  }
-  return *shared;
-}
+TrailPool& Shared(engine::World& world) { return world.services().GetOrMake<TrailPool>(); }
 }  // namespace
 
 RainDropSlow::RainDropSlow(const RainDropSlow& other)

@@ -14,13 +14,7 @@ struct DecorationGenerator {
 }  // namespace
 
 engine::Random& DecorationRandom(engine::World& world) {
-  auto* generator = world.services().Get<DecorationGenerator>();
-  if (!generator) {
-    auto made = std::make_shared<DecorationGenerator>();
-    generator = made.get();
-    world.services().Set<DecorationGenerator>(std::move(made));
-  }
-  return generator->random;
+  return world.services().GetOrMake<DecorationGenerator>().random;
 }
 
 // ---------------------------------------------------------------------------
