@@ -7,18 +7,18 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Utf.h"
+#include "levels/Typography.h"
 
 namespace vajeh::levels {
 
 namespace {
 
-constexpr char16_t kZeroWidthNonJoiner = u'\u200C';
 constexpr int kMaxFiles = 100000;
 constexpr int kMaxWordsPerLevel = 64;
 
 bool Usable(std::u16string_view piece) {
   return !piece.empty() && piece.find(u' ') == std::u16string_view::npos &&
-         piece.find(kZeroWidthNonJoiner) == std::u16string_view::npos;
+         piece.find(kZwnj) == std::u16string_view::npos;
 }
 
 }  // namespace

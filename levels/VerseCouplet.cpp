@@ -4,15 +4,14 @@
 
 #include "levels/Letters.h"
 #include "levels/LevelTypes.h"
+#include "levels/Typography.h"
 
 namespace vajeh::levels {
 namespace {
 
-constexpr char16_t kZeroWidthNonJoiner = u'\u200C';
-
 size_t Letters(std::u16string_view text) {
   return static_cast<size_t>(
-      std::count_if(text.begin(), text.end(), [](char16_t c) { return !IsWhiteSpace(c) && c != kZeroWidthNonJoiner; }));
+      std::count_if(text.begin(), text.end(), [](char16_t c) { return !IsWhiteSpace(c) && c != kZwnj; }));
 }
 
 }  // namespace

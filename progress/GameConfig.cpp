@@ -96,17 +96,6 @@ void ReadCoinAnimation(const nlohmann::json& section, CoinAnimationConfig& coins
   ReadNumber(section, "explodeForceOffset", coins.explodeForceOffset, problems);
 }
 
-void ReadUpdate(const nlohmann::json& section, UpdateConfig& update, std::vector<std::string>& problems) {
-  ReadInt(section, "buildNumber", update.buildNumber, problems);
-  const nlohmann::json* link = Find(section, "downloadLink", problems);
-  if (!link) return;
-  if (!link->is_string() || !platform::IsOpenableLink(link->get<std::string>())) {
-    problems.push_back("downloadLink must be an absolute address without spaces");
-    return;
-  }
-  update.downloadLink = link->get<std::string>();
-}
-
 // A link read from `key`; a problem when it is not one the link openers accept.
 void ReadLink(const nlohmann::json& section, const char* key, std::string& out, std::vector<std::string>& problems) {
   const nlohmann::json* link = Find(section, key, problems);
@@ -116,6 +105,11 @@ void ReadLink(const nlohmann::json& section, const char* key, std::string& out, 
     return;
   }
   out = link->get<std::string>();
+}
+
+void ReadUpdate(const nlohmann::json& section, UpdateConfig& update, std::vector<std::string>& problems) {
+  ReadInt(section, "buildNumber", update.buildNumber, problems);
+  ReadLink(section, "downloadLink", update.downloadLink, problems);
 }
 
 // Digits after an optional "+": the number goes into an "sms:" address as it stands.

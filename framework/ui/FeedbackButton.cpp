@@ -25,7 +25,8 @@ void FeedbackButton::Update() {
       if (isTouch_) {
         Breathing::Shrink(scale, kBreathingPressedScale, kShrinkStep);
       } else {
-        // By the fixed step, so that a breath lasts as long at any frame rate.
+        // A frame moves the scale one step and the counter by the fixed step, so a
+        // breath is the same number of frames and the same swing at any frame rate.
         breath_.Breathe(scale, static_cast<float>(world().time().fixedDeltaTime));
       }
       return;
