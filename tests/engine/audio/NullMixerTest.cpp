@@ -146,7 +146,7 @@ TEST_F(NullMixerTest, AnEncodedClipPlaysForTheLengthOfItsFileAndAnUnreadableOneF
     return ClipPtr(clip);
   };
   const ClipPtr coin = encoded(testing::AssetsDir() / "sounds/coin.ogg");  // 0.25 s
-  for (int play = 0; play < 2; ++play) {  // the second play uses the length read the first time
+  for (int play = 0; play < 2; ++play) {  // and again, as long, when played a second time
     auto source = Mixer().Play(coin);
     Frames(2);
     EXPECT_TRUE(source->isPlaying());

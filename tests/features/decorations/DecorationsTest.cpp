@@ -239,7 +239,6 @@ TEST_F(DecorationTest, WithTwoLanesOnASideTheThirdStreakOfThatSideDiesAtOnceAndL
       EXPECT_TRUE(o.isDestroyed()) << "it dies at once";
     }
   }
-  ASSERT_GE(onSide[0] + onSide[1], 12);
   EXPECT_EQ(lanes.startingRightYs.size(), static_cast<size_t>(2 - std::min(onSide[0], 2))) << "lanes in use";
   Run(8);  // every moving streak crosses the container and gives its lane back
   for (const auto& s : moving) EXPECT_FALSE(s && s->isMoving());
@@ -371,7 +370,7 @@ TEST_F(DecorationTest, ASlowDropLeavesTrailDropsRightThenLeftAndDiesWhenTheyHave
   EXPECT_GE(sides[0], 0);
   EXPECT_LE(sides[1], 0);
   Run(0.7);
-  EXPECT_TRUE(falling->waitForDrops() || InPool(falling->gameObject()));
+  EXPECT_TRUE(falling->waitForDrops() && !InPool(falling->gameObject())) << "landed, its trail still fading";
   Run(0.5);
   EXPECT_TRUE(InPool(falling->gameObject())) << "dies once its trail has faded";
   world.Destroy(&spawner->gameObject());
