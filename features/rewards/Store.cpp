@@ -113,13 +113,27 @@ std::u16string StoreLink::StatusText() const {
   return {};
 }
 
+// What the status text is made from: whether the way is open, the wheel's wait in
+// whole seconds and the extra words' terms. The text is shaped anew only when it changes.
+std::array<long long, 4> StoreLink::StatusKey(bool open) const {
+  const auto* lottery = MenuLottery::Of(world());
+  const auto* gm = GameManager::Of(world());
+  const double wait = lottery ? lottery->leftTime() : 0;
+  return {open, wait > 0 ? static_cast<long long>(std::min(wait, 86400.0)) : 0, gm ? gm->ExtraWordsAmount() : 0,
+          gm ? gm->config.extraWordsReward : 0};
+}
+
 void StoreLink::Update() {
   HeartPopupButton::Update();
+  const bool open = ready();
   if (auto* t = status.get()) {
-    std::u16string text = StatusText();
-    if (t->text != text) t->text = std::move(text);
+    const auto key = StatusKey(open);
+    if (!statusKey_ || *statusKey_ != key) {
+      statusKey_ = key;
+      t->text = StatusText();
+    }
   }
-  CG().alpha = ready() ? 1 : 0.6f;
+  CG().alpha = open ? 1 : 0.6f;
 }
 
 void StoreLink::Clicked() {

@@ -4,6 +4,8 @@
 // the daily gift, the extra words and finished packs. The heart and theme
 // controls open it when the coins or the adverts cannot help.
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "engine/core/Handle.h"
@@ -73,6 +75,9 @@ class StoreLink final : public HeartPopupButton {
 
  private:
   std::u16string StatusText() const;
+  std::array<long long, 4> StatusKey(bool open) const;
+
+  std::optional<std::array<long long, 4>> statusKey_;
   void StartPlaying();
 };
 
