@@ -13,7 +13,7 @@ import subprocess
 import sys
 import tempfile
 
-from game import Game, content_dir, play_level
+from game import Game, check, content_dir, play_level
 
 SAVE = json.dumps({"game_manager": {
     "last_level_completed": 2, "num_coins": 250, "num_levels_till_next_ad": 1, "extra_letters": 0,
@@ -21,11 +21,6 @@ SAVE = json.dumps({"game_manager": {
     "CurrentRandomLevel": 3}})
 SCRIPT = "wait 1\nstate\nlog\napp pause\n"
 PLAY = "wait 1\ntap Canvas/Main/Play\nwait 1\nstate\nlog\n"
-
-
-def check(condition, what):
-    if not condition:
-        raise AssertionError(what)
 
 
 def run(program, data, *flags, commands=SCRIPT):

@@ -15,6 +15,11 @@ def content_dir(program):
     return os.path.join(installed if os.path.isdir(installed) else prefix, "content")
 
 
+def check(condition, what):
+    if not condition:
+        raise AssertionError(what)
+
+
 class Game:
     def __init__(self, program, data_dir, *flags, stderr=None, environment=None):
         """`environment` adds to the runner's; the desktop's theme request

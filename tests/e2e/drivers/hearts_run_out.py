@@ -6,12 +6,7 @@ the hearts back and play is allowed again."""
 import sys
 import tempfile
 
-from game import Game, wait_until_still
-
-
-def check(condition, what):
-    if not condition:
-        raise AssertionError(what)
+from game import Game, check, wait_until_still
 
 
 def invalid_pair(state):

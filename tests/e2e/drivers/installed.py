@@ -14,12 +14,7 @@ import sys
 import tempfile
 
 import play_first_levels
-from game import content_dir
-
-
-def check(condition, what):
-    if not condition:
-        raise AssertionError(what)
+from game import check, content_dir
 
 
 def install(build, prefix):

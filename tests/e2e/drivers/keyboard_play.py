@@ -11,12 +11,7 @@ import os
 import sys
 import tempfile
 
-from game import Game, wait_until_still, word_cells
-
-
-def check(condition, what):
-    if not condition:
-        raise AssertionError(what)
+from game import Game, check, wait_until_still, word_cells
 
 
 def keys(game):

@@ -11,14 +11,9 @@ import shutil
 import sys
 import tempfile
 
-from game import Game, content_dir, play_level, wait_until_still
+from game import Game, check, content_dir, play_level, wait_until_still
 
 EVERY_LEVEL_DONE = None  # read from the game's own caption on the main screen
-
-
-def check(condition, what):
-    if not condition:
-        raise AssertionError(what)
 
 
 def shot(game, name):

@@ -7,12 +7,7 @@ import os
 import sys
 import tempfile
 
-from game import Game, content_dir, play_level, straight_runs, wait_until_still
-
-
-def check(condition, what):
-    if not condition:
-        raise AssertionError(what)
+from game import Game, check, content_dir, play_level, straight_runs, wait_until_still
 
 
 def main(program):

@@ -10,15 +10,10 @@ import re
 import sys
 import tempfile
 
-from game import Game
+from game import Game, check
 from greyscale import greyscale
 
 HIGH_CONTRAST = 6  # the last of the shipped themes
-
-
-def check(condition, what):
-    if not condition:
-        raise AssertionError(what)
 
 
 def game(program, data, environment=None, seed="1"):

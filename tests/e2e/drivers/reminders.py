@@ -12,15 +12,10 @@ import os
 import sys
 import tempfile
 
-from game import Game, set_switch, wait_until_still
+from game import Game, check, set_switch, wait_until_still
 
 DELAYS_MINUTES = [1, 65, 1440, 2880, 4320, 8640, 21600, 41760, 86400]
 COMEBACK_HOURS = [2 / 60, 22, 46, 70]
-
-
-def check(condition, what):
-    if not condition:
-        raise AssertionError(what)
 
 
 def seconds(iso):

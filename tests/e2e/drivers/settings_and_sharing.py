@@ -13,16 +13,11 @@ import os
 import sys
 import tempfile
 
-from game import Game, rect, set_switch
+from game import Game, check, rect, set_switch
 
 # A seed whose run keeps the share tab (it is present in about half of the runs).
 SEED_WITH_TAB = "4"
 STORE_PAGE = "https://vajeh.example/download"
-
-
-def check(condition, what):
-    if not condition:
-        raise AssertionError(what)
 
 
 def logged(game, text):

@@ -6,12 +6,7 @@ import sys
 import tempfile
 from collections import Counter
 
-from game import Game, drag_word, wait_until_still
-
-
-def check(condition, what):
-    if not condition:
-        raise AssertionError(what)
+from game import Game, check, drag_word, wait_until_still
 
 
 def letters(rows):

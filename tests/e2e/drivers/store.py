@@ -7,12 +7,7 @@ button close the store. The wheel's card is driven by the wheel's own run."""
 import sys
 import tempfile
 
-from game import Game
-
-
-def check(condition, what):
-    if not condition:
-        raise AssertionError(what)
+from game import Game, check
 
 
 def open_store(game):

@@ -9,17 +9,12 @@ import os
 import sys
 import tempfile
 
-from game import Game
+from game import Game, check
 
 AUTUMN, WINTER, RAIN, CONTRAST = "پاییز", "زمستان", "باران", "پرتضاد"
 SAVE = {"game_manager": {
     "last_level_completed": 0, "num_coins": 1301, "num_levels_till_next_ad": 8, "extra_letters": 0,
     "hint_amounts": [], "level_save_data": [], "CompletedLevels": "[]", "CurrentRandomLevel": 1}}
-
-
-def check(condition, what):
-    if not condition:
-        raise AssertionError(what)
 
 
 def main(program):

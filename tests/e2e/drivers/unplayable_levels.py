@@ -10,12 +10,7 @@ import shutil
 import sys
 import tempfile
 
-from game import Game, content_dir, play_level, wait_until_still
-
-
-def check(condition, what):
-    if not condition:
-        raise AssertionError(what)
+from game import Game, check, content_dir, play_level, wait_until_still
 
 
 def make_content(shipped, folder):

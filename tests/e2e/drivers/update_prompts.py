@@ -19,15 +19,10 @@ import sys
 import tempfile
 import threading
 
-from game import Game
+from game import Game, check
 
 BASE = "appVajehE2eBase01"
 LINK_LOG = "[LinkOpener] kept, not opened: https://"
-
-
-def check(condition, what):
-    if not condition:
-        raise AssertionError(what)
 
 
 class Table:

@@ -9,12 +9,7 @@ import os
 import sys
 import tempfile
 
-from game import Game
-
-
-def check(condition, what):
-    if not condition:
-        raise AssertionError(what)
+from game import Game, check
 
 
 def set_stored_version(data, version):

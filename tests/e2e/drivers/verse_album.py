@@ -10,16 +10,11 @@ import os
 import sys
 import tempfile
 
-from game import Game, play_level, rect, wait_until_still
+from game import Game, check, play_level, rect, wait_until_still
 
 FIRST_VERSE = 12
 COUPLET_12 = ["توانا بود هر که دانا بود", "ز دانش دل پیر برنا بود"]
 LATER_VERSE = 16
-
-
-def check(condition, what):
-    if not condition:
-        raise AssertionError(what)
 
 
 def overlaps(a, b):
