@@ -4,10 +4,8 @@
 #include "levels/WordIndex.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,25 +13,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
 #include "levels/TextAsset.h"
+#include "tests/support/SaveTestSupport.h"
 
 namespace vajeh::levels {
 namespace {
 
 namespace fs = std::filesystem;
-
-class ScratchFolder {
- public:
-  ScratchFolder() : path_(fs::temp_directory_path() / ("vajeh_word_index_" + std::to_string(::getpid()))) {
-    fs::create_directories(path_);
-  }
-  ~ScratchFolder() { fs::remove_all(path_); }
-  fs::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  fs::path path_;
-};
-
-void Write(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
 TEST(WordIndex, FindsExactlyItsWordsInCodeUnitOrderWithoutRepeats) {
   const WordIndex words = WordIndex::FromWords({u"کتاب", u"سلام", u"باران", u"کتاب", u"کتابخانه"});
@@ -51,9 +36,9 @@ TEST(WordIndex, FindsExactlyItsWordsInCodeUnitOrderWithoutRepeats) {
 TEST(WordIndex, AFileMappedFromDiskAnswersAsTheIndexInMemory) {
   std::vector<std::u16string> list;
   for (int i = 0; i < 5000; ++i) list.push_back(engine::Utf8ToUtf16("واژه" + std::to_string(i * 7919 % 5000)));
-  const ScratchFolder folder;
-  Write(folder / "words.idx", EncodeWordIndex(list));
-  const WordIndex mapped = WordIndex::Open(folder / "words.idx");
+  const testing::TempDir folder;
+  folder.Write("words.idx", EncodeWordIndex(list));
+  const WordIndex mapped = WordIndex::Open(folder.path() / "words.idx");
   const WordIndex held = WordIndex::FromWords(list);
   ASSERT_EQ(mapped.size(), 5000u);
   for (size_t i = 0; i < held.size(); ++i) ASSERT_EQ(mapped[i], held[i]) << i;
@@ -67,18 +52,18 @@ TEST(WordIndex, FilesThatAreNoWholeIndexAreRefusedWithALogLineAndGiveNoWords) {
   wrongMagic[0] = 'X';
   std::string disordered = good;  // the second word's end before the first's
   disordered.replace(16 + 4, 4, std::string("\x09\0\0\0", 4));
-  const ScratchFolder folder;
-  fs::create_directories(folder / "folder.idx");
-  Write(folder / "empty.idx", "");
-  Write(folder / "cut.idx", good.substr(0, good.size() - 1));
-  Write(folder / "header.idx", good.substr(0, 12));
-  Write(folder / "longer.idx", good + "x");
-  Write(folder / "magic.idx", wrongMagic);
-  Write(folder / "disordered.idx", disordered);
-  Write(folder / "words.txt", "سلام\nکتاب");
+  const testing::TempDir folder;
+  fs::create_directories(folder.path() / "folder.idx");
+  folder.Write("empty.idx", "");
+  folder.Write("cut.idx", good.substr(0, good.size() - 1));
+  folder.Write("header.idx", good.substr(0, 12));
+  folder.Write("longer.idx", good + "x");
+  folder.Write("magic.idx", wrongMagic);
+  folder.Write("disordered.idx", disordered);
+  folder.Write("words.txt", "سلام\nکتاب");
   {
-    std::ofstream(folder / "huge.idx") << good;
-    fs::resize_file(folder / "huge.idx", kMaxWordListBytes + 1);  // sparse: takes no disk
+    std::ofstream(folder.path() / "huge.idx") << good;
+    fs::resize_file(folder.path() / "huge.idx", kMaxWordListBytes + 1);  // sparse: takes no disk
   }
   std::vector<std::string> lines;
   const int id = engine::Log::Subscribe([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
@@ -87,7 +72,7 @@ TEST(WordIndex, FilesThatAreNoWholeIndexAreRefusedWithALogLineAndGiveNoWords) {
                            "disordered.idx", "words.txt", "huge.idx"}) {
     SCOPED_TRACE(name);
     lines.clear();
-    const WordIndex words = WordIndex::Open(folder / name);
+    const WordIndex words = WordIndex::Open(folder.path() / name);
     EXPECT_TRUE(words.empty());
     EXPECT_FALSE(words.Contains(u"سلام"));
     ASSERT_FALSE(lines.empty());
