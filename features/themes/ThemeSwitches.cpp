@@ -11,29 +11,16 @@ namespace vajeh {
 // ---------------------------------------------------------------------------
 // SettingThemeButton
 // ---------------------------------------------------------------------------
-float BreathStep(bool moveRight, bool& isup, float& countDown, float fixedStep) {
-  constexpr float kStep = 0.006f, kSwing = 0.2f;
-  const float step = (moveRight == isup) ? kStep : -kStep;
-  countDown += isup ? -fixedStep : fixedStep;
-  if (countDown >= kSwing) {
-    isup = true;
-  } else if (countDown <= -kSwing) {
-    isup = false;
-  }
-  return step;
-}
-
 void SettingThemeButton::OnEnable() {
   if (enabledOnce_ || !isPulsing) return;  // only a breathing button draws its phase
   enabledOnce_ = true;
-  moveRight_ = world().random().Range(0, 10) < 6;
+  breath_.Begin(world().random().Range(0, 10) < 6);
 }
 
 void SettingThemeButton::Update() {
   if (!isPulsing) return;
   if (!enabledOnce_) OnEnable();
-  const float step = BreathStep(moveRight_, isup_, countDown_, static_cast<float>(world().time().fixedDeltaTime));
-  RectT().localScale += engine::Vec2{step, step};
+  breath_.Breathe(RectT().localScale, static_cast<float>(world().time().fixedDeltaTime));
 }
 
 void SettingThemeButton::OnPointerClick(engine::PointerEventData&) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Pointer.h"
 #include "framework/themes/ThemeManager.h"
+#include "framework/ui/Breathing.h"
 #include "framework/ui/ToggleSlider.h"
 #include "framework/ui/UIComponentBase.h"
 
@@ -18,6 +19,7 @@ namespace vajeh {
 // Activates its theme when clicked; breathes while `isPulsing`.
 class SettingThemeButton final : public UIComponentBase, public engine::IPointerClickHandler {
  public:
+  static constexpr float kBreathStep = 0.006f;
   int themeIndex = 0;
   bool isPulsing = false;
   std::string soundId = "btn-click";
@@ -28,14 +30,8 @@ class SettingThemeButton final : public UIComponentBase, public engine::IPointer
 
  private:
   bool enabledOnce_ = false;
-  bool moveRight_ = true;
-  bool isup_ = true;
-  float countDown_ = 0;
+  Breathing breath_{kBreathStep};
 };
-
-// One frame of breathing: the scale step (+/-0.006) for the phase, and the
-// counter moved by the fixed step, turning the phase at +/-0.2.
-float BreathStep(bool moveRight, bool& isup, float& countDown, float fixedStep);
 
 // The day and night switch: the settings' two-position slider.
 class ThemToggleSlider final : public ToggleSlider {};

@@ -92,20 +92,26 @@ TEST(ThemeGeometry, ListCellsGoInRowsFromTheRight) {
   EXPECT_EQ(GridCellCentre(1, 0, cell, gap, 400), (engine::Vec2{0, -420})) << "no columns: one";
 }
 
-TEST(Breathing, TheFirstHalfSwingRunsTheCounterDownToMinusPointTwoThenItTurns) {
-  bool isup = true;
-  float countDown = 0;
+TEST(Breathing, TheThemeButtonsFirstHalfSwingRunsTheCounterDownToMinusPointTwoThenItTurns) {
+  Breathing breath(SettingThemeButton::kBreathStep);
+  breath.Begin(true);
+  engine::Vec2 scale{1, 1};
   // A fixed step of 1/8 s, exact in binary: the counter reaches -0.25 on the second frame.
-  EXPECT_FLOAT_EQ(BreathStep(true, isup, countDown, 0.125f), 0.006f) << "in phase: it grows first";
-  EXPECT_TRUE(isup);
-  EXPECT_FLOAT_EQ(BreathStep(true, isup, countDown, 0.125f), 0.006f);
-  EXPECT_FLOAT_EQ(countDown, -0.25f);
-  EXPECT_FALSE(isup);
-  EXPECT_FLOAT_EQ(BreathStep(true, isup, countDown, 0.125f), -0.006f);
-  EXPECT_FLOAT_EQ(countDown, -0.125f) << "and back up across the swing";
-  bool otherUp = true;
-  float other = 0;
-  EXPECT_FLOAT_EQ(BreathStep(false, otherUp, other, 0.125f), -0.006f) << "out of phase: it shrinks first";
+  breath.Breathe(scale, 0.125f);
+  EXPECT_FLOAT_EQ(scale.x, 1.006f) << "in phase: it grows first";
+  EXPECT_TRUE(breath.rising());
+  breath.Breathe(scale, 0.125f);
+  EXPECT_FLOAT_EQ(scale.x, 1.012f);
+  EXPECT_FLOAT_EQ(breath.counter(), -0.25f);
+  EXPECT_FALSE(breath.rising());
+  breath.Breathe(scale, 0.125f);
+  EXPECT_FLOAT_EQ(scale.x, 1.006f);
+  EXPECT_FLOAT_EQ(breath.counter(), -0.125f) << "and back up across the swing";
+  Breathing other(SettingThemeButton::kBreathStep);
+  other.Begin(false);
+  engine::Vec2 otherScale{1, 1};
+  other.Breathe(otherScale, 0.125f);
+  EXPECT_FLOAT_EQ(otherScale.x, 0.994f) << "out of phase: it shrinks first";
 }
 
 const char* kThemes = R"({
