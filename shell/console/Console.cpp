@@ -51,7 +51,8 @@ void Console::OnDestroy() { Unsubscribe(); }
 // record itself, not this component, since it runs on the logging thread.
 void Console::Subscribe() {
   Unsubscribe();
-  log_->SetRules(Rules());
+  rulesSet_ = Rules();
+  log_->SetRules(rulesSet_);
   subscription_ = engine::Log::Subscribe(
       [log = log_](engine::LogLevel level, std::string_view message) { log->Record(message, {}, LogTypeOf(level)); });
 }
@@ -71,7 +72,11 @@ void Console::ApplyStyleDefaults() {
 }
 
 void Console::Update() {
-  log_->SetRules(Rules());
+  // The settings may change at any frame; the record takes its lock only when they do.
+  if (const RecordingRules rules = Rules(); rules != rulesSet_) {
+    rulesSet_ = rules;
+    log_->SetRules(rules);
+  }
   if (world().input().GetKeyDown(toggleKey)) showConsole = !showConsole;
   size_t count = log_->Count();
   if (count != seenCount_) {

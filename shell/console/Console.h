@@ -65,7 +65,8 @@ class Console final : public engine::Component {
 
   // Opens or closes the window, and shows or hides every object of activateList to match.
   void ShowConsole();
-  // Every log message of the application comes here, on the thread that logged it.
+  // Records one message, from any thread, as the console's log subscriber records
+  // every message of the application.
   void HandleLog(std::string_view message, std::string_view stackTrace, LogType type);
 
   const ConsoleLog& log() const { return *log_; }
@@ -98,6 +99,7 @@ class Console final : public engine::Component {
   // Shared with the log's subscriber, which may still run on another thread for
   // a moment after this component is gone.
   std::shared_ptr<ConsoleLog> log_ = std::make_shared<ConsoleLog>();
+  RecordingRules rulesSet_;  // the rules the record was last given
   int subscription_ = 0;
   bool stylesSet_ = false;
   size_t seenCount_ = 0;  // messages when the view last scrolled to its end

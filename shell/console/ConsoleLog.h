@@ -38,6 +38,7 @@ struct RecordingRules {
   bool logAll = false;               // record every type
   LogType dontLog = LogType::Error;  // else this type is skipped
   int logLimit = 1000;               // more messages than this: the next one clears the list first
+  bool operator==(const RecordingRules&) const = default;
 };
 
 class ConsoleLog {
