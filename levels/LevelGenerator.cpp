@@ -62,7 +62,7 @@ std::vector<std::u16string> DrawLevelWords(const std::vector<std::u16string>& ca
   return words;
 }
 
-std::string LevelFileText(std::u16string_view hint, const std::vector<std::u16string>& words) {
+std::string GeneratedLevelText(std::u16string_view hint, const std::vector<std::u16string>& words) {
   std::u16string answer;
   for (const auto& word : words) answer += (answer.empty() ? u"" : u" - ") + word;
   std::u16string text = std::u16string(hint) + u"\n0\n" + answer;
@@ -92,7 +92,7 @@ std::optional<std::string> WriteLevelBatch(
     int count = random.Range(settings.minWords, settings.maxWords + 1);
     std::vector<std::u16string> words = DrawLevelWords(candidates, count, random);
     if (onLevel) onLevel(j, words);
-    if (auto error = engine::WriteFileAtomic(outDir / GeneratedFileName(j), LevelFileText(hint, words))) {
+    if (auto error = engine::WriteFileAtomic(outDir / GeneratedFileName(j), GeneratedLevelText(hint, words))) {
       return GeneratedFileName(j) + ": " + *error;
     }
   }

@@ -37,9 +37,9 @@ std::vector<std::u16string> CandidateWords(std::u16string_view wordList, std::u1
 std::vector<std::u16string> DrawLevelWords(const std::vector<std::u16string>& candidates, int count,
                                            RandomSource& random);
 
-// The level file: the hint, "0", the words joined by " - ", then the words one
+// A generated level's file: the hint, "0", the words joined by " - ", then the words one
 // per line, lines ended by a line feed except the last.
-std::string LevelFileText(std::u16string_view hint, const std::vector<std::u16string>& words);
+std::string GeneratedLevelText(std::u16string_view hint, const std::vector<std::u16string>& words);
 
 // "7 save.txt".
 std::string GeneratedFileName(int fileNumber);
