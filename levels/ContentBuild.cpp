@@ -35,6 +35,17 @@ std::vector<std::u16string> Lines(std::string_view text) {
   return lines;
 }
 
+// Calls `visit(pack, level, number)` for every level of the sources, numbered from 1
+// across the packs as the game numbers them: the one count the level files and the
+// couplets both follow.
+template <class Visit>
+void ForEachNumberedLevel(const std::vector<SourcePack>& sources, Visit visit) {
+  int number = 1;
+  for (size_t p = 0; p < sources.size(); ++p) {
+    for (const SourceLevel& level : sources[p].levels) visit(p, level, number++);
+  }
+}
+
 std::u16string StoredText(std::u16string_view readingOrder, int levelNumber) {
   return IsStoredShaped(levelNumber) ? engine::ShapeRtl(readingOrder) : std::u16string(readingOrder);
 }
@@ -107,30 +118,21 @@ std::string LevelFileText(const SourceLevel& level, int levelNumber) {
 }
 
 std::vector<PackInfo> PacksFromSources(const std::vector<SourcePack>& sources) {
-  std::vector<PackInfo> packs;
-  int number = 1;
-  for (const SourcePack& source : sources) {
-    PackInfo pack;
-    pack.displayName = engine::ShapeRtl(source.name);
-    for (const SourceLevel& level : source.levels) {
-      pack.levelFiles.push_back(
-          TextAsset::FromText(source.fileName + ":" + std::to_string(level.line), LevelFileText(level, number++)));
-    }
-    packs.push_back(std::move(pack));
-  }
+  std::vector<PackInfo> packs(sources.size());
+  for (size_t p = 0; p < sources.size(); ++p) packs[p].displayName = engine::ShapeRtl(sources[p].name);
+  ForEachNumberedLevel(sources, [&](size_t p, const SourceLevel& level, int number) {
+    packs[p].levelFiles.push_back(
+        TextAsset::FromText(sources[p].fileName + ":" + std::to_string(level.line), LevelFileText(level, number)));
+  });
   NumberLevels(packs);
   return packs;
 }
 
 CoupletMap CoupletsFromSources(const std::vector<SourcePack>& sources) {
   CoupletMap couplets;
-  int number = 1;
-  for (const SourcePack& source : sources) {
-    for (const SourceLevel& level : source.levels) {
-      if (auto couplet = VerseCouplet(level.type, level.hint, level.answer, level.couplet)) couplets[number] = *couplet;
-      ++number;
-    }
-  }
+  ForEachNumberedLevel(sources, [&](size_t, const SourceLevel& level, int number) {
+    if (auto couplet = VerseCouplet(level.type, level.hint, level.answer, level.couplet)) couplets[number] = *couplet;
+  });
   return couplets;
 }
 
